@@ -1,0 +1,17 @@
+export {
+  formatDate,
+  formatDay,
+  formatDayLong,
+  formatDuration,
+  formatShortDate,
+  formatWhen,
+  type Moment,
+} from "./dates";
+export {
+  countText,
+  creditsText,
+  formatCount,
+  formatDecimal,
+  pluralRu,
+} from "./numbers";
+export { formatFileSize, formatSize } from "./sizes";
