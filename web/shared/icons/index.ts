@@ -1,0 +1,3 @@
+export * from "./filled";
+export type { Icon, IconProps } from "./makeIcon";
+export * from "./outlined";
