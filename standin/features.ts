@@ -1,0 +1,3 @@
+import type { Feature } from "./core/index.ts";
+
+export const features: Feature[] = [];
