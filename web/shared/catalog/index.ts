@@ -1,0 +1,20 @@
+export { TOPICS } from "./data/topics";
+export { KIND_TITLES, MEDIA_KINDS, MUSIC_INPUTS } from "./labels";
+export { ModelAvatar } from "./ModelAvatar";
+export {
+  AUTO_MODEL,
+  findModel,
+  MODEL_BY_ID,
+  MODELS,
+  modelsOfKind,
+} from "./models";
+export {
+  actionPrice,
+  actionsFor,
+  mediaPrice,
+  type PricedResult,
+  type PriceSettings,
+  priceLabel,
+  voicePrice,
+} from "./prices";
+export type * from "./types";
