@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/result.h"
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace qorn {
+
+using Path = std::filesystem::path;
+
+// An open file. Errors are the system's descriptions, always in English: pages recognise them by their words.
+class File {
+public:
+    // `flags` and `mode` are those of open(2).
+    static Result<File> open(Path const&, int flags, mode_t mode = 0600);
+
+    File(File&&) noexcept;
+    File& operator=(File) noexcept;
+    ~File();
+
+    Result<uint64_t> size() const;
+    // Fills the buffer unless the file ends first; answers how much was read.
+    Result<size_t> read(std::span<char> buffer) const;
+    Result<void> write(std::string_view) const;
+    Result<void> flush() const;
+
+private:
+    explicit File(int descriptor);
+
+    int m_descriptor;
+};
+
+std::string system_error_text(int error_number);
+
+Result<std::string> read_file(Path const&);
+
+// Replaces the file, creating its folder if need be. Only the owner can read it, and it is never seen half written.
+Result<void> write_private_file(Path const&, std::string_view content);
+
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qorn {
+
+using Json = nlohmann::json;
+
+std::optional<Json> parse_json(std::string_view text);
+
+// Never fails: bytes that are not UTF-8, as in some file names, become U+FFFD.
+std::string json_text(Json const&);
+
+}
+
+template<typename T>
+struct nlohmann::adl_serializer<std::optional<T>> {
+    static void to_json(json& out, std::optional<T> const& value) { out = value ? json(*value) : json(nullptr); }
+};

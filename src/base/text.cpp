@@ -1,0 +1,52 @@
+#include "base/text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace qorn {
+
+namespace {
+
+constexpr auto white_space = std::to_array<std::string_view>(
+    {" ", "\t", "\n", "\v", "\f", "\r", "\u0085", "\u00a0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004",
+        "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200a", "\u2028", "\u2029", "\u202f", "\u205f", "\u3000"});
+
+size_t matching_space_size(auto matches)
+{
+    auto const found = std::ranges::find_if(white_space, matches);
+    return found == white_space.end() ? 0 : found->size();
+}
+
+}
+
+std::string_view trim(std::string_view text)
+{
+    while (auto const size = matching_space_size([&](auto space) { return text.starts_with(space); }))
+        text.remove_prefix(size);
+    while (auto const size = matching_space_size([&](auto space) { return text.ends_with(space); }))
+        text.remove_suffix(size);
+    return text;
+}
+
+std::string ascii_lower(std::string_view text)
+{
+    std::string lower(text);
+    for (auto& c : lower) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> pieces;
+    for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
+        pieces.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    pieces.push_back(text);
+    return pieces;
+}
+
+}

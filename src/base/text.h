@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qorn {
+
+// Without Unicode white space at either end.
+std::string_view trim(std::string_view);
+
+std::string ascii_lower(std::string_view);
+
+// Keeps empty pieces, so the result is never empty.
+std::vector<std::string_view> split(std::string_view, char separator);
+
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "base/bytes.h"
+#include "base/file.h"
+#include "base/result.h"
+#include "base/signal.h"
+#include "base/task.h"
+#include "platform/headers.h"
+#include "platform/interface.h"
+#include "platform/url.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qorn::platform {
+
+class WebView;
+
+// A request of a page, a frame or a worker to a scheme that we serve.
+struct SchemeRequest {
+    WebView const* view = nullptr; // where it came from, as far as the engine knows
+    std::string method;
+    Url url;
+    Headers headers;
+    Bytes body;
+};
+
+struct SchemeResponse {
+    int status = 200;
+    Headers headers;
+    Bytes body;
+};
+
+struct FileDrag {
+    enum class Phase { Enter, Over, Leave, Drop };
+
+    Phase phase;
+    std::vector<Path> paths; // of a drop
+};
+
+struct WebViewOptions {
+    // Runs in the top frame alone, before the page's own scripts, on pages of the context's own scheme. With it, the
+    // view hears `webkit.messageHandlers.bridge.postMessage(text)`; without it, there is no such handler.
+    std::string bridge_script;
+    // The microphone, the clipboard and sound without a click. Every other permission is always refused.
+    bool trusted = false;
+    bool transparent = false;
+    // Dropped files are reported through `file_dragged` and never reach the page.
+    bool takes_file_drops = false;
+};
+
+class WebView : public Interface {
+public:
+    virtual void load(std::string const& url) = 0;
+    // The address of the document that is shown, not of one still being fetched.
+    virtual std::string document_url() const = 0;
+    // Runs in the top frame. Scripts run in the order of the calls.
+    virtual void run_script(std::string const& script) = 0;
+
+    // Asked before any navigation starts, a frame's as well: the engine cannot tell them apart. Unset allows all.
+    std::function<bool(Url const&)> may_navigate;
+
+    Signal<Url const&> load_started;         // of the top frame only
+    Signal<> document_changed;               // the previous document is gone: replaced, or its process died
+    Signal<Url const&> new_window_requested; // no window is ever made
+    Signal<std::string_view> bridge_message; // from any frame, a sandboxed one too: never trust it
+    Signal<FileDrag const&> file_dragged;
+};
+
+struct WebContextOptions {
+    // Where cookies and storage are kept; when empty, nothing outlives the process.
+    Path data_folder;
+    Path cache_folder;
+    // When given, this secure scheme is answered by `serve`, and all views share one web process.
+    std::string scheme;
+    std::function<Task<SchemeResponse>(SchemeRequest)> serve;
+};
+
+// Views of different contexts share nothing. A context outlives its views. A view whose process dies loads again.
+class WebContext : public Interface {
+public:
+    virtual std::unique_ptr<WebView> create_view(WebViewOptions) = 0;
+};
+
+class WebEngine : public Interface {
+public:
+    virtual std::unique_ptr<WebContext> create_context(WebContextOptions) = 0;
+};
+
+}
