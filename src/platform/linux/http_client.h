@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/file.h"
+#include "platform/http.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qorn::platform {
+
+// The stand-in's certificate and the hosts that it may speak for. Only a development build honours it.
+struct TrustedCertificate {
+    Path file;
+    std::vector<std::string> hosts;
+};
+
+class SoupHttpClient final : public HttpClient {
+public:
+    SoupHttpClient(UrlParser const&, std::string const& user_agent, TrustedCertificate = {});
+    ~SoupHttpClient() override;
+
+    Task<HttpResult<std::unique_ptr<HttpResponse>>> send(HttpRequest) override;
+
+private:
+    struct Session;
+
+    UrlParser const& m_urls;
+    std::unique_ptr<Session> m_session;
+};
+
+}

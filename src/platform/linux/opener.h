@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/desktop.h"
+
+namespace qorn::platform {
+
+class XdgOpener final : public Opener {
+public:
+    Result<void> open_url(Url const&) override;
+    Result<void> open_path(Path const&) override;
+};
+
+}
