@@ -1,0 +1,69 @@
+// What screens ask of the native side. In an ordinary browser each call does the nearest thing it can, or nothing.
+export {
+  type Autostart,
+  appVersion,
+  autostartControl,
+  logLine,
+  markPlatform,
+  setWorkProgress,
+} from "./application";
+export {
+  confirmDialog,
+  type MenuItem,
+  type MenuRequest,
+  popupMenu,
+} from "./dialogs";
+export {
+  type AppAction,
+  disposeLater,
+  emitEvent,
+  onAppAction,
+  onEvent,
+  onQuickShow,
+} from "./events";
+export { installGuards } from "./guards";
+export {
+  baseName,
+  type LocalFile,
+  MAX_FILE_MB,
+  mimeOf,
+  readLocalFiles,
+  toBlob,
+} from "./localFile";
+export { notify } from "./notify";
+export { openExternal } from "./opener";
+export { captureScreenshot, onFileDrop, pickFiles } from "./pickFiles";
+export {
+  hideDictation,
+  hideQuick,
+  openInMain,
+  pasteText,
+  resizeQuick,
+} from "./quick";
+export { clickDownloadLink, openBytes, saveBytesAs } from "./saveBytes";
+export {
+  readToken,
+  signalSessionEnded,
+  storeToken,
+  takeAuthCallback,
+} from "./session";
+export {
+  accelFromKeyEvent,
+  getShortcuts,
+  pauseShortcuts,
+  quickShortcutLabel,
+  SHORTCUT_TITLES,
+  type ShortcutKind,
+  type ShortcutTable,
+  setShortcut,
+} from "./shortcuts";
+export {
+  onMaximizedChange,
+  openChatWindow,
+  openSitePreview,
+  setWindowTheme,
+  setWindowTitle,
+  showOwnWindow,
+  windowChatId,
+  windowControl,
+} from "./windows";

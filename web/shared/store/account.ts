@@ -1,0 +1,47 @@
+import {
+  api,
+  type Chat,
+  currentToken,
+  type Me,
+  sessionExpired,
+} from "@/shared/service";
+import { cacheGet, cacheSet, clearLocalData } from "./cache";
+import { refreshChats } from "./chats";
+import { clearPending } from "./pending";
+import { getStore, setStore } from "./store";
+
+const forgetUser = () => clearLocalData().catch(() => {});
+
+/** Shows what the last run knew, until the service answers. */
+export async function loadCachedStore(): Promise<void> {
+  const [me, chats] = await Promise.all([
+    cacheGet<Me>("me"),
+    cacheGet<Chat[]>("chats"),
+  ]);
+  setStore({ ...(me && { me }), ...(chats && { chats }) });
+}
+
+export async function resetStore(): Promise<void> {
+  setStore({ authed: false, me: null, chats: [] });
+  clearPending();
+  await forgetUser();
+}
+
+/** A failure leaves the account as it is. */
+export async function refreshMe(): Promise<void> {
+  const token = currentToken();
+  const me = await api<Me>("/api/me").catch(() => null);
+  // A reply that outlives its session would bring that user back, or end the next session.
+  if (!me || token !== currentToken()) return;
+
+  const { authed, me: known } = getStore();
+  if (token && authed && !me.user) return sessionExpired().catch(() => {});
+
+  if (known?.user?.id && me.user && me.user.id !== known.user.id) {
+    await forgetUser();
+    setStore({ chats: [] });
+    void refreshChats();
+  }
+  setStore({ me });
+  await cacheSet("me", me);
+}

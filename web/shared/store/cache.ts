@@ -1,0 +1,57 @@
+// JSON values that outlive a restart. The service holds the originals, so a cache that fails is merely empty.
+import { isApp } from "@/shared/env";
+import { store } from "@/shared/native";
+
+const AUTO_SAVE_MS = 800;
+const BROWSER_PREFIX = "c_";
+
+/** What the code workspace and the site builder keep in local storage for the signed-in user. */
+const USER_KEYS = /^(qorn_(disk|root|drafts)_|qorn_ide_chat$|qorn-sb-layout$)/;
+
+function removeLocalKeys(matches: (key: string) => boolean): void {
+  for (const key of Object.keys(localStorage).filter(matches))
+    localStorage.removeItem(key);
+}
+
+const browserCache: store.KeyValueStore = {
+  async get(key) {
+    const text = localStorage.getItem(BROWSER_PREFIX + key);
+    return text === null ? undefined : JSON.parse(text);
+  },
+  set: async (key, value) =>
+    localStorage.setItem(BROWSER_PREFIX + key, JSON.stringify(value)),
+  clear: async () => removeLocalKeys((key) => key.startsWith(BROWSER_PREFIX)),
+  save: async () => {},
+};
+
+let opening: Promise<store.KeyValueStore> | undefined;
+
+function open(): Promise<store.KeyValueStore> {
+  opening ??= isApp
+    ? store.load("cache.json", { autoSave: AUTO_SAVE_MS })
+    : Promise.resolve(browserCache);
+  return opening;
+}
+
+/** Null is an entry that was dropped. */
+export function cacheGet<Value>(
+  key: string,
+): Promise<Value | null | undefined> {
+  return open()
+    .then((cache) => cache.get<Value | null>(key))
+    .catch(() => undefined);
+}
+
+export async function cacheSet(key: string, value: unknown): Promise<void> {
+  await open()
+    .then((cache) => cache.set(key, value))
+    .catch(() => {});
+}
+
+/** Forgets all that belongs to the user. The token and the preferences stay. */
+export async function clearLocalData(): Promise<void> {
+  removeLocalKeys((key) => USER_KEYS.test(key));
+  const cache = await open();
+  await cache.clear();
+  await cache.save();
+}

@@ -1,0 +1,28 @@
+import { api, type Chat, currentToken } from "@/shared/service";
+import { cacheSet } from "./cache";
+import { getStore, setStore } from "./store";
+
+const fetchChats = (query = "") =>
+  api<{ chats?: Chat[] }>(`/api/chats${query}`).then(
+    ({ chats }) => chats,
+    () => undefined,
+  );
+
+/** Every change of the list goes through here, which keeps the cache in step. */
+export function updateChats(change: (chats: Chat[]) => Chat[]): void {
+  const chats = change(getStore().chats);
+  setStore({ chats });
+  void cacheSet("chats", chats);
+}
+
+/** A failure leaves the list as it is. */
+export async function refreshChats(): Promise<void> {
+  const token = currentToken();
+  const chats = await fetchChats();
+  // A reply that outlives its session would bring that user's chats back.
+  if (chats && token === currentToken()) updateChats(() => chats);
+}
+
+/** A failure finds nothing. */
+export const searchChats = async (query: string) =>
+  (await fetchChats(`?q=${encodeURIComponent(query)}`)) ?? [];

@@ -1,0 +1,16 @@
+// What many screens need at once: the account, the chat list, recent messages and running generations.
+export { loadCachedStore, refreshMe, resetStore } from "./account";
+export { applyStreamEvent } from "./applyStreamEvent";
+export { cacheGet, cacheSet, clearLocalData } from "./cache";
+export { refreshChats, searchChats, updateChats } from "./chats";
+export { greeting } from "./greeting";
+export { cacheMessages, loadCachedMessages } from "./messageCache";
+export {
+  clearPending,
+  pendingCount,
+  trackPending,
+  trackPendingIn,
+} from "./pending";
+export { relayPending, startPendingPoller } from "./poller";
+export { type AppStore, getStore, setStore, useStore } from "./store";
+export { applyTheme, storedTheme, THEME_KEY, type Theme } from "./theme";
