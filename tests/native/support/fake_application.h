@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/application.h"
+#include "support/temporary_folder.h"
+
+#include <string>
+#include <vector>
+
+namespace qorn::test {
+
+// Its folders are real, and laid out as on a desktop, below a temporary one.
+class FakeApplication final : public platform::Application {
+public:
+    FakeApplication()
+    {
+        auto const home = root.path() / "home";
+        m_folders = {
+            .config = home / ".config/ai.qorn.desktop",
+            .data = home / ".local/share/ai.qorn.desktop",
+            .cache = home / ".cache/ai.qorn.desktop",
+            .log = home / ".local/state/ai.qorn.desktop",
+            .home = home,
+            .temporary = root.path() / "tmp",
+            .keyrings = home / ".local/share/keyrings",
+        };
+        for (auto const& path : {m_folders.config, m_folders.data, m_folders.cache, m_folders.log, m_folders.temporary})
+            std::filesystem::create_directories(path);
+    }
+
+    std::vector<std::string> const& arguments() const override { return command_line; }
+    platform::Folders const& folders() const override { return m_folders; }
+    void quit() override { ++quits; }
+    void restart() override { ++restarts; }
+
+    TemporaryFolder root;
+    std::vector<std::string> command_line{"qorn-desktop"};
+    int quits = 0;
+    int restarts = 0;
+
+private:
+    platform::Folders m_folders;
+};
+
+}
