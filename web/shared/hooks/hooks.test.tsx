@@ -1,0 +1,175 @@
+import {
+  act,
+  fireEvent,
+  render,
+  renderHook,
+  screen,
+} from "@testing-library/react";
+import type { ReactNode } from "react";
+import { describe, expect, test, vi } from "vitest";
+import {
+  useAction,
+  useDebouncedCallback,
+  useEscape,
+  useGrip,
+  useLoad,
+  usePolling,
+  useStoredState,
+} from ".";
+
+function deferred<Value>() {
+  let resolve: (value: Value) => void = () => {};
+  const promise = new Promise<Value>((settle) => {
+    resolve = settle;
+  });
+  return { promise, resolve };
+}
+
+describe("useLoad", () => {
+  test("drops a reply that a newer request overtook, and never shows another key's data", async () => {
+    const replies = {
+      a: deferred<string>(),
+      b: deferred<string>(),
+      c: deferred<string>(),
+    };
+    const { result, rerender } = renderHook(
+      (key: keyof typeof replies) => useLoad(() => replies[key].promise, key),
+      {
+        initialProps: "a",
+      },
+    );
+    rerender("b");
+    await act(async () => replies.b.resolve("B"));
+    await act(async () => replies.a.resolve("A"));
+    expect(result.current).toMatchObject({ data: "B", loading: false });
+    rerender("c");
+    expect(result.current).toMatchObject({ data: undefined, loading: true });
+  });
+
+  test("keeps the data through a failed reload and clears the error on the next good one", async () => {
+    const load = vi
+      .fn()
+      .mockResolvedValueOnce(1)
+      .mockRejectedValueOnce("сбой")
+      .mockResolvedValueOnce(2);
+    const { result } = renderHook(() => useLoad(load));
+    await act(async () => {});
+    await act(result.current.reload);
+    expect(result.current).toMatchObject({
+      data: 1,
+      error: "сбой",
+      loading: false,
+    });
+    await act(result.current.reload);
+    expect(result.current).toMatchObject({ data: 2, error: null });
+  });
+});
+
+test("an action runs once at a time and reports failures but not cancellations", async () => {
+  const onError = vi.fn();
+  const action = vi.fn((error: unknown) => Promise.reject(error));
+  const { result } = renderHook(() => useAction(action, onError));
+  const [run] = result.current;
+  await act(() => Promise.all([run("первая"), run("вторая")]));
+  await act(() => run(new DOMException("", "AbortError")));
+  expect(action).toHaveBeenCalledTimes(2);
+  expect(onError.mock.calls).toEqual([["первая"]]);
+  expect(result.current[1]).toBe(false);
+});
+
+test("polling survives a failure, never overlaps and aborts its round when paused", async () => {
+  vi.useFakeTimers();
+  const poll = vi
+    .fn((_: AbortSignal) => deferred().promise)
+    .mockRejectedValueOnce("сбой");
+  const { rerender } = renderHook(
+    (interval: number | null) => usePolling(poll, interval),
+    { initialProps: 100 as number | null },
+  );
+  await vi.advanceTimersByTimeAsync(1000);
+  expect(poll).toHaveBeenCalledTimes(2);
+  rerender(null);
+  expect(poll.mock.lastCall?.[0].aborted).toBe(true);
+});
+
+test.each([
+  ["cancel", [[2]]],
+  ["flush", [[2], [3]]],
+] as const)(
+  "a debounced call keeps the last arguments; unmounting can %s it",
+  (onUnmount, calls) => {
+    vi.useFakeTimers();
+    const callback = vi.fn();
+    const { result, unmount } = renderHook(() =>
+      useDebouncedCallback(callback, 100, onUnmount),
+    );
+    result.current(1);
+    result.current(2);
+    vi.advanceTimersByTime(100);
+    result.current(3);
+    unmount();
+    vi.runAllTimers();
+    expect(callback.mock.calls).toEqual(calls);
+  },
+);
+
+test("Escape goes to the topmost layer alone, unless a field took it", () => {
+  const closed: string[] = [];
+  function Layer({
+    name,
+    open = true,
+    children,
+  }: {
+    name: string;
+    open?: boolean;
+    children: ReactNode;
+  }) {
+    useEscape(() => closed.push(name), open);
+    return children;
+  }
+  const page = (popoverOpen: boolean) => (
+    <Layer name="dialog">
+      <Layer name="popover" open={popoverOpen}>
+        <input onKeyDown={(event) => event.preventDefault()} />
+      </Layer>
+    </Layer>
+  );
+  const { rerender } = render(page(true));
+  fireEvent.keyDown(screen.getByRole("textbox"), { key: "Escape" });
+  fireEvent.keyDown(document.body, { key: "Escape" });
+  rerender(page(false));
+  fireEvent.keyDown(document.body, { key: "Escape" });
+  expect(closed).toEqual(["popover", "dialog"]);
+});
+
+test("stored state writes only on a change, and updates in one batch build on each other", () => {
+  const { result } = renderHook(() => useStoredState("n", Number));
+  expect(localStorage.getItem("n")).toBeNull();
+  act(() => {
+    result.current[1]((n) => n + 1);
+    result.current[1]((n) => n + 1);
+  });
+  expect([result.current[0], localStorage.getItem("n")]).toEqual([2, "2"]);
+});
+
+test("a grip on the left edge widens leftwards, within its limits", () => {
+  const [onResize, onDone] = [vi.fn(), vi.fn()];
+  function Grip() {
+    const grip = useGrip({
+      edge: "left",
+      measure: () => ({ size: 400, min: 360, max: 500 }),
+      onResize,
+      onDone,
+    });
+    return <hr onPointerDown={grip.onPointerDown} />;
+  }
+  render(<Grip />);
+  fireEvent.pointerDown(screen.getByRole("separator"), { clientX: 600 });
+  for (const clientX of [550, 0, 900])
+    fireEvent.pointerMove(window, { clientX });
+  expect(document.documentElement.className).toBe("rs-dragging");
+  fireEvent.pointerUp(window);
+  expect(onResize.mock.calls.flat()).toEqual([450, 500, 360]);
+  expect(onDone.mock.calls).toEqual([[360]]);
+  expect(document.documentElement.className).toBe("");
+});

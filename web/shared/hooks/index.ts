@@ -1,0 +1,17 @@
+export {
+  createStore,
+  type ExternalStore,
+  useExternalStore,
+} from "./externalStore";
+export { useAction } from "./useAction";
+export { useAutoGrow } from "./useAutoGrow";
+export { useCopy } from "./useCopy";
+export { useDebounced, useDebouncedCallback } from "./useDebounced";
+export { useEscape } from "./useEscape";
+export { type GripOptions, useGrip } from "./useGrip";
+export { useLatest } from "./useLatest";
+export { type Loaded, useLoad } from "./useLoad";
+export { useOutsideClick } from "./useOutsideClick";
+export { usePolling } from "./usePolling";
+export { useStoredState } from "./useStoredState";
+export { useDomEvent, useWindowEvent } from "./useWindowEvent";
