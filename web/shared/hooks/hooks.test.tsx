@@ -8,6 +8,7 @@ import {
 import type { ReactNode } from "react";
 import { describe, expect, test, vi } from "vitest";
 import {
+  type GripOptions,
   useAction,
   useDebouncedCallback,
   useEscape,
@@ -113,23 +114,20 @@ test.each([
   },
 );
 
+function Layer(props: {
+  onEscape: () => void;
+  open: boolean;
+  children: ReactNode;
+}) {
+  useEscape(props.onEscape, props.open);
+  return props.children;
+}
+
 test("Escape goes to the topmost layer alone, unless a field took it", () => {
   const closed: string[] = [];
-  function Layer({
-    name,
-    open = true,
-    children,
-  }: {
-    name: string;
-    open?: boolean;
-    children: ReactNode;
-  }) {
-    useEscape(() => closed.push(name), open);
-    return children;
-  }
   const page = (popoverOpen: boolean) => (
-    <Layer name="dialog">
-      <Layer name="popover" open={popoverOpen}>
+    <Layer onEscape={() => closed.push("dialog")} open>
+      <Layer onEscape={() => closed.push("popover")} open={popoverOpen}>
         <input onKeyDown={(event) => event.preventDefault()} />
       </Layer>
     </Layer>
@@ -152,18 +150,20 @@ test("stored state writes only on a change, and updates in one batch build on ea
   expect([result.current[0], localStorage.getItem("n")]).toEqual([2, "2"]);
 });
 
+const Grip = (options: GripOptions) => (
+  <hr onPointerDown={useGrip(options).onPointerDown} />
+);
+
 test("a grip on the left edge widens leftwards, within its limits", () => {
   const [onResize, onDone] = [vi.fn(), vi.fn()];
-  function Grip() {
-    const grip = useGrip({
-      edge: "left",
-      measure: () => ({ size: 400, min: 360, max: 500 }),
-      onResize,
-      onDone,
-    });
-    return <hr onPointerDown={grip.onPointerDown} />;
-  }
-  render(<Grip />);
+  render(
+    <Grip
+      edge="left"
+      measure={() => ({ size: 400, min: 360, max: 500 })}
+      onResize={onResize}
+      onDone={onDone}
+    />,
+  );
   fireEvent.pointerDown(screen.getByRole("separator"), { clientX: 600 });
   for (const clientX of [550, 0, 900])
     fireEvent.pointerMove(window, { clientX });

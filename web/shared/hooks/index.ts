@@ -8,6 +8,7 @@ export { useAutoGrow } from "./useAutoGrow";
 export { useCopy } from "./useCopy";
 export { useDebounced, useDebouncedCallback } from "./useDebounced";
 export { useEscape } from "./useEscape";
+export { useFocusTrap } from "./useFocusTrap";
 export { type GripOptions, useGrip } from "./useGrip";
 export { useLatest } from "./useLatest";
 export { type Loaded, useLoad } from "./useLoad";

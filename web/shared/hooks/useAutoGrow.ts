@@ -1,7 +1,7 @@
 import { type RefObject, useLayoutEffect } from "react";
 import { useDomEvent } from "./useWindowEvent";
 
-function fit(field: HTMLTextAreaElement | null, maxHeight: number) {
+function fitToText(field: HTMLTextAreaElement | null, maxHeight: number) {
   if (!field) return;
   field.style.height = "auto";
   const needed = field.scrollHeight + field.offsetHeight - field.clientHeight;
@@ -16,6 +16,9 @@ export function useAutoGrow(
   maxHeight: number,
 ) {
   // biome-ignore lint/correctness/useExhaustiveDependencies: the text is measured through the element
-  useLayoutEffect(() => fit(ref.current, maxHeight), [ref, text, maxHeight]);
-  useDomEvent("resize", () => fit(ref.current, maxHeight));
+  useLayoutEffect(
+    () => fitToText(ref.current, maxHeight),
+    [ref, text, maxHeight],
+  );
+  useDomEvent("resize", () => fitToText(ref.current, maxHeight));
 }

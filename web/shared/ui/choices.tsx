@@ -1,0 +1,117 @@
+import type { ComponentProps, ReactNode } from "react";
+import { moveFocusByArrow } from "./arrowKeys";
+import { cx } from "./cx";
+
+interface OneOf<Value, Label> {
+  value: Value;
+  onChange: (value: Value) => void;
+  items: readonly (readonly [value: Value, label: Label])[];
+}
+
+interface SegmentedProps<Value> extends OneOf<Value, ReactNode> {
+  label?: string;
+  disabled?: boolean;
+  className?: string;
+}
+
+export function Segmented<Value extends string | number | boolean | null>(
+  props: SegmentedProps<Value>,
+) {
+  const { value, onChange, items, label, disabled, className } = props;
+  return (
+    <div
+      className={cx("seg", className)}
+      role="radiogroup"
+      aria-label={label}
+      onKeyDown={(event) => moveFocusByArrow(event)?.click()}
+    >
+      {items.map(([item, text]) => (
+        // biome-ignore lint/a11y/useSemanticElements: a radio input cannot hold its own label and icon
+        <button
+          key={String(item)}
+          type="button"
+          role="radio"
+          aria-checked={item === value}
+          className={cx(item === value && "on")}
+          disabled={disabled}
+          onClick={() => onChange(item)}
+        >
+          {text}
+        </button>
+      ))}
+    </div>
+  );
+}
+
+type SelectProps<Value> = OneOf<Value, string> &
+  Omit<ComponentProps<"select">, "value" | "onChange">;
+
+/** Hands back the item's own value, so numbers stay numbers. A bare `select`, for option groups, looks the same. */
+export function Select<Value extends string | number>({
+  items,
+  onChange,
+  ...rest
+}: SelectProps<Value>) {
+  const pick = (index: number) => {
+    const item = items[index];
+    if (item) onChange(item[0]);
+  };
+  return (
+    <select onChange={(event) => pick(event.target.selectedIndex)} {...rest}>
+      {items.map(([item, text]) => (
+        <option key={item} value={item}>
+          {text}
+        </option>
+      ))}
+    </select>
+  );
+}
+
+interface OnOff {
+  checked: boolean;
+  onChange: (checked: boolean) => void;
+  disabled?: boolean;
+  title?: string;
+  className?: string;
+}
+
+export function Switch({
+  checked,
+  onChange,
+  label,
+  className,
+  ...rest
+}: OnOff & { label: string }) {
+  return (
+    <button
+      type="button"
+      role="switch"
+      aria-checked={checked}
+      aria-label={label}
+      className={cx("switch", checked && "on", className)}
+      onClick={() => onChange(!checked)}
+      {...rest}
+    />
+  );
+}
+
+export function Checkbox({
+  checked,
+  onChange,
+  disabled,
+  title,
+  className,
+  children,
+}: OnOff & { children: ReactNode }) {
+  return (
+    <label className={cx("chk", disabled && "off", className)} title={title}>
+      <input
+        type="checkbox"
+        checked={checked}
+        disabled={disabled}
+        onChange={(event) => onChange(event.target.checked)}
+      />
+      <span>{children}</span>
+    </label>
+  );
+}
