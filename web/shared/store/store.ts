@@ -1,4 +1,4 @@
-import { useSyncExternalStore } from "react";
+import { createStore, useExternalStore } from "@/shared/hooks";
 import type { Chat, Me } from "@/shared/service";
 
 export interface AppStore {
@@ -8,22 +8,14 @@ export interface AppStore {
   authed: boolean | null;
 }
 
-let store: AppStore = { me: null, chats: [], authed: null };
-const subscribers = new Set<() => void>();
+const store = createStore<AppStore>({ me: null, chats: [], authed: null });
 
-export const getStore = () => store;
+export const getStore = store.get;
 
-export function setStore(change: Partial<AppStore>): void {
-  store = { ...store, ...change };
-  for (const notify of subscribers) notify();
-}
-
-function subscribe(notify: () => void) {
-  subscribers.add(notify);
-  return () => subscribers.delete(notify);
-}
+export const setStore = (change: Partial<AppStore>) =>
+  store.set({ ...store.get(), ...change });
 
 /** The store changes rarely, so every reader renders on every change, and a selector may build a new value. */
 export function useStore<Value>(select: (store: AppStore) => Value): Value {
-  return select(useSyncExternalStore(subscribe, getStore));
+  return select(useExternalStore(store));
 }
