@@ -1,3 +1,4 @@
+import { catalog } from "./catalog.ts";
 import type { Feature } from "./core/index.ts";
 
-export const features: Feature[] = [];
+export const features: Feature[] = [catalog];

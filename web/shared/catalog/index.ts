@@ -1,6 +1,7 @@
 export { TOPICS } from "./data/topics";
 export { KIND_TITLES, MEDIA_KINDS, MUSIC_INPUTS } from "./labels";
 export { ModelAvatar } from "./ModelAvatar";
+export { ModelPicker } from "./ModelPicker";
 export {
   AUTO_MODEL,
   findModel,
@@ -18,3 +19,4 @@ export {
   voicePrice,
 } from "./prices";
 export type * from "./types";
+export { loadModelCatalog } from "./update";

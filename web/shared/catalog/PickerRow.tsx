@@ -1,0 +1,35 @@
+import { IconCheck } from "@/shared/icons";
+import { ModelAvatar } from "./ModelAvatar";
+import { priceLabel } from "./prices";
+import type { ModelRecord } from "./types";
+
+interface Props {
+  /** Absent in the row of the automatic choice. */
+  model?: ModelRecord;
+  chosen: boolean;
+  checkbox?: boolean;
+  onClick: () => void;
+}
+
+export function PickerRow({ model, chosen, checkbox = false, onClick }: Props) {
+  const mark = chosen && <IconCheck size={checkbox ? 12 : 16} />;
+  return (
+    <button
+      type="button"
+      className={chosen ? "picker-row on" : "picker-row"}
+      aria-pressed={chosen}
+      onClick={onClick}
+    >
+      {checkbox && <span className="picker-box">{mark}</span>}
+      <ModelAvatar model={model} size={28} />
+      <span className="picker-name">
+        <b>{model?.name ?? "Авто"}</b>
+        <small>{model?.blurb ?? "Сам выберет лучшую модель под вопрос"}</small>
+      </span>
+      <span className="picker-price">
+        {model ? priceLabel(model) : "экономит лимит"}
+      </span>
+      {!checkbox && mark}
+    </button>
+  );
+}
