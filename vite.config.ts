@@ -1,13 +1,24 @@
 import { resolve } from "node:path";
 import react from "@vitejs/plugin-react";
-import { defineConfig } from "vitest/config";
+import { defineConfig, type Plugin } from "vitest/config";
 
 const web = resolve(import.meta.dirname, "web");
+
+/** KaTeX lists each font in three formats. Every engine we run on reads the first, so the others are not shipped. */
+const woff2Only: Plugin = {
+  name: "woff2-only",
+  enforce: "pre",
+  transform: {
+    filter: { id: /katex\.min\.css$/ },
+    handler: (css) =>
+      css.replace(/,url\([^)]+\.(?:woff|ttf)\) format\("\w+"\)/g, ""),
+  },
+};
 
 export default defineConfig({
   root: web,
   cacheDir: resolve(import.meta.dirname, ".cache/vite"),
-  plugins: [react()],
+  plugins: [react(), woff2Only],
   resolve: { alias: { "@": web } },
   build: {
     outDir: resolve(import.meta.dirname, "dist"),

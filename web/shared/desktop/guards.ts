@@ -68,6 +68,12 @@ function guardClick(event: MouseEvent): void {
   const url = parse(href);
   if (url && isOwn(url)) return;
   event.preventDefault();
+  openLink(href);
+}
+
+/** Hands a link to the system, if it is of a kind that the system should get. */
+export function openLink(href: string): void {
+  const url = parse(href);
   if (url && SYSTEM_SCHEMES.includes(url.protocol))
     openExternal(url.href).catch(toast);
 }

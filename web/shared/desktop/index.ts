@@ -21,7 +21,7 @@ export {
   onEvent,
   onQuickShow,
 } from "./events";
-export { installGuards } from "./guards";
+export { installGuards, openLink } from "./guards";
 export {
   baseName,
   type LocalFile,
