@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/http.h"
+#include "platform/linux/glib.h"
+
+#include <libsoup/soup.h>
+
+#include <optional>
+
+namespace qorn::platform {
+
+// GLib's own messages are translated and may quote the address.
+HttpError describe_http_error(GlibError const&);
+
+class SoupHttpResponse final : public HttpResponse {
+public:
+    SoupHttpResponse(SoupMessage*, Ref<GInputStream> body);
+
+    int status() const override { return m_status; }
+    Headers const& headers() const override { return m_headers; }
+    Task<HttpResult<Bytes>> read() override;
+
+private:
+    void append_arrived(std::string& piece);
+
+    int m_status;
+    Headers m_headers;
+    Ref<GInputStream> m_body;
+    // What every further read answers: the empty piece, or the error.
+    std::optional<HttpResult<Bytes>> m_end;
+    int m_priority = G_PRIORITY_DEFAULT;
+};
+
+}
