@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/future.h"
+#include "base/task.h"
 #include "platform/linux/glib.h"
 
 #include <gio/gio.h>
@@ -24,7 +25,7 @@ public:
     GCancellable* cancellable() const { return m_cancellable.get(); }
     // Owned by the call until it reaches `ready`.
     gpointer data() const { return new Outcome::Resolver(m_outcome.resolver()); }
-    Outcome& result() { return m_outcome; }
+    Task<Ref<GAsyncResult>> result() { co_return co_await m_outcome; }
 
     static void ready(GObject*, GAsyncResult* result, gpointer data)
     {
