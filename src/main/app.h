@@ -1,18 +1,37 @@
 #pragma once
 
+#include "base/subscription.h"
 #include "base/task.h"
+#include "main/session/notification_clicks.h"
+#include "main/shell/keys.h"
 #include "platform/platform.h"
 #include "runtime/runtime.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace qorn {
 
 // The application's state. It lives on the main thread, and every command and handler is a plain function of it.
 // Each concern adds the record of its own state here.
 struct App {
-    platform::Platform& platform;
-    runtime::Runtime runtime;
+    App(platform::Platform& system, runtime::Settings settings)
+        : platform(system)
+        , runtime(system, std::move(settings))
+    {
+    }
 
-    // Last, so that running work is cancelled while all that it uses still stands.
+    platform::Platform& platform;
+
+    Keys keys;
+    NotificationClicks notification_clicks;
+    std::optional<std::string> auth_callback; // the last sign-in link, until a page takes it
+
+    // After the records, so that running commands and tasks are cancelled while all that they use still stands.
+    runtime::Runtime runtime;
+    std::vector<Subscription> subscriptions;
     TaskScope tasks;
 };
 

@@ -1,0 +1,56 @@
+#include "main/shell/launch.h"
+
+#include "base/log.h"
+#include "main/shell/deep_links.h"
+#include "main/shell/main_window.h"
+#include "main/shell/windows.h"
+
+#include <algorithm>
+
+namespace qorn {
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+void on_second_instance(App& app, Arguments const& arguments)
+{
+    auto const prefix = app.runtime.settings().link_scheme + ':';
+    auto const link = std::ranges::find_if(arguments, [&](auto const& text) { return text.starts_with(prefix); });
+    if (link != arguments.end())
+        handle_deep_link(app, *link);
+    else
+        show_main_window(app);
+}
+
+void on_reopen(App& app)
+{
+    auto const is_visible = [&](std::string const& label) { return find_window(app, label)->is_visible(); };
+    if (std::ranges::none_of(app.runtime.windows().labels(), is_visible))
+        show_main_window(app);
+}
+
+}
+
+bool is_hidden_start(Arguments const& arguments)
+{
+    return std::ranges::find(arguments, "--hidden") != arguments.end();
+}
+
+void listen_to_launches(App& app)
+{
+    if (auto const registered = app.platform.launcher.register_scheme(app.runtime.settings().link_scheme); !registered)
+        log("deep-link", "links will not open the application: {}", registered.error());
+
+    auto& application = app.platform.application;
+    app.subscriptions.push_back(
+        application.link_opened.connect([&app](std::string const& link) { handle_deep_link(app, link); }));
+    app.subscriptions.push_back(
+        application.launched_again.connect([&app](Arguments const& arguments) { on_second_instance(app, arguments); }));
+    app.subscriptions.push_back(application.reopened.connect([&app] { on_reopen(app); }));
+
+    for (auto const& argument : application.arguments())
+        handle_deep_link(app, argument);
+}
+
+}
