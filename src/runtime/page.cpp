@@ -20,6 +20,20 @@ void Page::deliver(Json const& message)
     m_view.run_script(fmt::format("window.__qorn?.receive({})", json_text(json_text(message))));
 }
 
+void Page::set_listening(std::string const& event, bool listens)
+{
+    if (listens)
+        m_events.insert(event);
+    else
+        m_events.erase(event);
+}
+
+void Page::emit(std::string_view event, Json const& payload)
+{
+    if (m_events.contains(event))
+        deliver({{"event", event}, {"payload", payload}});
+}
+
 Channel::Channel(std::weak_ptr<Page> page, uint64_t id)
     : m_page(std::move(page))
     , m_id(id)

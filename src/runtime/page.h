@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 
 namespace qorn::runtime {
 
@@ -22,10 +24,15 @@ public:
     // Hands a message to the injected script. Replies, channel messages and events arrive in the order sent.
     void deliver(Json const& message);
 
+    void set_listening(std::string const& event, bool listens);
+    // Does nothing unless the page listens to the event.
+    void emit(std::string_view event, Json const& payload);
+
     Signal<> ended;
 
 private:
     platform::WebView& m_view;
+    std::set<std::string, std::less<>> m_events;
 };
 
 // Who made a call. It comes from the web view, never from the message.

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "base/json.h"
 #include "base/result.h"
+#include "base/signal.h"
 #include "base/subscription.h"
-#include "platform/web.h"
-#include "platform/window.h"
+#include "platform/platform.h"
+#include "runtime/assets.h"
+#include "runtime/bridge.h"
+#include "runtime/geometry_memory.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,17 +49,31 @@ struct PageWindow {
 
 class Windows {
 public:
+    Windows(platform::Platform&, Bridge&);
+    ~Windows();
+
     // The window is hidden. Its page starts loading in a later turn of the loop, so hooks can be set first.
     // Fails when the label is taken.
     Result<PageWindow*> open(WindowPlan);
     PageWindow* find(std::string_view label);
     std::vector<std::string> labels() const;
+    // As the user would: `on_close_request` decides, if the window has one.
+    void close(std::string_view label);
     // Without a close request.
     void destroy(std::string_view label);
-};
 
-// The address of an embedded page.
-std::string app_local_url(std::string_view page_path);
-constexpr std::string_view app_scheme = "app";
+    Signal<PageWindow&> own_page_opened;
+
+private:
+    void add_own_view(PageWindow&, platform::WindowOptions const&);
+    void add_outside_view(PageWindow&);
+
+    platform::Platform& m_platform;
+    Bridge& m_bridge;
+    GeometryMemory m_geometry;
+    std::unique_ptr<platform::WebContext> m_own_context;
+    std::unique_ptr<platform::WebContext> m_outside_context; // made on first use
+    std::map<std::string, PageWindow, std::less<>> m_windows;
+};
 
 }
