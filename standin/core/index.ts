@@ -5,3 +5,4 @@ export { owned, refuse } from "./refusal.ts";
 export type { Feature, Service } from "./service.ts";
 export { type Collection, newId } from "./store.ts";
 export { type Send, streamEvents } from "./stream.ts";
+export { readUpload } from "./upload.ts";

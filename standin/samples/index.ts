@@ -1,0 +1,16 @@
+// Small files that really decode, play and seek.
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+
+export { picture } from "./picture.ts";
+export { wav } from "./sound.ts";
+
+/** Six seconds of the tune of `wav`. */
+export function mp3(): Buffer {
+  return readFileSync(join(import.meta.dirname, "tune.mp3"));
+}
+
+/** Five seconds of H.264 with sound, 320 × 180 or 180 × 320, with a running clock and a key frame each second. */
+export function clip(shape: "wide" | "tall" = "wide"): Buffer {
+  return readFileSync(join(import.meta.dirname, `${shape}.mp4`));
+}
