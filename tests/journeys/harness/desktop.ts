@@ -1,0 +1,101 @@
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { dirname, join, resolve } from "node:path";
+import { BusMonitor, Notifications, Tray } from "./bus.ts";
+import { Dialogs } from "./dialogs.ts";
+import { Clipboard, Keyboard, Mouse } from "./input.ts";
+import { Neighbours } from "./neighbours.ts";
+import { Session } from "./session.ts";
+import { visibleWindows, waitForWindow, type XWindow } from "./windows.ts";
+
+const OPENED = "../opened.txt";
+
+/** Everything around the application that a user sees or touches. */
+export class Desktop {
+  readonly session: Session;
+  readonly keyboard: Keyboard;
+  readonly mouse: Mouse;
+  readonly clipboard: Clipboard;
+  readonly dialogs: Dialogs;
+  readonly notifications: Notifications;
+  readonly tray: Tray;
+  readonly neighbours: Neighbours;
+  readonly #bus: BusMonitor;
+
+  private constructor(session: Session, bus: BusMonitor) {
+    this.session = session;
+    this.#bus = bus;
+    this.keyboard = new Keyboard(session);
+    this.mouse = new Mouse(session);
+    this.clipboard = new Clipboard(session);
+    this.dialogs = new Dialogs(session);
+    this.notifications = new Notifications(session, bus);
+    this.tray = new Tray(session);
+    this.neighbours = new Neighbours(session);
+    this.#replaceOpener();
+  }
+
+  static async open(): Promise<Desktop> {
+    const session = await Session.open();
+    return new Desktop(session, await BusMonitor.start(session));
+  }
+
+  /** A path in the home folder, which has Desktop, Documents and Downloads. */
+  path(...parts: string[]): string {
+    return resolve(this.session.env.HOME ?? "", ...parts);
+  }
+
+  /** Writes a file in the home folder, with the folders above it, and gives its whole path. */
+  writeFile(name: string, content: string | Uint8Array, mode?: number): string {
+    const path = this.path(name);
+    mkdirSync(dirname(path), { recursive: true });
+    writeFileSync(path, content, { mode });
+    return path;
+  }
+
+  /** The addresses and files that were given to the system's opener. */
+  opened(): string[] {
+    return readFileSync(this.path(OPENED), "utf8").split("\n").slice(0, -1);
+  }
+
+  badge(): number {
+    return this.#bus.badge();
+  }
+
+  /** Waits until a window with this title is on the screen. */
+  window(title: string): Promise<XWindow> {
+    return waitForWindow(
+      this.session,
+      `the window "${title}"`,
+      async (window) => (await window.title()) === title,
+    );
+  }
+
+  async windowTitles(): Promise<string[]> {
+    return Promise.all(
+      (await visibleWindows(this.session)).map((window) => window.title()),
+    );
+  }
+
+  /** Plays a WAV sound into the microphone, to its end. */
+  async speak(wav: Uint8Array): Promise<void> {
+    await this.session.run(
+      "paplay",
+      "--device=voice",
+      this.writeFile("../speech.wav", wav),
+    );
+  }
+
+  /** Of the whole screen, as a PNG file. */
+  async screenshot(path: string): Promise<void> {
+    mkdirSync(dirname(path), { recursive: true });
+    await this.session.run("maim", "--hidecursor", path);
+  }
+
+  #replaceOpener(): void {
+    const script = `#!/bin/sh\nprintf '%s\\n' "$*" >>'${this.writeFile(OPENED, "")}'\n`;
+    const folder = dirname(
+      this.writeFile(join("../bin", "xdg-open"), script, 0o755),
+    );
+    this.session.env.PATH = `${folder}:${this.session.env.PATH}`;
+  }
+}

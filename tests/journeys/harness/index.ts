@@ -1,0 +1,81 @@
+import { mkdirSync, rmSync, writeFileSync } from "node:fs";
+import { basename, join } from "node:path";
+import { test as base, type TestContext } from "vitest";
+import { App } from "./app.ts";
+import { Desktop } from "./desktop.ts";
+import type { Page } from "./page.ts";
+import { inProject } from "./project.ts";
+import { Standin } from "./standin.ts";
+
+export { Key } from "selenium-webdriver";
+export { expect } from "vitest";
+export type { Locator } from "./locator.ts";
+export { photograph } from "./photograph.ts";
+export { until } from "./until.ts";
+export type { App, Desktop, Page, Standin };
+
+interface Fixtures {
+  desktop: Desktop;
+  standin: Standin;
+  /** Not launched yet. */
+  app: App;
+  /** The main page of an application that was launched signed in. */
+  page: Page;
+}
+
+function evidenceFolder({ file, name }: TestContext["task"]): string {
+  return inProject(
+    "build/journeys",
+    basename(file.name, ".test.ts"),
+    name.replace(/[^\p{L}\d]+/gu, "-").slice(0, 60),
+  );
+}
+
+async function keepEvidence(
+  folder: string,
+  { desktop, standin, app }: Omit<Fixtures, "page">,
+): Promise<void> {
+  mkdirSync(folder, { recursive: true });
+  const requests = standin
+    .received()
+    .map(
+      ({ method, path, status, json }) =>
+        `${method} ${path} ${status} ${JSON.stringify(json) ?? ""}`,
+    );
+  writeFileSync(join(folder, "application.log"), app.log);
+  writeFileSync(
+    join(folder, "service.log"),
+    [...requests, ...standin.log].join("\n"),
+  );
+  await desktop.screenshot(join(folder, "screen.png"));
+  console.error(
+    `The screen and the logs are in ${folder}\n${app.log.slice(-2000)}`,
+  );
+}
+
+/** A journey: it gets a desktop, a stand-in and a profile of its own. */
+export const test = base.extend<Fixtures>({
+  // biome-ignore lint/correctness/noEmptyPattern: Vitest reads a fixture's dependencies from this pattern.
+  desktop: async ({}, use) => {
+    const desktop = await Desktop.open();
+    await use(desktop);
+    await desktop.session.close();
+  },
+  standin: async ({ desktop }, use) => {
+    const standin = await Standin.start(desktop.path("../standin"));
+    await use(standin);
+    await standin.close();
+  },
+  app: async ({ desktop, standin, task }, use) => {
+    const folder = evidenceFolder(task);
+    rmSync(folder, { recursive: true, force: true });
+    const app = new App(desktop, standin);
+    await use(app);
+    if (task.result?.state === "fail")
+      await keepEvidence(folder, { desktop, standin, app });
+  },
+  page: async ({ app }, use) => {
+    app.signIn();
+    await use(await app.launch());
+  },
+});
