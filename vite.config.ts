@@ -29,6 +29,18 @@ export default defineConfig({
         main: resolve(web, "index.html"),
         quick: resolve(web, "quick.html"),
       },
+      output: {
+        codeSplitting: {
+          // One module and one sheet for all that the pages share at start. What is imported on first use stays out.
+          groups: [
+            {
+              name: "shared",
+              test: /\/(web\/shared|node_modules)\//,
+              tags: ["$initial"],
+            },
+          ],
+        },
+      },
     },
   },
   test: {

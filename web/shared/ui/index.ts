@@ -3,8 +3,11 @@ export { moveFocusByArrow } from "./arrowKeys";
 export { Button, Chip, CopyButton, IconButton } from "./buttons";
 export { Checkbox, Segmented, Select, Switch } from "./choices";
 export { cx } from "./cx";
+export { ErrorBoundary } from "./ErrorBoundary";
+export { FallbackMenu } from "./FallbackMenu";
 export { Field, Input, SearchField, TextArea } from "./fields";
 export { Modal } from "./Modal";
+export { OfflineBanner } from "./OfflineBanner";
 export { ProgressBar, Spinner } from "./progress";
 export { promptDialog } from "./promptDialog";
 export {
@@ -13,7 +16,9 @@ export {
   type SubTab,
   SubTabs,
 } from "./SubTabs";
+export { startPage } from "./startPage";
 export { Toast } from "./Toast";
+export { UserAvatar } from "./UserAvatar";
 export {
   EmptyState,
   ErrorText,
@@ -21,3 +26,4 @@ export {
   ViewBody,
   ViewHeader,
 } from "./view";
+export { WindowCaptions } from "./WindowCaptions";

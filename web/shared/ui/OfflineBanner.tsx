@@ -1,0 +1,46 @@
+import { useState } from "react";
+import { API_BASE } from "@/shared/env";
+import {
+  useAction,
+  useDomEvent,
+  usePolling,
+  useWindowEvent,
+} from "@/shared/hooks";
+import { IconRefresh } from "@/shared/icons";
+import { discard, isOnline, netFetch } from "@/shared/service";
+import { refreshChats, refreshMe } from "@/shared/store";
+import { Spinner } from "./progress";
+
+const PROBE_INTERVAL_MS = 8000;
+
+export function OfflineBanner() {
+  const [offline, setOffline] = useState(() => !isOnline());
+  useWindowEvent("net-state", (online) => setOffline(!online));
+  useDomEvent("offline", () => setOffline(true));
+
+  async function probe() {
+    const response = await netFetch(`${API_BASE}/api/health`).catch(() => null);
+    if (!response) return;
+    discard(response);
+    if (response.status >= 500) return;
+    setOffline(false);
+    void refreshMe();
+    void refreshChats();
+  }
+
+  usePolling(probe, offline ? PROBE_INTERVAL_MS : null);
+  useDomEvent("online", probe, { enabled: offline });
+  const [retry, probing] = useAction(probe);
+
+  if (!offline) return null;
+  return (
+    <div className="net-banner" role="status">
+      <i />
+      Нет связи
+      <button type="button" disabled={probing} onClick={retry}>
+        {probing ? <Spinner size={12} /> : <IconRefresh size={12} />}
+        {probing ? "Проверяем" : "Повторить"}
+      </button>
+    </div>
+  );
+}

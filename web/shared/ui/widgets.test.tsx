@@ -1,0 +1,164 @@
+import { act, fireEvent, render, screen } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { expect, test, vi } from "vitest";
+import { popupMenu } from "@/shared/desktop";
+import { toast } from "@/shared/events";
+import { setOnline } from "@/shared/service";
+import {
+  ErrorBoundary,
+  FallbackMenu,
+  Modal,
+  OfflineBanner,
+  promptDialog,
+  SubNavContext,
+  Toast,
+  ViewHeader,
+} from ".";
+
+const pass = (ms: number) => act(() => vi.advanceTimersByTimeAsync(ms));
+
+test("a second toast replaces the first, in the user's words, and gets its own full time", async () => {
+  vi.useFakeTimers();
+  render(<Toast />);
+  act(() => toast("Сохранено"));
+  await pass(1000);
+  act(() => toast(new Error("ENOSPC")));
+  await pass(3799);
+  expect(screen.getByRole("status").textContent).toBe(
+    "На диске не хватает места",
+  );
+  await pass(1);
+  expect(screen.queryByRole("status")).toBeNull();
+});
+
+test("the offline banner outlasts a gateway failure, then goes, refreshes and stops probing", async () => {
+  vi.useFakeTimers();
+  let status = 502;
+  const fetch = vi.fn(async (_url: string) => new Response("{}", { status }));
+  vi.stubGlobal("fetch", fetch);
+  setOnline(false);
+  render(<OfflineBanner />);
+  await pass(8000);
+  expect(screen.getByRole("status").textContent).toContain("Нет связи");
+  status = 404;
+  await pass(8000);
+  await pass(60_000);
+  expect(screen.queryByRole("status")).toBeNull();
+  expect(fetch.mock.calls.map(([url]) => url)).toEqual([
+    "/api/health",
+    "/api/health",
+    "/api/me",
+    "/api/chats",
+  ]);
+});
+
+test.each([
+  ["Новое{Enter}", "Новое"],
+  ["Новое{Escape}", null],
+])(
+  "typing %s over a prompt's text answers %j and leaves the dialog under it open",
+  async (keys, expected) => {
+    const onClose = vi.fn();
+    render(
+      <Modal label="Настройки" onClose={onClose}>
+        текст
+      </Modal>,
+    );
+    const answer = promptDialog("Название", { value: "Старое" });
+    const input = await screen.findByRole("textbox", { name: "Название" });
+    await vi.waitFor(() => expect(document.activeElement).toBe(input));
+    await userEvent.keyboard(keys);
+    expect(await answer).toBe(expected);
+    expect(screen.queryByRole("textbox")).toBeNull();
+    expect(onClose).not.toHaveBeenCalled();
+  },
+);
+
+test("a modal keeps the focus, closes on its backdrop alone and gives the focus back", async () => {
+  render(<button type="button">Открыть</button>);
+  await userEvent.tab();
+  const onClose = vi.fn();
+  const { unmount } = render(
+    <Modal label="Герой" title="Герой" onClose={onClose}>
+      <input />
+    </Modal>,
+  );
+  await userEvent.keyboard("{Tab}{Tab}{Tab}");
+  expect(document.activeElement).toBe(
+    screen.getByRole("button", { name: "Закрыть" }),
+  );
+  await userEvent.tab({ shift: true });
+  expect(document.activeElement).toBe(screen.getByRole("textbox"));
+
+  const dialog = screen.getByRole("dialog");
+  fireEvent.mouseDown(dialog);
+  fireEvent.mouseDown(dialog.parentElement ?? dialog);
+  expect(onClose).toHaveBeenCalledOnce();
+  unmount();
+  expect(document.activeElement?.textContent).toBe("Открыть");
+});
+
+test("the browser's menu survives the click that opened it and closes on a pick", async () => {
+  const onPick = vi.fn();
+  render(
+    <button
+      type="button"
+      onClick={() =>
+        popupMenu(["-", { id: "delete", text: "Удалить" }], onPick)
+      }
+    >
+      Меню
+    </button>,
+  );
+  render(<FallbackMenu />);
+  await userEvent.click(screen.getByText("Меню"));
+  await userEvent.click(await screen.findByRole("menuitem"));
+  expect(onPick).toHaveBeenCalledExactlyOnceWith("delete");
+  expect(screen.queryByRole("menu")).toBeNull();
+});
+
+test("a header shows the section's tabs unless it is nested", () => {
+  render(
+    <SubNavContext value="вкладки">
+      <ViewHeader title="Заметки" />
+      <ViewHeader title="Проект" nested />
+    </SubNavContext>,
+  );
+  expect(screen.getAllByRole("banner").map((bar) => bar.textContent)).toEqual([
+    "вкладки",
+    "Проект",
+  ]);
+});
+
+function Fragile({ state }: { state: { error: Error | null } }) {
+  if (state.error) throw state.error;
+  return "цел";
+}
+
+test("a crash is logged, its report is cut only in the log, and the screen can be rebuilt", async () => {
+  const user = userEvent.setup();
+  const log = vi.spyOn(console, "error").mockImplementation(() => {});
+  const stack = "кадр\n".repeat(5000);
+  const state: { error: Error | null } = {
+    error: Object.assign(new Error("сломано"), { stack }),
+  };
+  render(
+    <ErrorBoundary scope="notes">
+      <Fragile state={state} />
+    </ErrorBoundary>,
+  );
+  expect(log).toHaveBeenCalledWith("[crash:notes] сломано");
+
+  await user.click(screen.getByText("Отправить отчёт"));
+  await screen.findByText("Отчёт записан и скопирован");
+  expect(log.mock.lastCall?.[0]).toMatch(
+    /^\[crash-report\] (?=Экран: notes \| ).{8000}$/,
+  );
+  expect(await navigator.clipboard.readText()).toContain(
+    `Ошибка: сломано\n${stack}`,
+  );
+
+  state.error = null;
+  await user.click(screen.getByText("Перезагрузить экран"));
+  expect(document.body.textContent).toBe("цел");
+});
