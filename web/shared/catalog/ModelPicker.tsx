@@ -1,6 +1,7 @@
 import { useEffect, useReducer, useRef, useState } from "react";
 import { useEscape, useOutsideClick, useWindowEvent } from "@/shared/hooks";
 import { IconSearch } from "@/shared/icons";
+import { Button, cx } from "@/shared/ui";
 import { AUTO_MODEL } from "./models";
 import { PickerRow } from "./PickerRow";
 import { PickerTabs } from "./PickerTabs";
@@ -57,7 +58,7 @@ export function ModelPicker({
   return (
     <div
       ref={popover}
-      className={`picker ${anchor}`}
+      className={cx("picker", anchor)}
       role="dialog"
       aria-label="Выбор модели"
     >
@@ -105,14 +106,14 @@ export function ModelPicker({
               ? `Выбрано: ${chosen.length} из ${MAX_COMPARED} - каждая спишет свой запрос`
               : "Выберите 2-3 модели - ответы встанут рядом"}
           </span>
-          <button
-            type="button"
-            className="btn primary sm"
+          <Button
+            variant="primary"
+            size="sm"
             disabled={chosen.length < 2}
             onClick={() => onMulti?.(chosen)}
           >
             Сравнить
-          </button>
+          </Button>
         </div>
       )}
     </div>

@@ -26,7 +26,7 @@ const PLACEHOLDER = /KTXM(\d+)KTX/g;
  * Where a formula stays text: in code, and where the parser would read KaTeX's markup differently from how it was
  * built, which could turn the TeX source into live elements.
  */
-const TEXT_ONLY = "code, textarea, select, svg, math";
+const TEXT_ONLY = "code, textarea, title, select, svg, math";
 
 /** Hides formulas from the Markdown parser behind placeholders. Until KaTeX has arrived they are left as text. */
 export function extractMath(source: string): {

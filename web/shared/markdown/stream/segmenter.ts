@@ -112,7 +112,7 @@ export class Segmenter {
   }
 
   #cutBefore(line: string): void {
-    if (!/^\S/.test(line) || TABLE_RULE.test(line)) return;
+    if (!this.#prose || !/^\S/.test(line) || TABLE_RULE.test(line)) return;
     const startsBlock =
       this.#previousLine.trim() === "" && !LIST_ITEM.test(line);
     if (!startsBlock && this.#prose.length < LONG) return;
