@@ -1,11 +1,17 @@
+import { account } from "./account.ts";
+import { auth } from "./auth/index.ts";
 import { catalog } from "./catalog.ts";
 import { chat } from "./chat/index.ts";
 import type { Feature } from "./core/index.ts";
+import { transcribe } from "./transcribe.ts";
 import { uploads } from "./uploads.ts";
 
 export const features: Feature[] = [
   // Routes are matched in this order.
+  account,
+  auth,
   catalog,
   uploads,
   chat,
+  transcribe,
 ];
