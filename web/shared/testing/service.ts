@@ -5,7 +5,7 @@ export interface SentRequest {
   route: string;
   url: URL;
   headers: Headers;
-  /** Parsed when it is JSON; otherwise as it was given, such as a `FormData`. */
+  /** JSON is parsed, a form is the list of its `[name, value]` pairs, and anything else is as it was given. */
   body: unknown;
   signal?: AbortSignal | null;
 }
@@ -72,7 +72,8 @@ function describe(
     route: `${method} ${url.pathname}`,
     url,
     headers,
-    body: isJson ? JSON.parse(body) : body,
+    body:
+      body instanceof FormData ? [...body] : isJson ? JSON.parse(body) : body,
     signal,
   };
 }

@@ -1,0 +1,169 @@
+import "@/shared/testing/inApp";
+import { fireEvent } from "@testing-library/react";
+import { describe, expect, test, vi } from "vitest";
+import { collectEvents, fakeBridge } from "@/shared/testing";
+import {
+  accelFromKeyEvent,
+  captureScreenshot,
+  disposeLater,
+  installGuards,
+  notify,
+  onFileDrop,
+  pickFiles,
+} from ".";
+
+const MB = 1024 * 1024;
+
+function disk(sizes: Record<string, number | "folder">) {
+  return fakeBridge({
+    "plugin:dialog|open": Object.keys(sizes),
+    "plugin:fs|read_file": Uint8Array.of(7),
+    "plugin:fs|stat"({ path }) {
+      const size = sizes[String(path)];
+      if (size === undefined) return new Error("forbidden path");
+      return size === "folder"
+        ? { isDirectory: true, size: 0 }
+        : { isDirectory: false, size };
+    },
+  });
+}
+
+describe("files", () => {
+  test("a drop yields what can be read and names the rest", async () => {
+    const sizes = {
+      "/d/фото": "folder",
+      "/d/a.PNG": 5 * MB,
+      "/d/big.mov": 200 * MB + 1,
+      "/d/b.webm": 200 * MB,
+    } as const;
+    const native = disk(sizes);
+    const toasts = collectEvents("toast");
+    const [onFiles, onDrag] = [vi.fn(), vi.fn()];
+    await onFileDrop(onFiles, onDrag, { lazy: true });
+
+    native.emit("window-drag-drop", { type: "enter" });
+    native.emit("window-drag-drop", {
+      type: "drop",
+      paths: [...Object.keys(sizes), "C:\\d\\gone.txt"],
+    });
+
+    await expect
+      .poll(() => onFiles.mock.calls.flat(2))
+      .toEqual([
+        { name: "a.PNG", type: "image/png", data: Uint8Array.of(7) },
+        {
+          name: "b.webm",
+          type: "audio/webm",
+          data: new Uint8Array(),
+          path: "/d/b.webm",
+          size: 200 * MB,
+        },
+      ]);
+    expect(onDrag.mock.calls.flat()).toEqual([true, false]);
+    expect(toasts).toEqual([
+      "«фото» - папка. Перетащите или выберите сами файлы",
+      "«big.mov» больше 200 МБ - такой файл не загрузить",
+      "Не удалось прочитать «gone.txt»",
+    ]);
+  });
+
+  test("a large file is read unless laziness is asked for, and a recording always", async () => {
+    disk({ "/d/a.heic": 6 * MB });
+    const whole = [
+      { name: "a.heic", type: "text/plain", data: Uint8Array.of(7) },
+    ];
+    expect(await pickFiles()).toEqual(whole);
+    expect(await pickFiles("audio", { lazy: true })).toEqual(whole);
+    expect(await pickFiles("any", { lazy: true })).toMatchObject([
+      { path: "/d/a.heic" },
+    ]);
+  });
+
+  test("a screenshot is named after the local time; a cancelled one is null", async () => {
+    vi.setSystemTime(new Date(2026, 2, 5, 9, 14));
+    const native = disk({ "/tmp/shot": 1 });
+    expect(await captureScreenshot()).toBeNull();
+    native.on("screenshot_capture", "/tmp/shot");
+    expect(await captureScreenshot()).toMatchObject({
+      name: "snimok-05-03-2026-0914.png",
+      type: "image/png",
+    });
+  });
+});
+
+describe("guards", () => {
+  function show(html: string): Element {
+    installGuards();
+    document.body.innerHTML = html;
+    return document.querySelector("b") as Element;
+  }
+
+  test.each([
+    ["https://other.test/a", "click", 0, true, true],
+    ["tel:+7900", "click", 0, true, true],
+    ["file:///etc/passwd", "click", 0, true, false],
+    ["https://[", "click", 0, true, false],
+    ["#top", "click", 0, false, false],
+    ["https://other.test/a", "auxclick", 1, true, true],
+    ["mailto:a@b.ru", "auxclick", 1, true, false],
+    ["/index.html", "auxclick", 1, true, false],
+  ])("%s on %s", (href, type, button, prevented, opened) => {
+    const native = fakeBridge();
+    const event = new MouseEvent(type, {
+      button,
+      bubbles: true,
+      cancelable: true,
+    });
+    fireEvent(show(`<a href="${href}"><b>ссылка</b></a>`), event);
+    expect(event.defaultPrevented).toBe(prevented);
+    expect(native.calls("plugin:opener|open_url")).toEqual(
+      opened ? [{ url: href }] : [],
+    );
+  });
+
+  test("reloading and history are swallowed in any layout, and the context menu outside text", () => {
+    const target = show("<b></b><pre><i></i></pre>");
+    const passed = [
+      fireEvent.keyDown(target, { key: "F5" }),
+      fireEvent.keyDown(target, { key: "к", code: "KeyR", ctrlKey: true }),
+      fireEvent.mouseUp(target, { button: 3 }),
+      fireEvent.contextMenu(target),
+      fireEvent.keyDown(target, { code: "KeyR", ctrlKey: true, altKey: true }),
+      fireEvent.keyDown(target, { code: "KeyF", ctrlKey: true }),
+      fireEvent.contextMenu(document.querySelector("i") as Element),
+    ];
+    expect(passed).toEqual([false, false, false, false, true, true, true]);
+  });
+});
+
+test.each([
+  [{ code: "KeyK" }, null],
+  [{ code: "ShiftLeft", shiftKey: true }, null],
+  [{ code: "Escape", ctrlKey: true }, null],
+  [{ code: "F5" }, "F5"],
+  [{ code: "Space", altKey: true, ctrlKey: true }, "Control+Alt+Space"],
+  [{ code: "Digit2", shiftKey: true, metaKey: true }, "Super+Shift+2"],
+  [{ code: "Backslash", ctrlKey: true }, "Control+\\"],
+])("the press %j is the accelerator %s", (press, accel) => {
+  expect(accelFromKeyEvent(new KeyboardEvent("keydown", press))).toBe(accel);
+});
+
+test("a listener disposed before it arrives is still stopped, once", async () => {
+  const stop = vi.fn();
+  const dispose = disposeLater(Promise.resolve(stop));
+  dispose();
+  await Promise.resolve();
+  dispose();
+  expect(stop).toHaveBeenCalledOnce();
+});
+
+test("a notification falls back to a plain one", async () => {
+  const native = fakeBridge({
+    notify_open: new Error("failed"),
+    "plugin:notification|request_permission": true,
+  });
+  await notify("Готово", "Видео", { action: "go-7" });
+  expect(native.calls("plugin:notification|notify")).toEqual([
+    { title: "Готово", body: "Видео" },
+  ]);
+});

@@ -1,0 +1,182 @@
+import { beforeEach, describe, expect, test, vi } from "vitest";
+import { type Message, type StreamEvent, setToken } from "@/shared/service";
+import {
+  aChat,
+  aMessage,
+  collectEvents,
+  fakeService,
+  reply,
+} from "@/shared/testing";
+import {
+  applyStreamEvent,
+  cacheGet,
+  cacheMessages,
+  getStore,
+  greeting,
+  loadCachedMessages,
+  loadCachedStore,
+  pendingCount,
+  refreshChats,
+  refreshMe,
+  resetStore,
+  setStore,
+  updateChats,
+} from ".";
+
+const anna = { user: { id: "anna", name: " Анна Петрова" } };
+
+beforeEach(async () => {
+  await resetStore();
+  await setToken("secret");
+  setStore({ authed: true, me: anna });
+  updateChats(() => [aChat()]);
+});
+
+describe("the account", () => {
+  test("what was refreshed comes back from the cache, and survives failed refreshes", async () => {
+    const chats = [aChat({ id: "new" })];
+    fakeService({ "GET /api/me": anna, "GET /api/chats": { chats } });
+    await Promise.all([refreshMe(), refreshChats()]);
+    setStore({ me: null, chats: [] });
+
+    fakeService({ "GET /api/me": reply(401), "GET /api/chats": {} });
+    await Promise.all([loadCachedStore(), refreshMe(), refreshChats()]);
+    expect(getStore()).toEqual({ authed: true, me: anna, chats });
+  });
+
+  test("another user finds nothing of the one before, but the token and the preferences", async () => {
+    for (const key of [
+      "qorn_ide_font",
+      "theme",
+      "qorn_drafts_c1",
+      "qorn_disk_c1",
+      "qorn_root_c1",
+      "qorn_ide_chat",
+      "qorn-sb-layout",
+    ])
+      localStorage.setItem(key, "1");
+    await cacheMessages("c1", [aMessage()]);
+    const service = fakeService({ "GET /api/me": { user: { id: "boris" } } });
+
+    await refreshMe();
+    expect(getStore().chats).toEqual([]);
+    expect(Object.keys(localStorage).sort()).toEqual([
+      "c_me",
+      "qorn_ide_font",
+      "qorn_token",
+      "theme",
+    ]);
+    expect(service.sent("GET /api/chats")).toHaveLength(1);
+  });
+
+  test.each([
+    [true, [{ expired: true }]],
+    [null, []],
+  ])("a reply without a user, while authed is %s", async (authed, expected) => {
+    const ends = collectEvents("session-ended");
+    fakeService({ "GET /api/me": {} });
+    setStore({ authed });
+    await refreshMe();
+    expect(ends).toEqual(expected);
+  });
+
+  test("replies that arrive after signing out are dropped", async () => {
+    const signOut = () => setToken(null).then(resetStore);
+    fakeService({
+      "GET /api/me": anna,
+      "GET /api/chats": { chats: [aChat()] },
+    });
+    await Promise.all([refreshMe(), refreshChats(), signOut()]);
+    expect(getStore()).toEqual({ authed: false, me: null, chats: [] });
+    expect(Object.keys(localStorage)).toEqual([]);
+  });
+});
+
+describe("the message cache", () => {
+  test("keeps the last 80 messages that are not streaming", async () => {
+    const messages = Array.from({ length: 100 }, (_, index) =>
+      aMessage({ id: `m${index}` }),
+    );
+    await cacheMessages("c", [...messages, aMessage({ status: "streaming" })]);
+    expect(await loadCachedMessages("c")).toEqual(messages.slice(20));
+  });
+
+  test("keeps the 30 chats written last, even when they are written at once", async () => {
+    await Promise.all(
+      Array.from({ length: 30 }, (_, index) => cacheMessages(`c${index}`, [])),
+    );
+    await cacheMessages("c0", []);
+    expect(await loadCachedMessages("c1")).toEqual([]);
+    await cacheMessages("c30", []);
+    expect(
+      await Promise.all(["c0", "c1", "c2"].map(loadCachedMessages)),
+    ).toEqual([[], null, []]);
+    expect(await cacheGet("m_order")).toHaveLength(30);
+  });
+});
+
+describe("stream events", () => {
+  const play = (events: StreamEvent[]) =>
+    events.reduce(
+      (messages: Message[], event) => applyStreamEvent(messages, event, "q"),
+      [],
+    );
+
+  test("build each answer apart", () => {
+    const source = { url: "https://a.test", title: "А" };
+    const media = [{ type: "image", url: "/a.png" } as const];
+    const log = [{ id: "t", name: "search" }];
+    const messages = play([
+      { e: "start", id: "a", model: "one", auto: "код" },
+      { e: "start", id: "b", model: "two" },
+      { e: "reasoning", id: "a", t: "Хм" },
+      { e: "text", id: "a", t: "При" },
+      { e: "text", id: "b", t: "Рисую" },
+      { e: "text", id: "a", t: "вет" },
+      { e: "text", id: "unknown", t: "!" },
+      { e: "sources", id: "a", s: [source] },
+      { e: "sources", id: "a", s: [source] },
+      { e: "tools", id: "a", log },
+      { e: "media", id: "a", media, t: "" },
+      { e: "media", id: "b", media, t: "Вот" },
+      { e: "done", id: "a" },
+      { e: "error", id: "b", message: "Сбой" },
+    ]);
+    expect(messages).toMatchObject([
+      {
+        content: "Привет",
+        reasoning: "Хм",
+        sources: [source, source],
+        media,
+        status: "done",
+        group_id: "q",
+      },
+      { content: "Вот", model_id: "two", status: "error", error: "Сбой" },
+    ]);
+    expect(messages.map(({ params }) => params)).toEqual([
+      { auto: "код", mcp: { log } },
+      null,
+    ]);
+  });
+
+  test("reach the poller and the cached chat list", async () => {
+    const messages = play([
+      { e: "start", id: "a", model: "one" },
+      { e: "pending", id: "a" },
+      { e: "title", chatId: aChat().id, title: "Кот" },
+    ]);
+    expect(messages).toMatchObject([{ status: "pending" }]);
+    expect(pendingCount()).toBe(1);
+    expect(await cacheGet("chats")).toMatchObject([{ title: "Кот" }]);
+  });
+});
+
+test.each([
+  [4, "Доброй ночи"],
+  [5, "Доброе утро"],
+  [12, "Добрый день"],
+  [18, "Добрый вечер"],
+])("at %i o'clock the greeting is %s", (hour, words) => {
+  vi.setSystemTime(new Date(2026, 0, 1, hour));
+  expect([greeting(), greeting(null)]).toEqual([`${words}, Анна`, words]);
+});
