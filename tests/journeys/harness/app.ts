@@ -100,7 +100,7 @@ export class App {
 
   /** Through the tray's menu. Gives the exit status. */
   async quit(): Promise<number | string> {
-    await this.#desktop.tray.click("Выйти");
+    await this.#desktop.tray.click("Выход");
     return this.process.exited();
   }
 
