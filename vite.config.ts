@@ -24,6 +24,7 @@ export default defineConfig({
     outDir: resolve(import.meta.dirname, "dist"),
     emptyOutDir: true,
     target: "safari17",
+    modulePreload: { polyfill: false },
     rolldownOptions: {
       input: {
         main: resolve(web, "index.html"),

@@ -1,0 +1,118 @@
+import "@/shared/testing/inApp";
+import { act, render, screen } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { beforeEach, expect, test, vi } from "vitest";
+import { setOnline } from "@/shared/service";
+import { setStore, trackPending, updateChats } from "@/shared/store";
+import { aChat, fakeBridge, fakeService } from "@/shared/testing";
+import { ViewHeader } from "@/shared/ui";
+import type { Screens } from "../mounts/types";
+import { AppRoot } from "./AppRoot";
+
+vi.mock("../mounts", () => ({
+  SLOTS: {},
+  SCREENS: {
+    chat: ({ view, onCreated }) => (
+      <input aria-label={view.id ?? "новый"} onBlur={() => onCreated("made")} />
+    ),
+    projects: () => <ViewHeader title="Мои проекты" />,
+    notes: () => {
+      throw new Error("сломано");
+    },
+  } satisfies Screens,
+}));
+
+const me = { user: { id: "u", email: "anna@example.test", guest: true } };
+
+function start({ token = "token" as string | null, search = "" } = {}) {
+  history.replaceState(null, "", `/${search}`);
+  const bridge = fakeBridge({ token_get: token });
+  bridge.stored.set("me", me).set("chats", [aChat({ title: "" })]);
+  render(<AppRoot />);
+  return bridge;
+}
+
+const findRail = () => screen.findByRole("navigation", { name: "Разделы" });
+const click = (name: string, role = "button") =>
+  userEvent.click(screen.getByRole(role, { name }));
+
+beforeEach(() => {
+  vi.stubGlobal("matchMedia", () => new EventTarget());
+  fakeService({ "GET /api/me": me });
+  setOnline(true);
+  setStore({ authed: null, me: null, chats: [] });
+});
+
+test("without a token the cache is emptied and the service is not asked who we are", async () => {
+  const service = fakeService();
+  const bridge = start({ token: null });
+  await screen.findByText("Яндекс ID");
+  await vi.waitFor(() => expect(bridge.stored.has("me")).toBe(false));
+  expect(service.sent("GET /api/me")).toEqual([]);
+});
+
+test("offline, the cached user shows under the banner", async () => {
+  vi.stubGlobal("fetch", () => Promise.reject(new TypeError("offline")));
+  start();
+  await screen.findByText("Нет связи");
+  const account = screen.getByRole<HTMLElement>("button", {
+    name: "Настройки и аккаунт",
+  });
+  expect([account.textContent, account.title]).toEqual([
+    "A",
+    "Гость\nНастройки и аккаунт · Ctrl+,",
+  ]);
+});
+
+test.each([true, false])(
+  "the end of the session (expired: %s) shows sign-in, with a note if it expired",
+  async (expired) => {
+    const bridge = start();
+    await findRail();
+    act(() => bridge.emit("session-ended", { expired }));
+    await screen.findByText("Яндекс ID");
+    expect(screen.queryByText(/^Сессия закончилась/) !== null).toBe(expired);
+  },
+);
+
+test("the first chat keeps its draft when it gets an id", async () => {
+  start();
+  await userEvent.type(await screen.findByLabelText("новый"), "черновик{Tab}");
+  expect(screen.getByLabelText<HTMLInputElement>("made").value).toBe(
+    "черновик",
+  );
+});
+
+test("a crash stays in its screen", async () => {
+  vi.spyOn(console, "error").mockImplementation(() => {});
+  start();
+  await findRail();
+  await click("Проекты");
+  await click("Заметки", "tab");
+  expect(screen.getByRole("alert").textContent).toContain("Экран споткнулся");
+  await click("Чат");
+  expect(screen.queryByRole("alert")).toBeNull();
+});
+
+test("running generations are counted on the rail and on the application's icon", async () => {
+  const bridge = start();
+  await findRail();
+  for (let id = 0; id < 12; id++) trackPending(String(id));
+  expect((await screen.findByTitle("Идёт генераций: 12")).textContent).toBe(
+    "9+",
+  );
+  expect(bridge.calls("set_work_progress").at(-1)).toEqual({ count: 12 });
+});
+
+test("a chat window is titled after its chat", async () => {
+  start({ search: "?chat=chat-1" });
+  await act(() => vi.waitFor(() => expect(document.title).toBe("Тевло - чат")));
+  await act(async () => updateChats(() => [aChat({ title: "План" })]));
+  expect(document.title).toBe("План - Тевло");
+});
+
+test("a chat window without a session points to the main one and leaves the cache alone", async () => {
+  const bridge = start({ token: null, search: "?chat=chat-1" });
+  await screen.findByText(/^Войдите в основном окне/);
+  expect(bridge.stored.has("me")).toBe(true);
+});
