@@ -1,0 +1,45 @@
+#include "main/start.h"
+#include "platform/platform.h"
+#include "runtime/resources.h"
+#include "runtime/settings.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+using namespace qorn;
+
+namespace {
+
+platform::LaunchOptions launch_options(runtime::Settings const& settings, std::vector<std::string> arguments)
+{
+    platform::LaunchOptions options{
+        .arguments = std::move(arguments),
+        .name = settings.name,
+        .version = settings.version,
+        .identifier = settings.identifier,
+        .package_name = settings.package_name,
+        .icon_png = runtime::resource("icons/128x128.png"),
+    };
+#if QORN_DEVELOPMENT
+    if (auto const* const certificate = std::getenv("QORN_STANDIN_CERT")) {
+        options.trusted_certificate = certificate;
+        options.trusted_hosts = {settings.service_domain, settings.service_app_host};
+    }
+    options.automation = std::getenv("QORN_AUTOMATION") != nullptr;
+#endif
+    return options;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    auto const settings = runtime::load_settings();
+    auto const outcome = platform::run(launch_options(settings, {argv, argv + argc}),
+        [&settings](platform::Platform& system) -> Result<std::shared_ptr<void>> { return start(system, settings); });
+    if (outcome)
+        return EXIT_SUCCESS;
+    fmt::print(stderr, "не удалось запустить {}: {}\n", settings.name, outcome.error());
+    return EXIT_FAILURE;
+}

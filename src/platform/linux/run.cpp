@@ -1,0 +1,87 @@
+#include "platform/linux/application.h"
+#include "platform/linux/display.h"
+#include "platform/linux/event_loop.h"
+#include "platform/linux/global_shortcuts.h"
+#include "platform/linux/http_client.h"
+#include "platform/linux/keychain.h"
+#include "platform/linux/launcher.h"
+#include "platform/linux/notifications.h"
+#include "platform/linux/opener.h"
+#include "platform/linux/tray.h"
+#include "platform/linux/url_parser.h"
+#include "platform/linux/web_engine.h"
+#include "platform/platform.h"
+
+#include <gtk/gtk.h>
+
+namespace qorn::platform {
+
+namespace {
+
+Result<void> open_display(LaunchOptions const& options)
+{
+    // Wayland lets no program place its windows, keep them on top or grab keys.
+    gdk_set_allowed_backends("x11");
+    g_unsetenv("GDK_BACKEND");
+    if (!gtk_init_check(nullptr, nullptr))
+        return failure("нет графического сеанса X11 (проверьте переменную DISPLAY)");
+    // Docks find the desktop entry of a window by its class.
+    gdk_set_program_class(options.identifier.c_str());
+    return {};
+}
+
+Result<void> run_application(
+    BusApplication& application, LaunchOptions const& options, Path const& executable, Start const& start)
+{
+    if (auto ready = open_display(options).and_then([&] { return application.create_folders(); }); !ready)
+        return ready;
+
+    TrustedCertificate const stand_in{options.trusted_certificate, options.trusted_hosts};
+    GlibEventLoop loop;
+    WebKitUrlParser urls;
+    X11Display display({options.name, options.version}, options.icon_png, application);
+    WebKitEngine web(urls, {stand_in, options.automation ? options.package_name : ""});
+    SoupHttpClient http(urls, options.package_name + '/' + options.version, stand_in);
+    X11Shortcuts shortcuts;
+    IndicatorTray tray(application.folders().cache);
+    DesktopNotifications notifications(options.name, options.identifier);
+    SecretKeychain keychain;
+    XdgOpener opener;
+    XdgLauncher launcher({options.identifier, options.name, options.icon_png, executable, g_get_user_data_dir(),
+        g_get_user_config_dir()});
+    Platform platform{
+        application, loop, urls, display, web, http, shortcuts, tray, notifications, keychain, opener, launcher};
+
+    auto const started = start(platform);
+    if (!started)
+        return failure(started.error());
+    application.run();
+    return {};
+}
+
+}
+
+Result<void> run(LaunchOptions const& options, Start const& start)
+{
+    // Noted now, because an update puts another file in its place and the link then names a deleted one.
+    std::error_code error;
+    auto const executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return failure(system_error_text(error.value()));
+
+    g_set_prgname(options.package_name.c_str());
+    g_set_application_name(options.name.c_str());
+    {
+        BusApplication application(options.identifier, options.arguments);
+        auto const handed_over = application.hand_over();
+        if (!handed_over)
+            return failure(handed_over.error());
+        if (*handed_over)
+            return {};
+        if (auto ended = run_application(application, options, executable, start); !application.wants_restart())
+            return ended;
+    }
+    return replace_process(executable, options.arguments);
+}
+
+}

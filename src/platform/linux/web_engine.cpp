@@ -1,0 +1,56 @@
+#include "platform/linux/web_engine.h"
+
+#include "base/log.h"
+#include "platform/linux/web_context.h"
+
+namespace qorn::platform {
+
+namespace {
+
+#if QORN_DEVELOPMENT
+void trust(EngineContext& context, TrustedCertificate const& stand_in)
+{
+    if (stand_in.file.empty())
+        return;
+    GlibError error;
+    Ref<GTlsCertificate> const certificate(g_tls_certificate_new_from_file(stand_in.file.c_str(), error.out()));
+    if (!certificate)
+        return log("web", "{}", error.message());
+    for (auto const& host : stand_in.hosts)
+        webkit_web_context_allow_tls_certificate_for_host(context.handle(), certificate.get(), host.c_str());
+}
+
+void allow_automation(EngineContext& context, std::string const& name)
+{
+    webkit_web_context_set_automation_allowed(context.handle(), TRUE);
+    auto const view_request = std::make_shared<Subscription>();
+    context.keep(connect(
+        context.handle(), "automation-started", [&context, name, view_request](WebKitAutomationSession* session) {
+            Handle<WebKitApplicationInfo, webkit_application_info_unref> const info(webkit_application_info_new());
+            webkit_application_info_set_name(info.get(), name.c_str());
+            webkit_automation_session_set_application_info(session, info.get());
+            *view_request = connect(session, "create-web-view", [&context] { return context.oldest_view(); });
+        }));
+}
+#endif
+
+}
+
+WebKitEngine::WebKitEngine(UrlParser const& urls, EngineDevelopment development)
+    : m_urls(urls)
+    , m_development(std::move(development))
+{
+}
+
+std::unique_ptr<WebContext> WebKitEngine::create_context(WebContextOptions options)
+{
+    auto context = std::make_unique<EngineContext>(m_urls, std::move(options));
+#if QORN_DEVELOPMENT
+    trust(*context, m_development.stand_in);
+    if (!m_development.automation_name.empty() && !context->scheme().empty())
+        allow_automation(*context, m_development.automation_name);
+#endif
+    return context;
+}
+
+}

@@ -1,0 +1,205 @@
+#include "platform/linux/web_view.h"
+
+#include "base/log.h"
+#include "platform/linux/event_loop.h"
+#include "platform/linux/page_menu.h"
+#include "platform/linux/web_context.h"
+
+#include <algorithm>
+#include <array>
+
+namespace qorn::platform {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Keeps a page that kills its process on sight from taking a whole core.
+constexpr auto reload_delay = 500ms;
+
+void turn_off_features(WebKitSettings* settings, std::initializer_list<std::string_view> names)
+{
+    Handle<WebKitFeatureList, webkit_feature_list_unref> const features(webkit_settings_get_all_features());
+    for (gsize index = 0; index < webkit_feature_list_get_length(features.get()); ++index) {
+        auto* const feature = webkit_feature_list_get(features.get(), index);
+        if (std::ranges::find(names, webkit_feature_get_identifier(feature)) != names.end())
+            webkit_settings_set_feature_enabled(settings, feature, FALSE);
+    }
+}
+
+Ref<WebKitSettings> create_settings(bool trusted)
+{
+    Ref<WebKitSettings> settings(webkit_settings_new());
+    webkit_settings_set_enable_media_stream(settings.get(), trusted);
+    if (!trusted)
+        return settings;
+
+    webkit_settings_set_enable_page_cache(settings.get(), FALSE);
+    // No window is made either way; this only lets the request be heard when it follows a wait instead of a click.
+    webkit_settings_set_javascript_can_open_windows_automatically(settings.get(), TRUE);
+    webkit_settings_set_javascript_can_access_clipboard(settings.get(), TRUE);
+    turn_off_features(settings.get(),
+        {
+            // Comes with the clipboard, and would let any frame read it, a model's preview too. Pages only write.
+            "DOMPasteAllowed",
+            // Dictation records in a window that never has the focus.
+            "GetUserMediaRequiresFocus",
+            // A hidden window goes on streaming and polling.
+            "HiddenPageDOMTimerThrottling",
+        });
+    return settings;
+}
+
+OwnedWidget create_widget(EngineContext& context, WebViewOptions const& options)
+{
+    auto const settings = create_settings(options.trusted);
+    Ref<WebKitUserContentManager> const content(webkit_user_content_manager_new());
+    Ref<WebKitWebsitePolicies> const policies(webkit_website_policies_new_with_policies(
+        "autoplay", options.trusted ? WEBKIT_AUTOPLAY_ALLOW : WEBKIT_AUTOPLAY_ALLOW_WITHOUT_SOUND, nullptr));
+    // A related view shares the web process, and takes its context from the other.
+    auto* const related = context.scheme().empty() ? nullptr : context.oldest_view();
+    return own(GTK_WIDGET(
+        g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related, "web-context", related ? nullptr : context.handle(),
+            "settings", settings.get(), "user-content-manager", content.get(), "website-policies", policies.get(),
+            "is-controlled-by-automation", webkit_web_context_is_automation_allowed(context.handle()), nullptr)));
+}
+
+char const* address_of(WebKitNavigationAction* action)
+{
+    return webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+}
+
+}
+
+EngineView::EngineView(EngineContext& context, WebViewOptions options)
+    : m_context(context)
+    , m_options(std::move(options))
+    , m_widget(create_widget(context, m_options))
+{
+    m_subscriptions.push_back(context.enrol(*this));
+    if (m_options.transparent) {
+        GdkRGBA const clear{};
+        webkit_web_view_set_background_color(handle(), &clear);
+    }
+    if (!m_options.bridge_script.empty())
+        install_bridge();
+    if (m_options.takes_file_drops)
+        m_drop_target.emplace(widget(), file_dragged);
+    listen();
+}
+
+void EngineView::load(std::string const& url)
+{
+    m_reload = {};
+    m_last_url = url;
+    webkit_web_view_load_uri(handle(), url.c_str());
+}
+
+void EngineView::run_script(std::string const& script)
+{
+    webkit_web_view_evaluate_javascript(
+        handle(), script.data(), std::ssize(script), nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+template<typename Handler>
+void EngineView::on(char const* signal, Handler handler)
+{
+    m_subscriptions.push_back(connect(handle(), signal, std::move(handler)));
+}
+
+void EngineView::listen()
+{
+    on("load-changed", [this](WebKitLoadEvent event) { load_changed(event); });
+    on("decide-policy", [this](WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) -> gboolean {
+        return decide(decision, type);
+    });
+    on("create", [this](WebKitNavigationAction* action) -> GtkWidget* {
+        report_new_window(action);
+        return nullptr;
+    });
+    on("permission-request", [this](WebKitPermissionRequest* request) -> gboolean {
+        (may_have(request) ? webkit_permission_request_allow : webkit_permission_request_deny)(request);
+        return TRUE;
+    });
+    on("context-menu", [](WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*) -> gboolean {
+        rewrite_page_menu(menu);
+        return webkit_context_menu_get_n_items(menu) == 0;
+    });
+    on("web-process-terminated", [this](WebKitWebProcessTerminationReason) { recover_from_crash(); });
+}
+
+void EngineView::install_bridge()
+{
+    auto* const content = webkit_web_view_get_user_content_manager(handle());
+    auto const own_pages = m_context.scheme() + "://*/*";
+    std::array<char const*, 2> const allowed{own_pages.c_str(), nullptr};
+    Handle<WebKitUserScript, webkit_user_script_unref> const script(
+        webkit_user_script_new(m_options.bridge_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+            WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowed.data(), nullptr));
+    webkit_user_content_manager_add_script(content, script.get());
+
+    m_subscriptions.push_back(connect(content, "script-message-received::bridge", [this](WebKitJavascriptResult* sent) {
+        auto* const value = webkit_javascript_result_get_js_value(sent);
+        if (jsc_value_is_string(value))
+            bridge_message.emit(OwnedText(jsc_value_to_string(value)).get());
+    }));
+    webkit_user_content_manager_register_script_message_handler(content, "bridge");
+}
+
+void EngineView::load_changed(WebKitLoadEvent event)
+{
+    auto const address = text_or_empty(webkit_web_view_get_uri(handle()));
+    if (event == WEBKIT_LOAD_STARTED) {
+        if (auto const url = m_context.urls().parse(address))
+            load_started.emit(*url);
+    } else if (event == WEBKIT_LOAD_COMMITTED) {
+        m_document_url = m_last_url = address;
+        document_changed.emit();
+    }
+}
+
+bool EngineView::decide(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type)
+{
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE)
+        return false;
+    auto* const action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+        webkit_policy_decision_ignore(decision);
+        report_new_window(action);
+        return true;
+    }
+    auto const url = m_context.urls().parse(address_of(action));
+    auto const allowed = !may_navigate || (url && may_navigate(*url));
+    (allowed ? webkit_policy_decision_use : webkit_policy_decision_ignore)(decision);
+    return true;
+}
+
+void EngineView::report_new_window(WebKitNavigationAction* action) const
+{
+    if (auto const url = m_context.urls().parse(address_of(action)))
+        new_window_requested.emit(*url);
+}
+
+// The engine does not say which frame asks, but it refuses frames of other origins by itself.
+bool EngineView::may_have(WebKitPermissionRequest* request) const
+{
+    if (!m_options.trusted || !m_document_url.starts_with(m_context.scheme() + ':'))
+        return false;
+    if (!WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request))
+        return false;
+    auto* const media = WEBKIT_USER_MEDIA_PERMISSION_REQUEST(request);
+    return !webkit_user_media_permission_is_for_video_device(media)
+        && !webkit_user_media_permission_is_for_display_device(media);
+}
+
+void EngineView::recover_from_crash()
+{
+    log("web", "a web process ended; its page loads again");
+    m_document_url.clear();
+    if (!m_last_url.empty())
+        m_reload = start_timer(reload_delay, [this] { load(std::string(m_last_url)); });
+    document_changed.emit();
+}
+
+}
