@@ -1,12 +1,14 @@
 import config from "#config/app.json" with { type: "json" };
+import { Mouse } from "./input.ts";
 import type { Program, Session } from "./session.ts";
 import { until } from "./until.ts";
+import { waitForWindow } from "./windows.ts";
 
 interface Variant<T> {
   data: T;
 }
 
-/** Hears the messages of one D-Bus member, from before the application starts. */
+/** Hears notifications and launcher updates, from before the application starts. */
 export class BusMonitor {
   readonly #monitor: Program;
 
@@ -102,9 +104,21 @@ export class Notifications {
         );
       },
     );
-    await this.#session.run("dunstctl", "action", position);
-    for (let closed = 0; closed <= position; closed++)
+    for (let closed = 0; closed < position; closed++)
       await this.#session.run("dunstctl", "close");
+    const stack = await waitForWindow(
+      this.#session,
+      "the notifications",
+      async (window) => (await window.title()) === "Dunst",
+    );
+    const gone = () => this.#session.run("dunstctl", "count", "history");
+    const goneBefore = await gone();
+    const { x, y } = await stack.geometry();
+    await new Mouse(this.#session).click({ x: x + 20, y: y + 10 });
+    await until(
+      "the notification to take the click",
+      async () => (await gone()) !== goneBefore,
+    );
     this.#dismissed += position + 1;
   }
 }

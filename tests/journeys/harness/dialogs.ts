@@ -39,7 +39,7 @@ export class Dialogs {
       "the clipboard to take the path",
       async () => (await clipboard.read()) === path,
     );
-    await this.#keyboard.press("ctrl+l", "ctrl+a", "ctrl+v");
+    await this.#keyboard.press("ctrl+l", "ctrl+a", "BackSpace", "ctrl+v");
     await until("the dialog to take the path", async () => {
       await this.#keyboard.press("ctrl+a", "ctrl+c");
       return owner.status !== undefined;
@@ -48,7 +48,11 @@ export class Dialogs {
     await until("the dialog to accept the path", async () => {
       if (!(await dialog.isFocused())) return true;
       await this.#keyboard.press("Return");
-      return until("", async () => !(await dialog.isFocused()), 2000);
+      return until(
+        "the dialog to close",
+        async () => !(await dialog.isFocused()),
+        2000,
+      );
     });
     if (copied) await clipboard.write(copied);
   }
