@@ -56,7 +56,7 @@ export function findElements(steps: Step[]): Element[] {
     ];
     if (step.by === "button")
       return inside(
-        "button, a, summary, [role=button], [role=tab], [role=menuitem], [role=option]",
+        "button, a, summary, [role=button], [role=tab], [role=radio], [role=menuitem], [role=option]",
       ).filter(
         (element) =>
           [

@@ -127,3 +127,12 @@ test("a browser that does not open takes its note back", async () => {
   await screen.findByText("Не удалось открыть");
   expect(screen.queryByText(/^Вход открылся/)).toBeNull();
 });
+
+test("the upgrade form goes back without making another guest", async () => {
+  const service = fakeService();
+  const onCancel = vi.fn();
+  render(<SignInScreen upgrade onDone={vi.fn()} onCancel={onCancel} />);
+  await user.click(button("Продолжить без входа"));
+  expect(onCancel).toHaveBeenCalledOnce();
+  expect(service.sent()).toEqual([]);
+});
