@@ -20,7 +20,8 @@ Runtime::Runtime(platform::Platform& platform, Settings settings)
 
 Runtime::~Runtime()
 {
-    cancel_commands();
+    // Before the windows go, whose end would resume the commands that wait on them.
+    m_bridge.cancel_commands();
 }
 
 }

@@ -30,9 +30,6 @@ public:
     // To every page of the application that listens.
     void emit(std::string_view event, Json const& payload = nullptr) { m_bridge.emit(event, payload); }
 
-    // For an owner whose commands use state that goes before the runtime does.
-    void cancel_commands() { m_bridge.cancel_commands(); }
-
 private:
     Settings m_settings;
     Grants m_grants;
