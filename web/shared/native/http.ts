@@ -1,4 +1,5 @@
 import { invoke, receiveBytes, sendBytes } from "./core";
+import { encodeForm } from "./multipart";
 
 export interface FetchOptions
   extends Pick<RequestInit, "method" | "headers" | "body" | "signal"> {
@@ -58,12 +59,14 @@ export async function fetch(
   return toResponse(head, stream);
 }
 
-/** The engine serialises the body, so a form gets its boundary. Headers stay out of its hands: it drops some. */
+/** The engine serialises the body and names its type. Headers stay out of its hands: it drops some. */
 async function encode(
   url: string,
   init: Omit<FetchOptions, "signal" | "maxRedirections">,
 ) {
-  const request = new Request(url, { method: init.method, body: init.body });
+  const body =
+    init.body instanceof FormData ? encodeForm(init.body) : init.body;
+  const request = new Request(url, { method: init.method, body });
   const headers = new Headers(init.headers);
   const type = request.headers.get("content-type");
   if (type && !headers.has("content-type")) headers.set("content-type", type);

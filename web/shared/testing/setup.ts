@@ -4,5 +4,6 @@ import { afterEach, vi } from "vitest";
 afterEach(() => {
   cleanup();
   vi.useRealTimers();
-  localStorage.clear();
+  // A test that asks for the Node environment has none.
+  globalThis.localStorage?.clear();
 });
