@@ -10,8 +10,7 @@ const woff2Only: Plugin = {
   enforce: "pre",
   transform: {
     filter: { id: /katex\.min\.css$/ },
-    handler: (css) =>
-      css.replace(/,url\([^)]+\.(?:woff|ttf)\) format\("\w+"\)/g, ""),
+    handler: (css) => css.replace(/,url\([^)]+\.(?:woff|ttf)\) format\("\w+"\)/g, ""),
   },
 };
 
@@ -26,28 +25,14 @@ export default defineConfig({
     target: "safari17",
     modulePreload: { polyfill: false },
     rolldownOptions: {
-      input: {
-        main: resolve(web, "index.html"),
-        quick: resolve(web, "quick.html"),
-      },
+      input: { main: resolve(web, "index.html"), quick: resolve(web, "quick.html") },
       output: {
         codeSplitting: {
           // One module and one sheet for all that the pages share at start. What is imported on first use stays out.
-          groups: [
-            {
-              name: "shared",
-              test: /\/(web\/shared|node_modules)\//,
-              tags: ["$initial"],
-            },
-          ],
+          groups: [{ name: "shared", test: /\/(web\/shared|node_modules)\//, tags: ["$initial"] }],
         },
       },
     },
   },
-  test: {
-    environment: "jsdom",
-    setupFiles: ["shared/testing/setup.ts"],
-    restoreMocks: true,
-    unstubGlobals: true,
-  },
+  test: { environment: "jsdom", setupFiles: ["shared/testing/setup.ts"], restoreMocks: true, unstubGlobals: true },
 });

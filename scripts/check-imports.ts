@@ -1,11 +1,6 @@
 import { globSync, readFileSync } from "node:fs";
 import { posix, resolve } from "node:path";
-import {
-  importsOf,
-  QUICK_PAGE,
-  strayInQuickPage,
-  violation,
-} from "./import-rules.ts";
+import { importsOf, QUICK_PAGE, strayInQuickPage, violation } from "./import-rules.ts";
 
 const web = resolve(import.meta.dirname, "../web");
 const imports = new Map(
@@ -32,8 +27,7 @@ const problems = [
     }),
   ),
   ...strayInQuickPage(filesImportedBy).map(
-    (file) =>
-      `web/${QUICK_PAGE} reaches ${file}: only quick and shared are its own`,
+    (file) => `web/${QUICK_PAGE} reaches ${file}: only quick and shared are its own`,
   ),
 ];
 

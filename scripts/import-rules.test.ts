@@ -8,31 +8,13 @@ test.each([
   ["foundation/a.ts", 'lazy(() => import("@/video"))', undefined],
   ["agent/a.ts", 'import type { X } from "@/chat";', "agent may not use chat"],
   ["shared/ui/a.ts", 'export * from "../../chat";', "shared may not use chat"],
-  [
-    "studio/a.ts",
-    'await import(\n  "../video/index")',
-    "studio may not use video",
-  ],
-  [
-    "chat/a.ts",
-    'import "@/shared/../foundation/root";',
-    "chat may not use foundation",
-  ],
+  ["studio/a.ts", 'await import(\n  "../video/index")', "studio may not use video"],
+  ["chat/a.ts", 'import "@/shared/../foundation/root";', "chat may not use foundation"],
   ["sites/a.css", '@import "../chat/chat.css";', "sites may not use chat"],
-  [
-    "code/a.ts",
-    'import { x } from "@/chat/Composer";',
-    "chat is used only through its index",
-  ],
-  [
-    "foundation/a.ts",
-    'import x from "../chat/worker?worker";',
-    "chat is used only through its index",
-  ],
+  ["code/a.ts", 'import { x } from "@/chat/Composer";', "chat is used only through its index"],
+  ["foundation/a.ts", 'import x from "../chat/worker?worker";', "chat is used only through its index"],
 ])("%s: %s", (file, text, reason) => {
-  expect(
-    importsOf(file, text).map((target) => violation(file, target)),
-  ).toEqual([reason]);
+  expect(importsOf(file, text).map((target) => violation(file, target))).toEqual([reason]);
 });
 
 test("the quick page is followed past its entry, and through cycles", () => {
@@ -42,8 +24,5 @@ test("the quick page is followed past its entry, and through cycles", () => {
     "quick/index.ts": ["shared/ui/index.ts"],
     "shared/ui/index.ts": ["quick/index.ts", "chat/index.ts"],
   };
-  expect(strayInQuickPage((file) => graph[file] ?? [])).toEqual([
-    "foundation/Root.tsx",
-    "chat/index.ts",
-  ]);
+  expect(strayInQuickPage((file) => graph[file] ?? [])).toEqual(["foundation/Root.tsx", "chat/index.ts"]);
 });

@@ -1,11 +1,7 @@
 import { posix } from "node:path";
 
 /** The features that each feature stands on. A folder of `web` that is not named here may use `shared` alone. */
-const USES: Record<string, string[]> = {
-  chat: ["agent"],
-  video: ["studio"],
-  code: ["chat", "sites"],
-};
+const USES: Record<string, string[]> = { chat: ["agent"], video: ["studio"], code: ["chat", "sites"] };
 
 export const QUICK_PAGE = "quick.html";
 
@@ -34,27 +30,17 @@ export function violation(file: string, target: string): string | undefined {
   const to = layerOf(target);
   const isPageShell = from === file;
   if (isPageShell || from === to || to === "shared") return undefined;
-  if (
-    to === "foundation" ||
-    (from !== "foundation" && !USES[from]?.includes(to))
-  )
-    return `${from} may not use ${to}`;
-  return /^[^/]+(\/(index(\.ts)?)?)?$/.test(target)
-    ? undefined
-    : `${to} is used only through its index`;
+  if (to === "foundation" || (from !== "foundation" && !USES[from]?.includes(to))) return `${from} may not use ${to}`;
+  return /^[^/]+(\/(index(\.ts)?)?)?$/.test(target) ? undefined : `${to} is used only through its index`;
 }
 
 /** The files that the quick page would load from outside `quick` and `shared`, its own entry aside. */
-export function strayInQuickPage(
-  importsOfFile: (file: string) => string[],
-): string[] {
+export function strayInQuickPage(importsOfFile: (file: string) => string[]): string[] {
   const entries = importsOfFile(QUICK_PAGE);
   const reached = new Set(entries);
-  const isOwn = (file: string) =>
-    entries.includes(file) || ["quick", "shared"].includes(layerOf(file));
+  const isOwn = (file: string) => entries.includes(file) || ["quick", "shared"].includes(layerOf(file));
   for (const file of reached) {
-    if (isOwn(file))
-      for (const target of importsOfFile(file)) reached.add(target);
+    if (isOwn(file)) for (const target of importsOfFile(file)) reached.add(target);
   }
   return [...reached].filter((file) => !isOwn(file));
 }

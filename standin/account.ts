@@ -6,10 +6,7 @@ const TRIAL = { left: 10, limit: 10, trial: true };
 
 const GUEST_PLAN = {
   plan: { name: "Пробный" },
-  quota: {
-    fast: { bucket: "fast", ...TRIAL },
-    top: { bucket: "top", ...TRIAL },
-  },
+  quota: { fast: { bucket: "fast", ...TRIAL }, top: { bucket: "top", ...TRIAL } },
 };
 
 const PAID_PLAN = {
@@ -18,13 +15,7 @@ const PAID_PLAN = {
     fast: { bucket: "fast", left: 480, limit: 500, unlimited: true },
     top: { bucket: "top", left: 1240, limit: 1500 },
     premium: { bucket: "premium", left: 42, limit: 100 },
-    media: {
-      bucket: "media",
-      left: 2600,
-      limit: 3000,
-      packLeft: 400,
-      packTotal: 500,
-    },
+    media: { bucket: "media", left: 2600, limit: 3000, packLeft: 400, packTotal: 500 },
   },
 };
 

@@ -25,11 +25,7 @@ const models = [
     caps: ["image"],
     bucket: "media",
     weight: 3,
-    media: {
-      aspects: ["1:1", "16:9"],
-      maxImages: 2,
-      prices: { "||1|": 3, "||2|": 6 },
-    },
+    media: { aspects: ["1:1", "16:9"], maxImages: 2, prices: { "||1|": 3, "||2|": 6 } },
   },
 ];
 

@@ -9,32 +9,18 @@ import { environmentFor, startServer } from "./server.ts";
 const { values, positionals } = parseArgs({
   allowPositionals: true,
   options: {
-    state: {
-      type: "string",
-      default: resolve(import.meta.dirname, "../.cache/standin"),
-    },
+    state: { type: "string", default: resolve(import.meta.dirname, "../.cache/standin") },
     port: { type: "string", default: "0" },
   },
 });
 
-const server = await startServer({
-  folder: values.state,
-  port: Number(values.port),
-});
-console.log(
-  `The stand-in service is at ${server.service.origin} (certificate: ${server.certificate})`,
-);
+const server = await startServer({ folder: values.state, port: Number(values.port) });
+console.log(`The stand-in service is at ${server.service.origin} (certificate: ${server.certificate})`);
 
-const interrupted = Promise.race([
-  once(process, "SIGINT"),
-  once(process, "SIGTERM"),
-]);
+const interrupted = Promise.race([once(process, "SIGINT"), once(process, "SIGTERM")]);
 const [command, ...args] = positionals;
 if (command) {
-  const child = spawn(command, args, {
-    stdio: "inherit",
-    env: { ...process.env, ...environmentFor(server) },
-  });
+  const child = spawn(command, args, { stdio: "inherit", env: { ...process.env, ...environmentFor(server) } });
   interrupted.then(() => child.kill());
   const [status] = await once(child, "exit");
   process.exitCode = status ?? 1;

@@ -13,28 +13,17 @@ let folder: string;
 let server: Server;
 let token: string;
 
-function call(
-  path: string,
-  body?: object,
-  headers: Record<string, string> = {},
-): Promise<Response> {
+function call(path: string, body?: object, headers: Record<string, string> = {}): Promise<Response> {
   const isJson = body && !(body instanceof FormData);
   return fetch(`https://127.0.0.1:${server.port}${path}`, {
     method: body ? "POST" : "GET",
-    headers: {
-      authorization: `Bearer ${token}`,
-      ...(isJson && { "content-type": "application/json" }),
-      ...headers,
-    },
+    headers: { authorization: `Bearer ${token}`, ...(isJson && { "content-type": "application/json" }), ...headers },
     body: isJson ? JSON.stringify(body) : (body as FormData | undefined),
   });
 }
 
 /** The events of a reply as they arrive, and whether it ended or broke. */
-function follow(reply: Response): {
-  events: Event[];
-  end: Promise<"ended" | "broke">;
-} {
+function follow(reply: Response): { events: Event[]; end: Promise<"ended" | "broke"> } {
   const events: Event[] = [];
   let rest = "";
   const collector = new WritableStream<string>({
@@ -44,9 +33,7 @@ function follow(reply: Response): {
       events.push(...lines.map((line) => JSON.parse(line)));
     },
   });
-  const read = reply.body
-    ?.pipeThrough(new TextDecoderStream())
-    .pipeTo(collector);
+  const read = reply.body?.pipeThrough(new TextDecoderStream()).pipeTo(collector);
   return {
     events,
     end: Promise.resolve(read).then(
@@ -57,17 +44,9 @@ function follow(reply: Response): {
 }
 
 const ask = async (values: object = {}) =>
-  follow(
-    await call("/api/chat", {
-      models: ["gpt-6.1"],
-      content: "Привет",
-      ...values,
-    }),
-  );
+  follow(await call("/api/chat", { models: ["gpt-6.1"], content: "Привет", ...values }));
 const textOf = (events: Event[]) =>
-  events
-    .map((event) => (event.e === "text" ? event.t : (event.content ?? "")))
-    .join("");
+  events.map((event) => (event.e === "text" ? event.t : (event.content ?? ""))).join("");
 
 beforeEach(async () => {
   folder = mkdtempSync(join(tmpdir(), "standin-"));
@@ -86,46 +65,29 @@ test.each([
   [404, "/api/unknown", undefined, {}],
   [404, "/%2e%2e%2fpackage.json", undefined, {}],
   [400, "/api/chat", { models: "gpt-6.1", content: "" }, {}],
-  [
-    404,
-    "/api/chat",
-    { models: ["gpt-6.1"], content: "", answerTo: "nothing" },
-    {},
-  ],
+  [404, "/api/chat", { models: ["gpt-6.1"], content: "", answerTo: "nothing" }, {}],
   [415, "/api/upload", {}, {}],
 ])("refuses with %i: %s %j", async (status, path, body, headers) => {
   const reply = await call(path, body, headers);
-  expect([reply.status, await reply.json()]).toEqual([
-    status,
-    { error: expect.any(String) },
-  ]);
+  expect([reply.status, await reply.json()]).toEqual([status, { error: expect.any(String) }]);
   expect(chatsOf(server.service).rows.all()).toEqual([]);
 });
 
 test("an answer outlives its cut stream, and the live stream brings the rest", async () => {
-  const text =
-    "раз два три четыре пять шесть семь восемь девять десять ".repeat(4);
+  const text = "раз два три четыре пять шесть семь восемь девять десять ".repeat(4);
   chatsOf(server.service).answerNext(text);
   server.control.script("POST /api/chat", { cut: { afterEvents: 4 } });
   const release = server.service.clock.hold("chat.midway");
 
   const first = await ask();
   expect(await first.end).toBe("broke");
-  expect(first.events.map((event) => event.e)).toEqual([
-    "chat",
-    "start",
-    "title",
-    "text",
-  ]);
+  expect(first.events.map((event) => event.e)).toEqual(["chat", "start", "title", "text"]);
 
   const live = follow(await call(`/api/messages/${first.events[1]?.id}/live`));
   release();
   expect(await live.end).toBe("ended");
   expect(textOf(live.events)).toBe(text);
-  expect(live.events.at(-1)).toMatchObject({
-    e: "end",
-    message: { status: "done", content: text },
-  });
+  expect(live.events.at(-1)).toMatchObject({ e: "end", message: { status: "done", content: text } });
 });
 
 test("a stop ends the answers of its own request only", async () => {
@@ -135,11 +97,7 @@ test("a stop ends the answers of its own request only", async () => {
   await call("/api/chat/stop", { rid: "r1" });
   await stopped.end;
   const answers = chatsOf(server.service).messages.where({ role: "assistant" });
-  expect(answers.map((answer) => answer.status)).toEqual([
-    "done",
-    "done",
-    "streaming",
-  ]);
+  expect(answers.map((answer) => answer.status)).toEqual(["done", "done", "streaming"]);
 });
 
 test("chats survive a restart, are found by their messages, and are hidden from other accounts", async () => {
@@ -148,12 +106,8 @@ test("chats survive a restart, are found by their messages, and are hidden from 
   await server.close();
   server = await startServer({ folder });
 
-  const [{ hit, snippet }] = (await (await call("/api/chats?q=казань")).json())
-    .chats;
-  expect([
-    hit,
-    snippet.text.slice(snippet.at, snippet.at + snippet.len),
-  ]).toEqual([events[1]?.id, "Казань"]);
+  const [{ hit, snippet }] = (await (await call("/api/chats?q=казань")).json()).chats;
+  expect([hit, snippet.text.slice(snippet.at, snippet.at + snippet.len)]).toEqual([events[1]?.id, "Казань"]);
   token = server.service.accounts.signIn(server.service.accounts.create());
   expect((await call(`/api/chats/${events[0]?.chatId}`)).status).toBe(404);
 });
@@ -161,45 +115,26 @@ test("chats survive a restart, are found by their messages, and are hidden from 
 test("an upload is served without a token, whole and by ranges", async () => {
   const bytes = picture();
   const form = new FormData();
-  form.set(
-    "file",
-    new File([new Uint8Array(bytes)], "Мой снимок.png", { type: "image/png" }),
-  );
+  form.set("file", new File([new Uint8Array(bytes)], "Мой снимок.png", { type: "image/png" }));
   const file = await (await call("/api/upload", form)).json();
-  expect(file).toMatchObject({
-    name: "Мой снимок.png",
-    type: "image/png",
-    size: bytes.length,
-  });
+  expect(file).toMatchObject({ name: "Мой снимок.png", type: "image/png", size: bytes.length });
 
   token = "none";
-  const read = async (range: string) =>
-    Buffer.from(
-      await (await call(file.url, undefined, { range })).arrayBuffer(),
-    );
+  const read = async (range: string) => Buffer.from(await (await call(file.url, undefined, { range })).arrayBuffer());
   expect(await read("")).toEqual(bytes);
   expect(await read("bytes=1-3")).toEqual(bytes.subarray(1, 4));
   expect(await read("bytes=-5")).toEqual(bytes.subarray(-5));
-  expect(
-    (await call(file.url, undefined, { range: `bytes=${bytes.length}-` }))
-      .status,
-  ).toBe(416);
+  expect((await call(file.url, undefined, { range: `bytes=${bytes.length}-` })).status).toBe(416);
 });
 
 test("a broken upload leaves no file", async () => {
   const stored = () => readdirSync(join(folder, "files"));
   const abort = new AbortController();
-  const head =
-    '--b\r\ncontent-disposition: form-data; name="file"; filename="a.bin"\r\n\r\nbytes of the file';
+  const head = '--b\r\ncontent-disposition: form-data; name="file"; filename="a.bin"\r\n\r\nbytes of the file';
   const request = {
     method: "POST",
-    headers: {
-      authorization: `Bearer ${token}`,
-      "content-type": "multipart/form-data; boundary=b",
-    },
-    body: new ReadableStream({
-      start: (body) => body.enqueue(Buffer.from(head)),
-    }),
+    headers: { authorization: `Bearer ${token}`, "content-type": "multipart/form-data; boundary=b" },
+    body: new ReadableStream({ start: (body) => body.enqueue(Buffer.from(head)) }),
     duplex: "half",
     signal: abort.signal,
   };
@@ -212,17 +147,10 @@ test("a broken upload leaves no file", async () => {
 
 test("the control path scripts replies in turn, holds a stream and tells what arrived", async () => {
   const script = async (body: object) =>
-    (
-      await (
-        await call("/control/scripts", { route: "GET /api/cha*", script: body })
-      ).json()
-    ).id;
+    (await (await call("/control/scripts", { route: "GET /api/cha*", script: body })).json()).id;
   await script({ reply: { status: 503, json: { error: "Занято" } } });
   await script({ cut: true });
-  const held = await script({
-    reply: { events: [{ e: "one" }, { e: "two" }] },
-    hold: { afterEvents: 1 },
-  });
+  const held = await script({ reply: { events: [{ e: "one" }, { e: "two" }] }, hold: { afterEvents: 1 } });
 
   expect((await call("/api/chats")).status).toBe(503);
   await expect(call("/api/chats")).rejects.toThrow();
@@ -231,7 +159,5 @@ test("the control path scripts replies in turn, holds a stream and tells what ar
   await expect.poll(() => events, { timeout: 20_000 }).toEqual([{ e: "one" }]);
   server.control.release(held);
   expect([await end, events]).toEqual(["ended", [{ e: "one" }, { e: "two" }]]);
-  expect(
-    await (await call("/control/received?route=/api/chats")).json(),
-  ).toHaveLength(4);
+  expect(await (await call("/control/received?route=/api/chats")).json()).toHaveLength(4);
 });

@@ -39,10 +39,7 @@ export interface Server {
   close(): Promise<void>;
 }
 
-function createService(
-  port: number,
-  { folder, speed = 1, log = console.log }: Options,
-): Service {
+function createService(port: number, { folder, speed = 1, log = console.log }: Options): Service {
   const store = new Store(folder);
   return {
     app: new Hono(),
@@ -61,9 +58,7 @@ function addRoutes(service: Service, control: Control): void {
   app.route("/control", controlPath(service, control));
   app.use((c, next) => control.intercept(c, next));
   for (const feature of features) feature(service);
-  app.get("/files/:id/:name", (c) =>
-    files.send(c, files.rows.get(c.req.param("id"))),
-  );
+  app.get("/files/:id/:name", (c) => files.send(c, files.rows.get(c.req.param("id"))));
   app.get("*", sendPage);
   app.notFound((c) => c.json({ error: "Не найдено" }, 404));
   app.onError((error, c) => {
@@ -103,10 +98,7 @@ export async function startServer(options: Options): Promise<Server> {
   const service = createService(port, options);
   const control = new Control(service.clock);
   addRoutes(service, control);
-  https.on(
-    "request",
-    getRequestListener(service.app.fetch, { overrideGlobalObjects: false }),
-  );
+  https.on("request", getRequestListener(service.app.fetch, { overrideGlobalObjects: false }));
 
   return {
     service,
@@ -125,8 +117,5 @@ export async function startServer(options: Options): Promise<Server> {
 
 /** What points a development build of the application at this stand-in. */
 export function environmentFor(server: Server): Record<string, string> {
-  return {
-    QORN_STANDIN_PORT: String(server.port),
-    QORN_STANDIN_CERT: server.certificate,
-  };
+  return { QORN_STANDIN_PORT: String(server.port), QORN_STANDIN_CERT: server.certificate };
 }

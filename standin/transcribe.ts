@@ -1,11 +1,5 @@
 import { chatsOf } from "./chat/index.ts";
-import {
-  type Account,
-  checked,
-  is,
-  refuse,
-  type Service,
-} from "./core/index.ts";
+import { type Account, checked, is, refuse, type Service } from "./core/index.ts";
 
 /** Of compressed speech: the length of a recording is guessed from its size. */
 const BYTES_PER_MINUTE = 1_000_000;
@@ -28,55 +22,31 @@ const flag = is.oneOf("0", "1");
 export function transcribe(service: Service): void {
   const { app, accounts, clock } = service;
 
-  function summarise(
-    account: Account,
-    name: string,
-    transcript: string,
-  ): string {
+  function summarise(account: Account, name: string, transcript: string): string {
     const chats = chatsOf(service);
-    const chat = chats.create(account, {
-      title: `Итоги: ${name}`,
-      model_id: SUMMARY_MODEL,
-    });
-    const question = chats.addMessage(chat, {
-      role: "user",
-      content: transcript,
-    });
-    chats.addMessage(chat, {
-      role: "assistant",
-      content: SUMMARY,
-      model_id: SUMMARY_MODEL,
-      group_id: question.id,
-    });
+    const chat = chats.create(account, { title: `Итоги: ${name}`, model_id: SUMMARY_MODEL });
+    const question = chats.addMessage(chat, { role: "user", content: transcript });
+    chats.addMessage(chat, { role: "assistant", content: SUMMARY, model_id: SUMMARY_MODEL, group_id: question.id });
     return chat.id;
   }
 
   app.post("/api/transcribe", async (c) => {
     const account = accounts.require(c);
-    const { file, speakers, summary, dictation } = checked(
-      await c.req.parseBody(),
-      {
-        file: (value) => value instanceof File,
-        speakers: flag,
-        summary: flag,
-        dictation: is.optional(is.oneOf("1")),
-      },
-    );
+    const { file, speakers, summary, dictation } = checked(await c.req.parseBody(), {
+      file: (value) => value instanceof File,
+      speakers: flag,
+      summary: flag,
+      dictation: is.optional(is.oneOf("1")),
+    });
     if (file.size === 0) refuse(400, "Запись пустая");
     await clock.step("transcribe", dictation ? 400 : 2_000);
     if (dictation) return c.json({ text: DICTATED });
 
-    const text = MEETING.map((line, index) =>
-      speakers === "1" ? `Участник ${(index % 2) + 1}: ${line}` : line,
-    ).join("\n");
+    const text = MEETING.map((line, index) => (speakers === "1" ? `Участник ${(index % 2) + 1}: ${line}` : line)).join(
+      "\n",
+    );
     const minutes = Math.ceil(file.size / BYTES_PER_MINUTE);
-    const chatId =
-      summary === "1" ? summarise(account, file.name, text) : undefined;
-    return c.json({
-      text,
-      minutes,
-      credits: minutes * CREDITS_PER_MINUTE,
-      chatId,
-    });
+    const chatId = summary === "1" ? summarise(account, file.name, text) : undefined;
+    return c.json({ text, minutes, credits: minutes * CREDITS_PER_MINUTE, chatId });
   });
 }

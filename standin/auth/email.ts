@@ -10,14 +10,11 @@ const SECOND_STEP_MARK = "+2fa@";
 
 const optionalText = is.optional(is.string);
 
-const hashOf = (password: string, email: string) =>
-  scryptSync(password, email, 32).toString("hex");
+const hashOf = (password: string, email: string) => scryptSync(password, email, 32).toString("hex");
 
 function addressOf(text: string): string {
   const email = text.trim().toLowerCase();
-  return /^[^@\s]+@[^@\s]+$/.test(email)
-    ? email
-    : refuse(400, "Проверьте адрес почты");
+  return /^[^@\s]+@[^@\s]+$/.test(email) ? email : refuse(400, "Проверьте адрес почты");
 }
 
 /** One-time codes by address. They are printed, since nothing here can mail them. */
@@ -45,12 +42,9 @@ export function byEmail(service: Service, grant: Grant): void {
     if (!email.includes(SECOND_STEP_MARK)) return;
     if (!otp) {
       authenticator.issue(email);
-      refuse(401, "Введите код из приложения-аутентификатора", {
-        need2fa: true,
-      });
+      refuse(401, "Введите код из приложения-аутентификатора", { need2fa: true });
     }
-    if (!authenticator.matches(email, otp))
-      refuse(401, "Неверный код из приложения", { need2fa: true });
+    if (!authenticator.matches(email, otp)) refuse(401, "Неверный код из приложения", { need2fa: true });
     authenticator.spend(email);
   }
 
@@ -60,14 +54,9 @@ export function byEmail(service: Service, grant: Grant): void {
   });
 
   app.post("/api/auth/verify", async (c) => {
-    const request = await readJson(c, {
-      email: is.string,
-      code: is.string,
-      otp: optionalText,
-    });
+    const request = await readJson(c, { email: is.string, code: is.string, otp: optionalText });
     const email = addressOf(request.email);
-    if (!mailed.matches(email, request.code.trim()))
-      refuse(400, "Неверный код");
+    if (!mailed.matches(email, request.code.trim())) refuse(400, "Неверный код");
     checkSecondStep(email, request.otp);
     mailed.spend(email);
     return grant(c, enter(service, c, email));
@@ -84,16 +73,13 @@ export function byEmail(service: Service, grant: Grant): void {
     const email = addressOf(request.email);
 
     if (mode === "login") {
-      if (passwords.get(email)?.hash !== hashOf(password, email))
-        refuse(401, "Неверная почта или пароль");
+      if (passwords.get(email)?.hash !== hashOf(password, email)) refuse(401, "Неверная почта или пароль");
       checkSecondStep(email, otp);
       return grant(c, enter(service, c, email));
     }
 
-    if (password.length < MIN_PASSWORD_LENGTH)
-      refuse(400, "Пароль должен быть не короче 8 символов");
-    if (passwords.get(email))
-      refuse(409, "Эта почта уже зарегистрирована - войдите с паролем");
+    if (password.length < MIN_PASSWORD_LENGTH) refuse(400, "Пароль должен быть не короче 8 символов");
+    if (passwords.get(email)) refuse(409, "Эта почта уже зарегистрирована - войдите с паролем");
     if (!code) {
       mailed.issue(email);
       return c.json({ needCode: true, email });

@@ -11,17 +11,12 @@ const PEOPLE = new Map([
 
 export function byProvider(service: Service): void {
   const { app, accounts } = service;
-  const approvals = new Map<
-    string,
-    { state: string; name: string; email: string }
-  >();
+  const approvals = new Map<string, { state: string; name: string; email: string }>();
 
   app.get("/api/auth/oauth/:provider/start", (c) => {
-    const person =
-      PEOPLE.get(c.req.param("provider")) ?? refuse(404, "Не найдено");
+    const person = PEOPLE.get(c.req.param("provider")) ?? refuse(404, "Не найдено");
     const { app: client, app_state: state = "" } = c.req.query();
-    if (client !== "desktop" || !/^[0-9a-f]{48}$/.test(state))
-      refuse(400, "Неверный запрос");
+    if (client !== "desktop" || !/^[0-9a-f]{48}$/.test(state)) refuse(400, "Неверный запрос");
 
     const code = newId();
     approvals.set(code, { ...person, state });
@@ -35,13 +30,9 @@ export function byProvider(service: Service): void {
   });
 
   app.post("/api/auth/app/exchange", async (c) => {
-    const { code, state } = await readJson(c, {
-      code: is.string,
-      state: is.string,
-    });
+    const { code, state } = await readJson(c, { code: is.string, state: is.string });
     const approval = approvals.get(code);
-    if (approval?.state !== state)
-      refuse(400, "Код входа не подошёл - попробуйте ещё раз");
+    if (approval?.state !== state) refuse(400, "Код входа не подошёл - попробуйте ещё раз");
     approvals.delete(code);
     const user = enter(service, c, approval.email, approval.name);
     return c.json({ token: accounts.signIn(user), user });

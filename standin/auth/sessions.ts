@@ -1,13 +1,6 @@
 import type { Context } from "hono";
 import { getCookie, setCookie } from "hono/cookie";
-import {
-  type Account,
-  bearerToken,
-  newId,
-  readJson,
-  refuse,
-  type Service,
-} from "../core/index.ts";
+import { type Account, bearerToken, newId, readJson, refuse, type Service } from "../core/index.ts";
 
 const COOKIE = "qorn_s";
 
@@ -27,20 +20,14 @@ export function sessions({ app, accounts }: Service): Grant {
 
   app.get("/api/auth/token", (c) => {
     const cookie = bearerToken(c) ?? getCookie(c, COOKIE) ?? "";
-    const user =
-      granted.get(cookie) ??
-      refuse(401, "Вход не подтверждён - попробуйте ещё раз");
+    const user = granted.get(cookie) ?? refuse(401, "Вход не подтверждён - попробуйте ещё раз");
     granted.delete(cookie);
     return c.json({ token: accounts.signIn(user), user });
   });
 
   app.post("/api/billing/checkout", async (c) => {
     await readJson(c, {});
-    return grant(
-      c,
-      accounts.find(c) ??
-        accounts.create({ name: "", email: null, guest: true }),
-    );
+    return grant(c, accounts.find(c) ?? accounts.create({ name: "", email: null, guest: true }));
   });
 
   app.post("/api/auth/logout", (c) => {

@@ -14,29 +14,19 @@ export function webPages({ app, accounts, origin }: Service): void {
     if (!next.startsWith("/")) refuse(400, "Неверный запрос: поле next");
     const ticket = newId();
     handoffs.set(ticket, { next, who: account.email ?? "гость" });
-    return c.json({
-      url: `${origin}/handoff/${ticket}?next=${encodeURIComponent(next)}`,
-    });
+    return c.json({ url: `${origin}/handoff/${ticket}?next=${encodeURIComponent(next)}` });
   });
 
   app.get("/handoff/:ticket", (c) => {
     const ticket = c.req.param("ticket");
-    const { next, who } =
-      handoffs.get(ticket) ?? refuse(404, "Ссылка уже использована");
+    const { next, who } = handoffs.get(ticket) ?? refuse(404, "Ссылка уже использована");
     handoffs.delete(ticket);
-    return c.html(
-      page(
-        next,
-        `Тестовый сервер: здесь открылась бы эта страница. Вход выполнен: ${who}.`,
-      ),
-    );
+    return c.html(page(next, `Тестовый сервер: здесь открылась бы эта страница. Вход выполнен: ${who}.`));
   });
 
   for (const [path, title] of [
     ["/legal/offer", "Оферта"],
     ["/legal/privacy", "Политика обработки данных"],
   ] as const)
-    app.get(path, (c) =>
-      c.html(page(title, "Тестовый сервер: здесь был бы текст документа.")),
-    );
+    app.get(path, (c) => c.html(page(title, "Тестовый сервер: здесь был бы текст документа.")));
 }

@@ -26,12 +26,7 @@ export class Answer {
   readonly #followers = new Set<Send>();
   readonly #streamed = Promise.withResolvers<void>();
 
-  constructor(
-    message: Message,
-    messages: Collection<Message>,
-    clock: Clock,
-    rid?: string,
-  ) {
+  constructor(message: Message, messages: Collection<Message>, clock: Clock, rid?: string) {
     this.message = message;
     this.#messages = messages;
     this.#clock = clock;
@@ -49,10 +44,7 @@ export class Answer {
   }
 
   /** Sends an event under the answer's id, and makes the changes that it stands for. */
-  emit(
-    event: { e: string; [field: string]: unknown },
-    changes: Partial<Message> = {},
-  ): void {
+  emit(event: { e: string; [field: string]: unknown }, changes: Partial<Message> = {}): void {
     if (this.isOver) return;
     this.#messages.update(this.message, changes);
     for (const send of this.#followers) send({ ...event, id: this.message.id });
@@ -65,10 +57,7 @@ export class Answer {
   async write(text: string): Promise<void> {
     const pieces = piecesOf(text);
     for (const [index, t] of pieces.entries()) {
-      await this.#clock.step(
-        index === Math.floor(pieces.length / 2) ? "chat.midway" : "chat.piece",
-        PIECE_MS,
-      );
+      await this.#clock.step(index === Math.floor(pieces.length / 2) ? "chat.midway" : "chat.piece", PIECE_MS);
       if (this.isOver) return;
       this.emit({ e: "text", t }, { content: this.message.content + t });
     }
@@ -77,18 +66,12 @@ export class Answer {
   async reason(text: string): Promise<void> {
     for (const t of piecesOf(text)) {
       await this.#clock.step("chat.piece", PIECE_MS);
-      this.emit(
-        { e: "reasoning", t },
-        { reasoning: (this.message.reasoning ?? "") + t },
-      );
+      this.emit({ e: "reasoning", t }, { reasoning: (this.message.reasoning ?? "") + t });
     }
   }
 
   cite(sources: Source[]): void {
-    this.emit(
-      { e: "sources", s: sources },
-      { sources: [...this.message.sources, ...sources] },
-    );
+    this.emit({ e: "sources", s: sources }, { sources: [...this.message.sources, ...sources] });
   }
 
   show(media: MediaItem[], text?: string): void {

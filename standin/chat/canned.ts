@@ -39,8 +39,7 @@ const CODE = `Эта функция считает числа Фибоначчи
   "print(fibonacci(10))",
 )}\n\nВызов \`fibonacci(10)\` напечатает 55.`;
 
-const FORMULA =
-  "Корни уравнения $ax^2 + bx + c = 0$ даёт формула\n\n$$x = \\frac{-b \\pm \\sqrt{b^2 - 4ac}}{2a}$$";
+const FORMULA = "Корни уравнения $ax^2 + bx + c = 0$ даёт формула\n\n$$x = \\frac{-b \\pm \\sqrt{b^2 - 4ac}}{2a}$$";
 
 const TABLE =
   "| Город | Жителей, млн | Основан |\n|---|---|---|\n| Москва | 13,1 | 1147 |\n| Казань | 1,3 | 1005 |\n| Томск | 0,6 | 1604 |";
@@ -48,10 +47,7 @@ const TABLE =
 const STEPS =
   "1. **Определите цель** и запишите её одной фразой.\n2. **Разбейте работу на шаги** и начните с самого простого.\n3. **Проверьте результат** и поправьте план.";
 
-const LONG = Array.from(
-  { length: 40 },
-  (_, index) => `## Раздел ${index + 1}\n\n${STEPS}`,
-).join("\n\n");
+const LONG = Array.from({ length: 40 }, (_, index) => `## Раздел ${index + 1}\n\n${STEPS}`).join("\n\n");
 
 /** The answer has a passage for each of these that the question mentions. */
 const PASSAGES: [RegExp, (question: string) => string][] = [
@@ -62,14 +58,10 @@ const PASSAGES: [RegExp, (question: string) => string][] = [
   [/длинн/i, () => LONG],
 ];
 
-function textFor(
-  request: ChatRequest,
-  question: Message,
-  model: string | null,
-): string {
-  const passages = PASSAGES.filter(([mention]) =>
-    mention.test(question.content),
-  ).map(([, passage]) => passage(question.content));
+function textFor(request: ChatRequest, question: Message, model: string | null): string {
+  const passages = PASSAGES.filter(([mention]) => mention.test(question.content)).map(([, passage]) =>
+    passage(question.content),
+  );
   const files = question.attachments.map((file) => file.name).join(", ");
   return [
     request.merge ? `Ответы сводит ${model}.` : `Отвечает ${model}.`,
@@ -82,23 +74,11 @@ function textFor(
 
 /** Answers whatever no feature has taken. "Подумай" in the question adds reasoning, and "сломайся" makes it fail. */
 export function cannedWriter(request: ChatRequest) {
-  return async (
-    answer: Answer,
-    { question }: { question: Message },
-  ): Promise<void> => {
-    if (/сломайся/i.test(question.content))
-      return answer.fail("Модель не ответила");
+  return async (answer: Answer, { question }: { question: Message }): Promise<void> => {
+    if (/сломайся/i.test(question.content)) return answer.fail("Модель не ответила");
     if (/подумай/i.test(question.content))
-      await answer.reason(
-        "Сначала разберу условие, затем сравню варианты и выберу самый простой.",
-      );
+      await answer.reason("Сначала разберу условие, затем сравню варианты и выберу самый простой.");
     if (request.search) answer.cite(SOURCES);
-    await answer.write(
-      textFor(
-        request,
-        question,
-        request.arena ? "одна из моделей" : answer.message.model_id,
-      ),
-    );
+    await answer.write(textFor(request, question, request.arena ? "одна из моделей" : answer.message.model_id));
   };
 }

@@ -4,16 +4,10 @@ import { cannedWriter } from "./canned.ts";
 import type { Chat, ChatRequest, Message } from "./types.ts";
 
 /** Writes one model's answer, which is done when the writer returns. */
-export type Writer = (
-  answer: Answer,
-  context: { chat: Chat; question: Message },
-) => Promise<void> | void;
+export type Writer = (answer: Answer, context: { chat: Chat; question: Message }) => Promise<void> | void;
 
 /** Takes a request by giving its writer. It is asked before anything is stored, so it may still `refuse`. */
-export type Answerer = (
-  request: ChatRequest,
-  account: Account,
-) => Writer | undefined;
+export type Answerer = (request: ChatRequest, account: Account) => Writer | undefined;
 
 /** The conversations that the chat, the studios, sites and code all keep their work in. */
 export class Chats {
@@ -31,10 +25,7 @@ export class Chats {
     this.messages = service.store.collection("messages");
     for (const message of this.messages.all()) {
       if (message.status === "streaming" || message.status === "pending")
-        this.messages.update(message, {
-          status: "error",
-          error: "Сервис был перезапущен",
-        });
+        this.messages.update(message, { status: "error", error: "Сервис был перезапущен" });
     }
   }
 
@@ -45,11 +36,7 @@ export class Chats {
 
   /** For tests: the next request gets this text, or this writer. */
   answerNext(writer: string | Writer): void {
-    const unused = [
-      typeof writer === "string"
-        ? (answer: Answer) => answer.write(writer)
-        : writer,
-    ];
+    const unused = [typeof writer === "string" ? (answer: Answer) => answer.write(writer) : writer];
     this.answerWith(() => unused.pop());
   }
 
@@ -88,10 +75,7 @@ export class Chats {
   }
 
   /** A finished message, unless the values say otherwise. An answer's `group_id` is the id of its question. */
-  addMessage(
-    chat: Chat,
-    values: Partial<Message> & Pick<Message, "role">,
-  ): Message {
+  addMessage(chat: Chat, values: Partial<Message> & Pick<Message, "role">): Message {
     return this.messages.add({
       content: "",
       model_id: null,
@@ -110,11 +94,7 @@ export class Chats {
 
   /** Stores an empty answer, to be written through the result and ended with its `finish` or `fail`. */
   beginAnswer(chat: Chat, values: Partial<Message>, rid?: string): Answer {
-    const message = this.addMessage(chat, {
-      ...values,
-      role: "assistant",
-      status: "streaming",
-    });
+    const message = this.addMessage(chat, { ...values, role: "assistant", status: "streaming" });
     const answer = new Answer(message, this.messages, this.#service.clock, rid);
     this.running.set(message.id, answer);
     answer.follow(() => {}).then(() => this.running.delete(message.id));

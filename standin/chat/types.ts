@@ -2,11 +2,7 @@ import { type Checked, is } from "../core/index.ts";
 
 const text = is.optional(is.nullable(is.string));
 const flag = is.optional(is.boolean);
-const attachment = is.object({
-  name: is.string,
-  type: is.string,
-  url: is.string,
-});
+const attachment = is.object({ name: is.string, type: is.string, url: is.string });
 
 export const CHAT_REQUEST = {
   models: is.array(is.string),

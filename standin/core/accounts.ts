@@ -29,18 +29,12 @@ export class Accounts {
   }
 
   create(values: Partial<Account> = {}): Account {
-    return this.rows.add({
-      name: "Анна Петрова",
-      email: "anna@example.com",
-      guest: false,
-      ...values,
-    });
+    return this.rows.add({ name: "Анна Петрова", email: "anna@example.com", guest: false, ...values });
   }
 
   /** Opens a session and gives its token. */
   signIn(account: Account): string {
-    return this.#sessions.add({ id: `token-${newId()}`, accountId: account.id })
-      .id;
+    return this.#sessions.add({ id: `token-${newId()}`, accountId: account.id }).id;
   }
 
   revoke(token: string): void {

@@ -1,11 +1,5 @@
 import { execFileSync } from "node:child_process";
-import {
-  existsSync,
-  mkdirSync,
-  mkdtempSync,
-  renameSync,
-  rmSync,
-} from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, renameSync, rmSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import config from "#config/app.json" with { type: "json" };
 
@@ -16,20 +10,10 @@ function createIn(folder: string): void {
   const names = `DNS:${domain},DNS:${appHost},DNS:*.${domain},DNS:localhost,IP:127.0.0.1`;
   const options =
     "req -x509 -nodes -days 3650 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -keyout key.pem -out cert.pem";
-  execFileSync(
-    "openssl",
-    [
-      ...options.split(" "),
-      "-subj",
-      `/CN=${domain}`,
-      "-addext",
-      `subjectAltName=${names}`,
-    ],
-    {
-      cwd: folder,
-      stdio: "pipe",
-    },
-  );
+  execFileSync("openssl", [...options.split(" "), "-subj", `/CN=${domain}`, "-addext", `subjectAltName=${names}`], {
+    cwd: folder,
+    stdio: "pipe",
+  });
 }
 
 /** The paths of this checkout's self-signed certificate and its key, made on first use. */

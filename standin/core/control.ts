@@ -54,36 +54,20 @@ interface Rule extends Script {
 
 /** A route is a path with an optional method before it, and `*` for any text: "POST /api/chats/*". */
 function matches(route: string, { method, path }: Received): boolean {
-  const pattern = route
-    .split("*")
-    .map((part) => part.replace(/[^\w/ ]/g, "\\$&"));
-  return new RegExp(`^${pattern.join(".*")}$`).test(
-    route.startsWith("/") ? path : `${method} ${path}`,
-  );
+  const pattern = route.split("*").map((part) => part.replace(/[^\w/ ]/g, "\\$&"));
+  return new RegExp(`^${pattern.join(".*")}$`).test(route.startsWith("/") ? path : `${method} ${path}`);
 }
 
-function respond({
-  status = 200,
-  headers,
-  json,
-  text,
-  events,
-}: Reply): Response {
+function respond({ status = 200, headers, json, text, events }: Reply): Response {
   if (events)
     return streamEvents((send) => {
       for (const event of events) send(event);
     });
-  return json === undefined
-    ? new Response(text, { status, headers })
-    : Response.json(json, { status, headers });
+  return json === undefined ? new Response(text, { status, headers }) : Response.json(json, { status, headers });
 }
 
 /** The same reply, which stops at the point until `pause` is over. Each event is one chunk of its body. */
-function pausedAt(
-  point: Point,
-  response: Response,
-  pause: () => Promise<void>,
-): Response {
+function pausedAt(point: Point, response: Response, pause: () => Promise<void>): Response {
   let left = "afterEvents" in point ? point.afterEvents : point.afterBytes;
   const pausing = new TransformStream<Uint8Array, Uint8Array>({
     async transform(chunk, controller) {
@@ -146,13 +130,7 @@ export class Control {
 
   async #record(c: NodeContext): Promise<Received> {
     const { method, path } = c.req;
-    const request: Received = {
-      method,
-      path,
-      query: c.req.query(),
-      headers: c.req.header(),
-      aborted: false,
-    };
+    const request: Received = { method, path, query: c.req.query(), headers: c.req.header(), aborted: false };
     if (request.headers["content-type"]?.startsWith("application/json"))
       request.json = await c.req.json().catch(() => undefined);
     c.env.outgoing.once("close", () => {
@@ -173,11 +151,7 @@ export class Control {
     return rule;
   }
 
-  async #play(
-    { id, delayMs, hold, cut, reply }: Rule,
-    c: NodeContext,
-    next: Next,
-  ): Promise<void> {
+  async #play({ id, delayMs, hold, cut, reply }: Rule, c: NodeContext, next: Next): Promise<void> {
     const released = () => this.#clock.step(id);
     if (delayMs) await sleep(delayMs);
     if (hold === true) await released();
@@ -187,7 +161,6 @@ export class Control {
     else await next();
 
     if (typeof hold === "object") c.res = pausedAt(hold, c.res, released);
-    if (typeof cut === "object")
-      c.res = pausedAt(cut, c.res, () => cutConnection(c));
+    if (typeof cut === "object") c.res = pausedAt(cut, c.res, () => cutConnection(c));
   }
 }

@@ -4,17 +4,11 @@ import { is, readJson } from "./form.ts";
 import type { Service } from "./service.ts";
 
 /** What journeys do in process, for whoever is outside it: a benchmark, or a developer with curl. */
-export function controlPath(
-  { accounts, clock }: Service,
-  control: Control,
-): Hono {
+export function controlPath({ accounts, clock }: Service, control: Control): Hono {
   return new Hono()
     .get("/received", (c) => c.json(control.received(c.req.query("route"))))
     .post("/scripts", async (c) => {
-      const { route, script } = await readJson(c, {
-        route: is.string,
-        script: is.record,
-      });
+      const { route, script } = await readJson(c, { route: is.string, script: is.record });
       return c.json({ id: control.script(route, script as Script) });
     })
     .delete("/scripts/:id", (c) => {

@@ -1,10 +1,4 @@
-import {
-  createReadStream,
-  createWriteStream,
-  mkdirSync,
-  statSync,
-  writeFileSync,
-} from "node:fs";
+import { createReadStream, createWriteStream, mkdirSync, statSync, writeFileSync } from "node:fs";
 import { rm } from "node:fs/promises";
 import { join } from "node:path";
 import { Readable } from "node:stream";
@@ -24,47 +18,28 @@ export interface StoredFile {
 }
 
 /** The first and last byte that a `Range` header asks for, or nothing when it asks for the whole. */
-function requestedRange(
-  header: string | undefined,
-  size: number,
-): { start: number; end: number } | undefined {
+function requestedRange(header: string | undefined, size: number): { start: number; end: number } | undefined {
   const [, first, last] = header?.match(/^bytes=(\d*)-(\d*)$/) ?? [];
-  if (first)
-    return {
-      start: Number(first),
-      end: last ? Math.min(Number(last), size - 1) : size - 1,
-    };
-  return last
-    ? { start: Math.max(0, size - Number(last)), end: size - 1 }
-    : undefined;
+  if (first) return { start: Number(first), end: last ? Math.min(Number(last), size - 1) : size - 1 };
+  return last ? { start: Math.max(0, size - Number(last)), end: size - 1 } : undefined;
 }
 
 /** Streams a file from disk, with byte ranges, readable from any origin. */
 export function sendFile(c: Context, path: string, type: string): Response {
   const { size } = statSync(path);
   const range = requestedRange(c.req.header("range"), size);
-  if (range && range.start > range.end)
-    return c.body(null, 416, { "content-range": `bytes */${size}` });
-  return c.body(
-    Readable.toWeb(createReadStream(path, range)) as ReadableStream,
-    range ? 206 : 200,
-    {
-      "content-type": type,
-      "content-length": String(range ? range.end - range.start + 1 : size),
-      "accept-ranges": "bytes",
-      "access-control-allow-origin": "*",
-      ...(range && {
-        "content-range": `bytes ${range.start}-${range.end}/${size}`,
-      }),
-    },
-  );
+  if (range && range.start > range.end) return c.body(null, 416, { "content-range": `bytes */${size}` });
+  return c.body(Readable.toWeb(createReadStream(path, range)) as ReadableStream, range ? 206 : 200, {
+    "content-type": type,
+    "content-length": String(range ? range.end - range.start + 1 : size),
+    "accept-ranges": "bytes",
+    "access-control-allow-origin": "*",
+    ...(range && { "content-range": `bytes ${range.start}-${range.end}/${size}` }),
+  });
 }
 
 function typeOf(name: string): string {
-  return (
-    getMimeType(name) ??
-    (name.endsWith(".wav") ? "audio/wav" : "application/octet-stream")
-  );
+  return getMimeType(name) ?? (name.endsWith(".wav") ? "audio/wav" : "application/octet-stream");
 }
 
 /** Uploads and generated media, served to anyone who knows the address. */
@@ -78,22 +53,14 @@ export class Files {
     mkdirSync(this.#folder, { recursive: true });
   }
 
-  add(
-    name: string,
-    content: Uint8Array | string,
-    type = typeOf(name),
-  ): StoredFile {
+  add(name: string, content: Uint8Array | string, type = typeOf(name)): StoredFile {
     const id = newId();
     writeFileSync(this.pathOf({ id }), content);
     return this.#register(id, name, type);
   }
 
   /** Writes as it reads, so the size does not matter. A broken stream leaves nothing behind. */
-  async addStream(
-    name: string,
-    content: Readable,
-    type = typeOf(name),
-  ): Promise<StoredFile> {
+  async addStream(name: string, content: Readable, type = typeOf(name)): Promise<StoredFile> {
     const id = newId();
     try {
       await pipeline(content, createWriteStream(this.pathOf({ id })));
@@ -114,19 +81,11 @@ export class Files {
   }
 
   send(c: Context, file: StoredFile | undefined): Response {
-    return file
-      ? sendFile(c, this.pathOf(file), file.type)
-      : refuse(404, "Файл не найден");
+    return file ? sendFile(c, this.pathOf(file), file.type) : refuse(404, "Файл не найден");
   }
 
   #register(id: string, name: string, type: string): StoredFile {
     const { size } = statSync(this.pathOf({ id }));
-    return this.rows.add({
-      id,
-      name,
-      type,
-      size,
-      url: `/files/${id}/${encodeURIComponent(name)}`,
-    });
+    return this.rows.add({ id, name, type, size, url: `/files/${id}/${encodeURIComponent(name)}` });
   }
 }

@@ -36,8 +36,7 @@ export const is = {
   object:
     <S extends Shape>(shape: S) =>
     (value: unknown): value is Checked<S> =>
-      record(value) &&
-      Object.entries(shape).every(([key, check]) => check(value[key])),
+      record(value) && Object.entries(shape).every(([key, check]) => check(value[key])),
 };
 
 /** The value, typed by its shape. Anything else is refused with a 400 that names the field. */
@@ -49,11 +48,7 @@ export function checked<S extends Shape>(value: unknown, shape: S): Checked<S> {
   return value as Checked<S>;
 }
 
-export async function readJson<S extends Shape>(
-  c: Context,
-  shape: S,
-): Promise<Checked<S>> {
-  if (!c.req.header("content-type")?.startsWith("application/json"))
-    refuse(415, "Неверный запрос: нужен JSON");
+export async function readJson<S extends Shape>(c: Context, shape: S): Promise<Checked<S>> {
+  if (!c.req.header("content-type")?.startsWith("application/json")) refuse(415, "Неверный запрос: нужен JSON");
   return checked(await c.req.json().catch(() => undefined), shape);
 }

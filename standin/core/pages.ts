@@ -10,10 +10,6 @@ const PAGES = resolve(import.meta.dirname, "../../dist");
 /** The built pages, for an ordinary browser. Whatever is not one of them is unknown. */
 export function sendPage(c: Context): Response {
   const path = join(PAGES, c.req.path === "/" ? "index.html" : c.req.path);
-  if (
-    !path.startsWith(`${PAGES}/`) ||
-    !statSync(path, { throwIfNoEntry: false })?.isFile()
-  )
-    refuse(404, "Не найдено");
+  if (!path.startsWith(`${PAGES}/`) || !statSync(path, { throwIfNoEntry: false })?.isFile()) refuse(404, "Не найдено");
   return sendFile(c, path, getMimeType(path) ?? "application/octet-stream");
 }

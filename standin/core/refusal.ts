@@ -1,8 +1,5 @@
 import { HTTPException } from "hono/http-exception";
-import type {
-  ClientErrorStatusCode,
-  ServerErrorStatusCode,
-} from "hono/utils/http-status";
+import type { ClientErrorStatusCode, ServerErrorStatusCode } from "hono/utils/http-status";
 
 /** Ends the request with the service's form of an error: `{ error, ...details }`. */
 export function refuse(
@@ -10,16 +7,10 @@ export function refuse(
   error: string,
   details: object = {},
 ): never {
-  throw new HTTPException(status, {
-    message: error,
-    res: Response.json({ error, ...details }, { status }),
-  });
+  throw new HTTPException(status, { message: error, res: Response.json({ error, ...details }, { status }) });
 }
 
 /** The row if it exists and is the account's own; to anyone else it does not exist. */
-export function owned<T extends { accountId: string }>(
-  row: T | undefined,
-  account: { id: string },
-): T {
+export function owned<T extends { accountId: string }>(row: T | undefined, account: { id: string }): T {
   return row?.accountId === account.id ? row : refuse(404, "Не найдено");
 }

@@ -1,11 +1,5 @@
 import { randomBytes } from "node:crypto";
-import {
-  existsSync,
-  mkdirSync,
-  readFileSync,
-  renameSync,
-  writeFileSync,
-} from "node:fs";
+import { existsSync, mkdirSync, readFileSync, renameSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 
 const SAVE_DELAY_MS = 200;
@@ -25,9 +19,7 @@ export class Collection<T extends Row> {
   #saving: NodeJS.Timeout | undefined;
 
   constructor(file: string) {
-    const rows: T[] = existsSync(file)
-      ? JSON.parse(readFileSync(file, "utf8"))
-      : [];
+    const rows: T[] = existsSync(file) ? JSON.parse(readFileSync(file, "utf8")) : [];
     this.#file = file;
     this.#rows = new Map(rows.map((row) => [row.id, row]));
   }
@@ -43,9 +35,7 @@ export class Collection<T extends Row> {
   /** The rows that have all the given values. */
   where(values: Partial<T>): T[] {
     const keys = Object.keys(values) as (keyof T)[];
-    return this.all().filter((row) =>
-      keys.every((key) => row[key] === values[key]),
-    );
+    return this.all().filter((row) => keys.every((key) => row[key] === values[key]));
   }
 
   /** Adds a row under a new id, or replaces the one whose id is given. */
@@ -58,12 +48,7 @@ export class Collection<T extends Row> {
 
   /** Changes the row in place, leaving alone what is `undefined` in `changes`. */
   update(row: T, changes: Partial<T>): T {
-    Object.assign(
-      row,
-      Object.fromEntries(
-        Object.entries(changes).filter(([, value]) => value !== undefined),
-      ),
-    );
+    Object.assign(row, Object.fromEntries(Object.entries(changes).filter(([, value]) => value !== undefined)));
     this.#saveSoon();
     return row;
   }
@@ -98,9 +83,7 @@ export class Store {
 
   /** The same name always gives the same collection, so features and tests can share it. */
   collection<T extends Row>(name: string): Collection<T> {
-    const collection =
-      this.#collections.get(name) ??
-      new Collection(join(this.folder, `${name}.json`));
+    const collection = this.#collections.get(name) ?? new Collection(join(this.folder, `${name}.json`));
     this.#collections.set(name, collection);
     return collection as Collection<T>;
   }

@@ -22,13 +22,9 @@ export function wav({ seconds = 3, pitch = 262 } = {}): Buffer {
   for (let sample = 0; sample < length; sample++) {
     const time = sample / RATE;
     const beat = time * NOTES_A_SECOND;
-    const frequency =
-      pitch * 2 ** ((TUNE[Math.floor(beat) % TUNE.length] ?? 0) / 12);
+    const frequency = pitch * 2 ** ((TUNE[Math.floor(beat) % TUNE.length] ?? 0) / 12);
     const loudness = 14_000 * (1 - (beat % 1));
-    file.writeInt16LE(
-      Math.round(loudness * Math.sin(2 * Math.PI * frequency * time)),
-      44 + sample * 2,
-    );
+    file.writeInt16LE(Math.round(loudness * Math.sin(2 * Math.PI * frequency * time)), 44 + sample * 2);
   }
   return file;
 }

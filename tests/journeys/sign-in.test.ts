@@ -1,23 +1,13 @@
 import { existsSync, readFileSync } from "node:fs";
 import { setDefaultCACertificates } from "node:tls";
 import { chatsOf } from "../../standin/chat/index.ts";
-import {
-  type App,
-  expect,
-  Key,
-  type Page,
-  type Standin,
-  test,
-  until,
-} from "./harness/index.ts";
+import { type App, expect, Key, type Page, type Standin, test, until } from "./harness/index.ts";
 
-const SESSION_ENDED =
-  "Сессия закончилась - войдите снова, чаты сохранены в аккаунте";
+const SESSION_ENDED = "Сессия закончилась - войдите снова, чаты сохранены в аккаунте";
 
 const rail = (page: Page) => page.bySelector("nav.rail");
 
-const waitForUser = (page: Page, name: string) =>
-  page.bySelector(`.rail-acc[title^="${name}"]`).waitFor();
+const waitForUser = (page: Page, name: string) => page.bySelector(`.rail-acc[title^="${name}"]`).waitFor();
 
 function dataFile(app: App, name: string): string {
   const path = app.dataPath(name);
@@ -26,24 +16,13 @@ function dataFile(app: App, name: string): string {
 
 /** The code of this kind that the service printed last. */
 function lastCode(standin: Standin, kind: "E-mail" | "Authenticator"): string {
-  return (
-    standin.log
-      .findLast((line) => line.startsWith(`${kind} code`))
-      ?.slice(-6) ?? ""
-  );
+  return standin.log.findLast((line) => line.startsWith(`${kind} code`))?.slice(-6) ?? "";
 }
 
 /** Plays the system browser: opens the provider's page and takes its link back to the application. */
-async function approveInBrowser(
-  standin: Standin,
-  address: string,
-): Promise<string> {
-  setDefaultCACertificates([
-    readFileSync(standin.environment.QORN_STANDIN_CERT ?? ""),
-  ]);
-  const consent = await fetch(
-    Object.assign(new URL(address), { hostname: "127.0.0.1" }),
-  );
+async function approveInBrowser(standin: Standin, address: string): Promise<string> {
+  setDefaultCACertificates([readFileSync(standin.environment.QORN_STANDIN_CERT ?? "")]);
+  const consent = await fetch(Object.assign(new URL(address), { hostname: "127.0.0.1" }));
   return /qorn:[^"]+code=\w+/.exec(await consent.text())?.[0] ?? "";
 }
 
@@ -52,11 +31,7 @@ async function forgetSession(page: Page): Promise<void> {
   await page.reload();
 }
 
-async function submitPassword(
-  page: Page,
-  tab: string,
-  email: string,
-): Promise<void> {
+async function submitPassword(page: Page, tab: string, email: string): Promise<void> {
   await page.byButton(tab).click();
   await page.byLabel("Почта").type(email);
   await page.byLabel(/^Пароль/).type("длинный пароль", Key.ENTER);
@@ -70,14 +45,10 @@ test("an e-mailed code opens a session that shows offline and leaves nothing whe
   await page.byLabel("Почта").type("olga@example.com", Key.ENTER);
   await page.byText("Отправили 6 цифр на olga@example.com").waitFor();
   expect(standin.received("GET /api/me")).toEqual([]);
-  await page
-    .byLabel("Код из письма")
-    .type(lastCode(standin, "E-mail"), Key.ENTER);
+  await page.byLabel("Код из письма").type(lastCode(standin, "E-mail"), Key.ENTER);
   await waitForUser(page, "olga@example.com");
   await page.evaluate(() => localStorage.setItem("theme", "dark"));
-  await expect
-    .poll(() => dataFile(app, "cache.json"))
-    .toContain("olga@example.com");
+  await expect.poll(() => dataFile(app, "cache.json")).toContain("olga@example.com");
 
   await app.quit();
   await standin.goOffline();
@@ -94,18 +65,13 @@ test("an e-mailed code opens a session that shows offline and leaves nothing whe
   await page.byText(SESSION_ENDED).waitFor();
   expect(dataFile(app, "session")).toBe("");
   await expect.poll(() => JSON.parse(dataFile(app, "cache.json"))).toEqual({});
-  expect(
-    await page.evaluate(() => [
-      localStorage.getItem("theme"),
-      document.documentElement.dataset.theme,
-    ]),
-  ).toEqual(["dark", "dark"]);
+  expect(await page.evaluate(() => [localStorage.getItem("theme"), document.documentElement.dataset.theme])).toEqual([
+    "dark",
+    "dark",
+  ]);
 });
 
-test("a guest registers, then signs in by password with a second step", async ({
-  app,
-  standin,
-}) => {
+test("a guest registers, then signs in by password with a second step", async ({ app, standin }) => {
   const email = "ivan+2fa@example.com";
   const page = await app.launch();
   await page.byButton("Попробовать без входа").click();
@@ -123,19 +89,11 @@ test("a guest registers, then signs in by password with a second step", async ({
   const secondStep = page.byLabel("Код из приложения");
   await secondStep.type("0", Key.ENTER);
   await page.byText("Неверный код из приложения").waitFor();
-  await secondStep.type(
-    Key.BACK_SPACE,
-    lastCode(standin, "Authenticator"),
-    Key.ENTER,
-  );
+  await secondStep.type(Key.BACK_SPACE, lastCode(standin, "Authenticator"), Key.ENTER);
   await waitForUser(page, email);
 });
 
-test("a provider's link signs in only with this window's state, and for good", async ({
-  app,
-  desktop,
-  standin,
-}) => {
+test("a provider's link signs in only with this window's state, and for good", async ({ app, desktop, standin }) => {
   const page = await app.launch();
   await page.byButton("Яндекс ID").click();
   await page.byText(/^Вход открылся в браузере/).waitFor();
@@ -164,9 +122,7 @@ test("a revoked token is checked once, closes the chat windows and brings back s
   page,
   standin,
 }) => {
-  const chat = chatsOf(standin.service).create(standin.user.account, {
-    title: "Отпуск",
-  });
+  const chat = chatsOf(standin.service).create(standin.user.account, { title: "Отпуск" });
   await waitForUser(page, standin.user.account.name);
   const main = await page.window();
   await page.invoke("open_chat_window", { chatId: chat.id, title: chat.title });
@@ -176,17 +132,11 @@ test("a revoked token is checked once, closes the chat windows and brings back s
   await main.close();
   await main.waitForGone();
 
-  const checks = () =>
-    standin
-      .received("GET /api/me")
-      .filter(({ headers }) => headers.authorization).length;
+  const checks = () => standin.received("GET /api/me").filter(({ headers }) => headers.authorization).length;
   const before = checks();
   standin.revoke();
   // As a click on a notification would, this makes the hidden window ask for the chat list.
-  await page.invoke("plugin:event|emit", {
-    event: "app-action",
-    payload: { action: "open-chat", arg: chat.id },
-  });
+  await page.invoke("plugin:event|emit", { event: "app-action", payload: { action: "open-chat", arg: chat.id } });
 
   await chatWindow.waitForGone();
   await expect.poll(() => main.isVisible()).toBe(true);

@@ -17,5 +17,4 @@ export const mediaBase = API_BASE;
 /** The origin of the service's web application. */
 export const WEB = API_BASE || `https://${service.appHost}`;
 /** The origin of the service's public pages. */
-export const SITE =
-  window.__qorn?.service.siteOrigin ?? `https://${service.domain}`;
+export const SITE = window.__qorn?.service.siteOrigin ?? `https://${service.domain}`;

@@ -16,18 +16,12 @@ let lastId = Math.floor(Math.random() * 2 ** 48);
 
 /** JSON writes half a surrogate pair, as in a text cut inside an emoji, as an escape that is not valid Unicode. */
 function encodeCall(command, args) {
-  return JSON.stringify([command, args]).replace(
-    /\\\\|(\\ud[89a-f]..)/g,
-    (match, half) => (half ? "\ufffd" : match),
-  );
+  return JSON.stringify([command, args]).replace(/\\\\|(\\ud[89a-f]..)/g, (match, half) => (half ? "\ufffd" : match));
 }
 
 /** A header holds nothing but ASCII. */
 function escapeForHeader(json) {
-  return json.replace(
-    /[^ -~]/g,
-    (unit) => `\\u${unit.charCodeAt(0).toString(16).padStart(4, "0")}`,
-  );
+  return json.replace(/[^ -~]/g, (unit) => `\\u${unit.charCodeAt(0).toString(16).padStart(4, "0")}`);
 }
 
 function invoke(command, args = {}) {
@@ -50,11 +44,7 @@ async function invokeWithBytes(command, args = {}, body = undefined) {
   const response = await request(setup.endpoint, {
     __proto__: null,
     method: "POST",
-    headers: {
-      __proto__: null,
-      "Qorn-Secret": setup.secret,
-      "Qorn-Call": escapeForHeader(encodeCall(command, args)),
-    },
+    headers: { __proto__: null, "Qorn-Secret": setup.secret, "Qorn-Call": escapeForHeader(encodeCall(command, args)) },
     body,
   });
   if (!response.ok) throw new Error(await response.text());
@@ -68,8 +58,7 @@ async function listen(event, listener) {
   listeners.set(event, entries.add(entry));
   await invoke("plugin:event|listen", { event });
   return () => {
-    if (entries.delete(entry) && entries.size === 0)
-      void invoke("plugin:event|unlisten", { event });
+    if (entries.delete(entry) && entries.size === 0) void invoke("plugin:event|unlisten", { event });
   };
 }
 
@@ -102,10 +91,7 @@ function receive(text) {
 
 Object.defineProperty(window, "__qorn", {
   value: Object.freeze({
-    service: Object.freeze({
-      appOrigin: setup.appOrigin,
-      siteOrigin: setup.siteOrigin,
-    }),
+    service: Object.freeze({ appOrigin: setup.appOrigin, siteOrigin: setup.siteOrigin }),
     invoke,
     invokeWithBytes,
     listen,

@@ -5,9 +5,7 @@ const OPENER_PROTOCOLS = ["http:", "https:", "mailto:", "tel:"];
 window.addEventListener("click", (event) => {
   if (event.defaultPrevented || event.button !== 0) return;
   if (event.metaKey || event.altKey) return;
-  const link = event
-    .composedPath()
-    .find((node) => node instanceof HTMLAnchorElement);
+  const link = event.composedPath().find((node) => node instanceof HTMLAnchorElement);
   if (!link || !OPENER_PROTOCOLS.includes(link.protocol)) return;
   if (link.target !== "_blank" && !event.ctrlKey && !event.shiftKey) return;
   event.preventDefault();
@@ -19,11 +17,7 @@ window.addEventListener("mousedown", (event) => {
   if (event.button !== 0) return;
   if (!event.target.hasAttribute?.("data-drag-region")) return;
   event.preventDefault();
-  void invoke(
-    event.detail === 2
-      ? "plugin:window|internal_toggle_maximize"
-      : "plugin:window|start_dragging",
-  );
+  void invoke(event.detail === 2 ? "plugin:window|internal_toggle_maximize" : "plugin:window|start_dragging");
 });
 
 window.Notification = class Notification extends EventTarget {
@@ -37,21 +31,12 @@ window.Notification = class Notification extends EventTarget {
     super();
     this.title = String(title);
     this.body = String(body);
-    void invoke("plugin:notification|notify", {
-      title: this.title,
-      body: this.body,
-    });
+    void invoke("plugin:notification|notify", { title: this.title, body: this.body });
   }
 };
 
 function showMessage(text, cancel) {
-  return invoke("plugin:dialog|message", {
-    title: setup.name,
-    text: String(text),
-    kind: "info",
-    ok: "ОК",
-    cancel,
-  });
+  return invoke("plugin:dialog|message", { title: setup.name, text: String(text), kind: "info", ok: "ОК", cancel });
 }
 
 window.alert = (text = "") => void showMessage(text);

@@ -21,8 +21,7 @@ const TITLES: Record<string, string> = {
 function labelOf(address: string): Label | undefined {
   const { protocol, pathname, searchParams } = new URL(address);
   if (protocol !== "app:") return undefined;
-  if (pathname === "/quick.html")
-    return searchParams.get("mode") === "dictate" ? "dictate" : "quick";
+  if (pathname === "/quick.html") return searchParams.get("mode") === "dictate" ? "dictate" : "quick";
   return searchParams.has("chat") ? `chat-${searchParams.get("chat")}` : "main";
 }
 
@@ -54,17 +53,12 @@ export class App {
 
   /** What all launches have printed. */
   get log(): string {
-    return this.#runs
-      .map((run) => `${run.stdout}${run.stderr}[${run.status ?? "running"}]\n`)
-      .join("");
+    return this.#runs.map((run) => `${run.stdout}${run.stderr}[${run.status ?? "running"}]\n`).join("");
   }
 
   /** A path in the application's data folder. */
   dataPath(...parts: string[]): string {
-    return join(
-      this.#desktop.path(".local/share", config.identifier),
-      ...parts,
-    );
+    return join(this.#desktop.path(".local/share", config.identifier), ...parts);
   }
 
   /** Makes an account and stores its token, so that the next launch is signed in. */
@@ -76,11 +70,8 @@ export class App {
 
   /** Gives the main page once it has loaded. */
   async launch(...args: string[]): Promise<Page> {
-    if (!existsSync(this.executable))
-      throw new Error(`There is no ${this.executable}: run scripts/build`);
-    this.#runs.push(
-      this.#desktop.session.start(this.executable, args, this.env),
-    );
+    if (!existsSync(this.executable)) throw new Error(`There is no ${this.executable}: run scripts/build`);
+    this.#runs.push(this.#desktop.session.start(this.executable, args, this.env));
     return this.attach();
   }
 
@@ -93,9 +84,7 @@ export class App {
 
   /** Starts a second copy, which hands its arguments to the first, and gives its exit status. */
   launchAgain(...args: string[]): Promise<number | string> {
-    return this.#desktop.session
-      .start(this.executable, args, this.#standin.environment)
-      .exited();
+    return this.#desktop.session.start(this.executable, args, this.#standin.environment).exited();
   }
 
   /** Through the tray's menu. Gives the exit status. */
@@ -117,8 +106,7 @@ export class App {
     await until(`the page "${label}"`, () => this.#handleOf(label));
     return new Page({
       desktop: this.#desktop,
-      drive: async (work) =>
-        this.#driver.inWindow(await this.#handleOf(label), work),
+      drive: async (work) => this.#driver.inWindow(await this.#handleOf(label), work),
       window: () => this.#windowOf(label),
     });
   }
@@ -128,9 +116,7 @@ export class App {
     const labels: Label[] = [];
     for (const handle of await this.#driver.windows()) {
       const address = await this.#driver.inWindow(handle, (client) =>
-        client.executeScript<string | false>(
-          'return document.readyState === "complete" && location.href',
-        ),
+        client.executeScript<string | false>('return document.readyState === "complete" && location.href'),
       );
       const label = address && labelOf(address);
       if (!label) continue;
@@ -151,15 +137,9 @@ export class App {
   #windowOf(label: Label): Promise<XWindow> {
     const title = TITLES[label];
     if (title) return this.#desktop.window(title);
-    return waitForWindow(
-      this.#desktop.session,
-      `the window "${label}"`,
-      async (window) => {
-        const isOurs = (await window.property("_NET_WM_PID")).endsWith(
-          ` ${this.process.pid}\n`,
-        );
-        return isOurs && !Object.values(TITLES).includes(await window.title());
-      },
-    );
+    return waitForWindow(this.#desktop.session, `the window "${label}"`, async (window) => {
+      const isOurs = (await window.property("_NET_WM_PID")).endsWith(` ${this.process.pid}\n`);
+      return isOurs && !Object.values(TITLES).includes(await window.title());
+    });
   }
 }

@@ -17,39 +17,25 @@ export class BusMonitor {
   }
 
   static async start(session: Session): Promise<BusMonitor> {
-    const interfaces = [
-      "org.freedesktop.Notifications",
-      "com.canonical.Unity.LauncherEntry",
-    ];
+    const interfaces = ["org.freedesktop.Notifications", "com.canonical.Unity.LauncherEntry"];
     const matches = interfaces.map((name) => `--match=interface='${name}'`);
-    const monitor = session.start("busctl", [
-      "--user",
-      "--json=short",
-      ...matches,
-      "monitor",
-    ]);
+    const monitor = session.start("busctl", ["--user", "--json=short", ...matches, "monitor"]);
     await until("the bus monitor", () => monitor.stderr.includes("Monitoring"));
     return new BusMonitor(monitor);
   }
 
   argumentsOf<Arguments>(member: string): Arguments[] {
-    const messages: { member?: string; payload: Variant<Arguments> }[] =
-      this.#monitor.lines.map((line) => JSON.parse(line));
-    return messages
-      .filter((message) => message.member === member)
-      .map((message) => message.payload.data);
+    const messages: { member?: string; payload: Variant<Arguments> }[] = this.#monitor.lines.map((line) =>
+      JSON.parse(line),
+    );
+    return messages.filter((message) => message.member === member).map((message) => message.payload.data);
   }
 
   /** The count on the application's launcher icon. */
   badge(): number {
-    type Update = [
-      string,
-      { count?: Variant<number>; "count-visible"?: Variant<boolean> },
-    ];
+    type Update = [string, { count?: Variant<number>; "count-visible"?: Variant<boolean> }];
     const properties = this.argumentsOf<Update>("Update").at(-1)?.[1];
-    return properties?.["count-visible"]?.data
-      ? (properties.count?.data ?? 0)
-      : 0;
+    return properties?.["count-visible"]?.data ? (properties.count?.data ?? 0) : 0;
   }
 }
 
@@ -70,42 +56,23 @@ export class Notifications {
 
   /** Every one since the desktop started. */
   all(): Notice[] {
-    type Notify = [
-      application: string,
-      replaces: number,
-      icon: string,
-      title: string,
-      body: string,
-    ];
-    return this.#bus
-      .argumentsOf<Notify>("Notify")
-      .map(([, , , title, body]) => ({ title, body }));
+    type Notify = [application: string, replaces: number, icon: string, title: string, body: string];
+    return this.#bus.argumentsOf<Notify>("Notify").map(([, , , title, body]) => ({ title, body }));
   }
 
   waitFor(title: string): Promise<Notice> {
-    return until(`the notification "${title}"`, () =>
-      this.all().findLast((notice) => notice.title === title),
-    );
+    return until(`the notification "${title}"`, () => this.all().findLast((notice) => notice.title === title));
   }
 
   /** Waits for it, dismisses the ones that came before, and clicks it. */
   async click(title: string): Promise<void> {
-    const position = await until(
-      `the notification "${title}" to show`,
-      async () => {
-        const found = this.all()
-          .slice(this.#dismissed)
-          .findIndex((notice) => notice.title === title);
-        return (
-          found >= 0 &&
-          Number(await this.#session.run("dunstctl", "count", "displayed")) >
-            found &&
-          found
-        );
-      },
-    );
-    for (let closed = 0; closed < position; closed++)
-      await this.#session.run("dunstctl", "close");
+    const position = await until(`the notification "${title}" to show`, async () => {
+      const found = this.all()
+        .slice(this.#dismissed)
+        .findIndex((notice) => notice.title === title);
+      return found >= 0 && Number(await this.#session.run("dunstctl", "count", "displayed")) > found && found;
+    });
+    for (let closed = 0; closed < position; closed++) await this.#session.run("dunstctl", "close");
     const stack = await waitForWindow(
       this.#session,
       "the notifications",
@@ -115,19 +82,12 @@ export class Notifications {
     const goneBefore = await gone();
     const { x, y } = await stack.geometry();
     await new Mouse(this.#session).click({ x: x + 20, y: y + 10 });
-    await until(
-      "the notification to take the click",
-      async () => (await gone()) !== goneBefore,
-    );
+    await until("the notification to take the click", async () => (await gone()) !== goneBefore);
     this.#dismissed += position + 1;
   }
 }
 
-type Layout = [
-  id: number,
-  properties: { label?: Variant<string> },
-  children: Variant<Layout>[],
-];
+type Layout = [id: number, properties: { label?: Variant<string> }, children: Variant<Layout>[]];
 
 /** The menu of the application's tray icon, read and clicked as a panel would. */
 export class Tray {
@@ -138,9 +98,7 @@ export class Tray {
   }
 
   async labels(): Promise<string[]> {
-    return (await until("the tray's menu", () => this.#items())).map(
-      (item) => item.label,
-    );
+    return (await until("the tray's menu", () => this.#items())).map((item) => item.label);
   }
 
   /** The first item whose label begins with the text. */
@@ -149,26 +107,14 @@ export class Tray {
       (await this.#items()).find((item) => item.label.startsWith(label)),
     );
     // No reply is awaited: the item may end the application.
-    await this.#call(
-      "--expect-reply=no",
-      "Event",
-      "isvu",
-      id,
-      "clicked",
-      "i",
-      0,
-      0,
-    );
+    await this.#call("--expect-reply=no", "Event", "isvu", id, "clicked", "i", 0, 0);
   }
 
   async #items(): Promise<{ id: number; label: string }[]> {
     const reply: Variant<[number, Layout]> = JSON.parse(
       await this.#call("--json=short", "GetLayout", "iias", 0, -1, 0),
     );
-    const flatten = ([id, { label }, children]: Layout): {
-      id: number;
-      label: string;
-    }[] => [
+    const flatten = ([id, { label }, children]: Layout): { id: number; label: string }[] => [
       ...(label && id !== 0 ? [{ id, label: label.data }] : []),
       ...children.flatMap((child) => flatten(child.data)),
     ];
@@ -176,20 +122,9 @@ export class Tray {
   }
 
   async #call(option: string, ...call: (string | number)[]): Promise<string> {
-    const busctl = (...args: (string | number)[]) =>
-      this.#session.run("busctl", "--user", ...args);
-    const path = (await busctl("--list", "tree", config.identifier))
-      .split("\n")
-      .find((line) => line.endsWith("/Menu"));
+    const busctl = (...args: (string | number)[]) => this.#session.run("busctl", "--user", ...args);
+    const path = (await busctl("--list", "tree", config.identifier)).split("\n").find((line) => line.endsWith("/Menu"));
     if (!path) throw new Error("The application has no tray menu");
-    return busctl(
-      option,
-      "--",
-      "call",
-      config.identifier,
-      path,
-      "com.canonical.dbusmenu",
-      ...call,
-    );
+    return busctl(option, "--", "call", config.identifier, path, "com.canonical.dbusmenu", ...call);
   }
 }

@@ -63,26 +63,16 @@ export class Desktop {
 
   /** Waits until a window with this title is on the screen. */
   window(title: string): Promise<XWindow> {
-    return waitForWindow(
-      this.session,
-      `the window "${title}"`,
-      async (window) => (await window.title()) === title,
-    );
+    return waitForWindow(this.session, `the window "${title}"`, async (window) => (await window.title()) === title);
   }
 
   async windowTitles(): Promise<string[]> {
-    return Promise.all(
-      (await visibleWindows(this.session)).map((window) => window.title()),
-    );
+    return Promise.all((await visibleWindows(this.session)).map((window) => window.title()));
   }
 
   /** Plays a WAV sound into the microphone, to its end. */
   async speak(wav: Uint8Array): Promise<void> {
-    await this.session.run(
-      "paplay",
-      "--device=voice",
-      this.writeFile("../speech.wav", wav),
-    );
+    await this.session.run("paplay", "--device=voice", this.writeFile("../speech.wav", wav));
   }
 
   /** Of the whole screen, as a PNG file. */
@@ -93,9 +83,7 @@ export class Desktop {
 
   #replaceOpener(): void {
     const script = `#!/bin/sh\nprintf '%s\\n' "$*" >>'${this.writeFile(OPENED, "")}'\n`;
-    const folder = dirname(
-      this.writeFile(join("../bin", "xdg-open"), script, 0o755),
-    );
+    const folder = dirname(this.writeFile(join("../bin", "xdg-open"), script, 0o755));
     this.session.env.PATH = `${folder}:${this.session.env.PATH}`;
   }
 }

@@ -18,8 +18,7 @@ export class Dialogs {
     return waitForWindow(
       this.#session,
       "a dialog",
-      async (window) =>
-        (await isOfType(window, "DIALOG")) && window.isFocused(),
+      async (window) => (await isOfType(window, "DIALOG")) && window.isFocused(),
     );
   }
 
@@ -29,16 +28,9 @@ export class Dialogs {
     const clipboard = new Clipboard(this.#session);
     const copied = await clipboard.read();
     // Typing would race with the field's completion. Copying back shows that the paste has arrived.
-    const owner = this.#session.start("xclip", [
-      "-selection",
-      "clipboard",
-      "-quiet",
-    ]);
+    const owner = this.#session.start("xclip", ["-selection", "clipboard", "-quiet"]);
     owner.endInput(path);
-    await until(
-      "the clipboard to take the path",
-      async () => (await clipboard.read()) === path,
-    );
+    await until("the clipboard to take the path", async () => (await clipboard.read()) === path);
     await this.#keyboard.press("ctrl+l", "ctrl+a", "BackSpace", "ctrl+v");
     await until("the dialog to take the path", async () => {
       await this.#keyboard.press("ctrl+a", "ctrl+c");
@@ -48,11 +40,7 @@ export class Dialogs {
     await until("the dialog to accept the path", async () => {
       if (!(await dialog.isFocused())) return true;
       await this.#keyboard.press("Return");
-      return until(
-        "the dialog to close",
-        async () => !(await dialog.isFocused()),
-        2000,
-      );
+      return until("the dialog to close", async () => !(await dialog.isFocused()), 2000);
     });
     if (copied) await clipboard.write(copied);
   }
@@ -61,10 +49,7 @@ export class Dialogs {
   async accept(): Promise<void> {
     const dialog = await this.current();
     const { x, y, width, height } = await dialog.geometry();
-    await new Mouse(this.#session).click({
-      x: x + width - 40,
-      y: y + height - 20,
-    });
+    await new Mouse(this.#session).click({ x: x + width - 40, y: y + height - 20 });
     await dialog.waitForGone();
   }
 
@@ -76,21 +61,13 @@ export class Dialogs {
 
   /** Picks from the open context menu. Enabled items are counted from 1; negative positions count from the end. */
   async pickFromMenu(position: number): Promise<void> {
-    const menu = await waitForWindow(this.#session, "a menu", (window) =>
-      isOfType(window, "POPUP_MENU"),
-    );
+    const menu = await waitForWindow(this.#session, "a menu", (window) => isOfType(window, "POPUP_MENU"));
     const [first, step] = position > 0 ? ["Home", "Down"] : ["End", "Up"];
-    await this.#keyboard.press(
-      first,
-      ...Array(Math.abs(position) - 1).fill(step),
-      "Return",
-    );
+    await this.#keyboard.press(first, ...Array(Math.abs(position) - 1).fill(step), "Return");
     await menu.waitForGone();
   }
 }
 
 async function isOfType(window: XWindow, type: string): Promise<boolean> {
-  return (await window.property("_NET_WM_WINDOW_TYPE")).includes(
-    `_TYPE_${type}`,
-  );
+  return (await window.property("_NET_WM_WINDOW_TYPE")).includes(`_TYPE_${type}`);
 }

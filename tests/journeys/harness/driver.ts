@@ -18,8 +18,7 @@ async function isListening(host: string, port: number): Promise<boolean> {
 /** WebDriver, attached to an application that was started with `environment`. */
 export class Driver {
   // Neither side can take "any free port" and tell which, so each application gets a loopback address of its own.
-  readonly #host =
-    `127.${randomInt(1, 255)}.${randomInt(256)}.${randomInt(1, 255)}`;
+  readonly #host = `127.${randomInt(1, 255)}.${randomInt(256)}.${randomInt(1, 255)}`;
   readonly #session: Session;
   #server: Program | undefined;
   #client: WebDriver | undefined;
@@ -31,10 +30,7 @@ export class Driver {
   }
 
   get environment(): Record<string, string> {
-    return {
-      QORN_AUTOMATION: "1",
-      WEBKIT_INSPECTOR_SERVER: `${this.#host}:${INSPECTOR_PORT}`,
-    };
+    return { QORN_AUTOMATION: "1", WEBKIT_INSPECTOR_SERVER: `${this.#host}:${INSPECTOR_PORT}` };
   }
 
   async attach(): Promise<void> {
@@ -48,18 +44,12 @@ export class Driver {
       `--port=${DRIVER_PORT}`,
       `--target=${host}:${INSPECTOR_PORT}`,
     ]);
-    await until("the application to accept a driver", () =>
-      isListening(host, INSPECTOR_PORT),
-    );
+    await until("the application to accept a driver", () => isListening(host, INSPECTOR_PORT));
     await until("the driver to start", () => isListening(host, DRIVER_PORT));
     this.#client = await new Builder()
       .disableEnvironmentOverrides()
       .usingServer(`http://${host}:${DRIVER_PORT}`)
-      .withCapabilities({
-        browserName: config.package,
-        pageLoadStrategy: "none",
-        timeouts: { script: 120_000 },
-      })
+      .withCapabilities({ browserName: config.package, pageLoadStrategy: "none", timeouts: { script: 120_000 } })
       .build();
   }
 
@@ -68,10 +58,7 @@ export class Driver {
   }
 
   /** A session has one current window, so the pages take turns. */
-  inWindow<T>(
-    window: string,
-    work: (client: WebDriver) => Promise<T>,
-  ): Promise<T> {
+  inWindow<T>(window: string, work: (client: WebDriver) => Promise<T>): Promise<T> {
     return this.#inTurn(async (client) => {
       if (this.#window !== window) await client.switchTo().window(window);
       this.#window = window;

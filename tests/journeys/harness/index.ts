@@ -24,33 +24,18 @@ interface Fixtures {
 }
 
 function evidenceFolder({ file, name }: TestContext["task"]): string {
-  return inProject(
-    "build/journeys",
-    basename(file.name, ".test.ts"),
-    name.replace(/[^\p{L}\d]+/gu, "-").slice(0, 60),
-  );
+  return inProject("build/journeys", basename(file.name, ".test.ts"), name.replace(/[^\p{L}\d]+/gu, "-").slice(0, 60));
 }
 
-async function keepEvidence(
-  folder: string,
-  { desktop, standin, app }: Omit<Fixtures, "page">,
-): Promise<void> {
+async function keepEvidence(folder: string, { desktop, standin, app }: Omit<Fixtures, "page">): Promise<void> {
   mkdirSync(folder, { recursive: true });
   const requests = standin
     .received()
-    .map(
-      ({ method, path, status, json }) =>
-        `${method} ${path} ${status} ${JSON.stringify(json) ?? ""}`,
-    );
+    .map(({ method, path, status, json }) => `${method} ${path} ${status} ${JSON.stringify(json) ?? ""}`);
   writeFileSync(join(folder, "application.log"), app.log);
-  writeFileSync(
-    join(folder, "service.log"),
-    [...requests, ...standin.log].join("\n"),
-  );
+  writeFileSync(join(folder, "service.log"), [...requests, ...standin.log].join("\n"));
   await desktop.screenshot(join(folder, "screen.png"));
-  console.error(
-    `The screen and the logs are in ${folder}\n${app.log.slice(-2000)}`,
-  );
+  console.error(`The screen and the logs are in ${folder}\n${app.log.slice(-2000)}`);
 }
 
 /** A journey: it gets a desktop, a stand-in and a profile of its own. */
@@ -71,8 +56,7 @@ export const test = base.extend<Fixtures>({
     rmSync(folder, { recursive: true, force: true });
     const app = new App(desktop, standin);
     await use(app);
-    if (task.result?.state === "fail")
-      await keepEvidence(folder, { desktop, standin, app });
+    if (task.result?.state === "fail") await keepEvidence(folder, { desktop, standin, app });
   },
   page: async ({ app }, use) => {
     app.signIn();

@@ -37,12 +37,7 @@ export class Mouse {
   }
 
   async move({ x, y }: Point): Promise<void> {
-    await this.#session.run(
-      "xdotool",
-      "mousemove",
-      Math.round(x),
-      Math.round(y),
-    );
+    await this.#session.run("xdotool", "mousemove", Math.round(x), Math.round(y));
   }
 
   async click(point: Point, button: "left" | "right" = "left"): Promise<void> {
@@ -62,10 +57,7 @@ export class Mouse {
     await this.move(from);
     await this.down();
     for (const share of [0.1, 0.25, 0.5, 0.75, 1])
-      await this.move({
-        x: from.x + (to.x - from.x) * share,
-        y: from.y + (to.y - from.y) * share,
-      });
+      await this.move({ x: from.x + (to.x - from.x) * share, y: from.y + (to.y - from.y) * share });
     await this.up();
   }
 }
@@ -79,39 +71,21 @@ export class Clipboard {
 
   /** Empty when it holds no text. */
   read(): Promise<string> {
-    return this.#session
-      .run("xclip", "-selection", "clipboard", "-out")
-      .catch(() => "");
+    return this.#session.run("xclip", "-selection", "clipboard", "-out").catch(() => "");
   }
 
   async write(text: string): Promise<void> {
     this.#session.start("xclip", ["-selection", "clipboard"]).endInput(text);
-    await until(
-      "the clipboard to take the text",
-      async () => (await this.read()) === text,
-    );
+    await until("the clipboard to take the text", async () => (await this.read()) === text);
   }
 
   async writePicture(png: Uint8Array): Promise<void> {
-    this.#session
-      .start("xclip", ["-selection", "clipboard", "-target", "image/png"])
-      .endInput(png);
-    await until("the clipboard to take the picture", async () =>
-      (await this.formats()).includes("image/png"),
-    );
+    this.#session.start("xclip", ["-selection", "clipboard", "-target", "image/png"]).endInput(png);
+    await until("the clipboard to take the picture", async () => (await this.formats()).includes("image/png"));
   }
 
   async formats(): Promise<string[]> {
-    return (
-      await this.#session.run(
-        "xclip",
-        "-selection",
-        "clipboard",
-        "-out",
-        "-target",
-        "TARGETS",
-      )
-    )
+    return (await this.#session.run("xclip", "-selection", "clipboard", "-out", "-target", "TARGETS"))
       .trim()
       .split("\n");
   }

@@ -16,8 +16,7 @@ export interface Surface {
 }
 
 function textStep(by: "text" | "label" | "button", text: Text): Step {
-  if (typeof text !== "string")
-    return { by, pattern: text.source, flags: text.flags };
+  if (typeof text !== "string") return { by, pattern: text.source, flags: text.flags };
   return {
     by,
     pattern: `^${text
@@ -77,9 +76,7 @@ export class Locator extends Scope {
   /** Of the matches at this moment; it does not wait. */
   texts(): Promise<string[]> {
     const script = `return (${findElements})(arguments[0]).map((element) => element.innerText ?? element.textContent)`;
-    return this.surface.drive((client) =>
-      client.executeScript(script, this.steps),
-    );
+    return this.surface.drive((client) => client.executeScript(script, this.steps));
   }
 
   async waitFor(timeoutMs?: number): Promise<void> {
@@ -87,11 +84,7 @@ export class Locator extends Scope {
   }
 
   async waitForGone(timeoutMs?: number): Promise<void> {
-    await until(
-      `${this.#name} to go`,
-      async () => (await this.count()) === 0,
-      timeoutMs,
-    );
+    await until(`${this.#name} to go`, async () => (await this.count()) === 0, timeoutMs);
   }
 
   /** Runs the function in the page. It may use nothing but its arguments. */
@@ -113,10 +106,7 @@ export class Locator extends Scope {
   }
 
   attribute(name: string): Promise<string | null> {
-    return this.evaluate(
-      (element, wanted) => element.getAttribute(wanted),
-      name,
-    );
+    return this.evaluate((element, wanted) => element.getAttribute(wanted), name);
   }
 
   isEnabled(): Promise<boolean> {
@@ -128,15 +118,11 @@ export class Locator extends Scope {
   }
 
   doubleClick(): Promise<void> {
-    return this.#whenReady((element, client) =>
-      client.actions().doubleClick(element).perform(),
-    );
+    return this.#whenReady((element, client) => client.actions().doubleClick(element).perform());
   }
 
   hover(): Promise<void> {
-    return this.#whenReady((element, client) =>
-      client.actions().move({ origin: element, duration: 0 }).perform(),
-    );
+    return this.#whenReady((element, client) => client.actions().move({ origin: element, duration: 0 }).perform());
   }
 
   /** With the real pointer, as a native menu needs. */
@@ -151,16 +137,12 @@ export class Locator extends Scope {
 
   /** Replaces what the field holds, as a paste would. */
   fill(text: string): Promise<void> {
-    return this.#whenReady((element, client) =>
-      client.executeScript(replaceText, element, text),
-    );
+    return this.#whenReady((element, client) => client.executeScript(replaceText, element, text));
   }
 
   /** Picks the option of a `<select>` by its text. */
   select(option: string): Promise<void> {
-    return this.#whenReady((element, client) =>
-      client.executeScript(selectOption, element, option),
-    );
+    return this.#whenReady((element, client) => client.executeScript(selectOption, element, option));
   }
 
   /** Drops files on it from another program's window. */
@@ -171,10 +153,7 @@ export class Locator extends Scope {
   /** On the screen, for `desktop.mouse`. */
   async box(): Promise<Geometry> {
     const box: Geometry = await this.#whenReady((element, client) =>
-      client.executeScript(
-        "return arguments[0].getBoundingClientRect().toJSON()",
-        element,
-      ),
+      client.executeScript("return arguments[0].getBoundingClientRect().toJSON()", element),
     );
     const { x, y } = await this.surface.origin();
     return { x: x + box.x, y: y + box.y, width: box.width, height: box.height };
@@ -196,9 +175,7 @@ export class Locator extends Scope {
       .join(" > ");
   }
 
-  async #withElement<T>(
-    work: (element: WebElement, client: WebDriver) => Promise<T>,
-  ): Promise<T> {
+  async #withElement<T>(work: (element: WebElement, client: WebDriver) => Promise<T>): Promise<T> {
     const { result } = await until(this.#name, () =>
       this.surface.drive(async (client) => {
         const element: WebElement | null = await client.executeScript(
@@ -211,9 +188,7 @@ export class Locator extends Scope {
     return result;
   }
 
-  #whenReady<T>(
-    work: (element: WebElement, client: WebDriver) => Promise<T>,
-  ): Promise<T> {
+  #whenReady<T>(work: (element: WebElement, client: WebDriver) => Promise<T>): Promise<T> {
     return this.#withElement(async (element, client) => {
       await client.executeScript(assertReady, element);
       return work(element, client);
@@ -225,11 +200,7 @@ export class Locator extends Scope {
 
 async function assertReady(element: Element): Promise<void> {
   if (element.closest(":disabled")) throw new Error("it is disabled");
-  element.scrollIntoView({
-    block: "nearest",
-    inline: "nearest",
-    behavior: "instant",
-  });
+  element.scrollIntoView({ block: "nearest", inline: "nearest", behavior: "instant" });
   const place = () => JSON.stringify(element.getBoundingClientRect());
   const before = place();
   // A hidden window draws no frames.
@@ -253,6 +224,5 @@ function selectOption(list: HTMLSelectElement, text: string): void {
   const option = [...list.options].find((candidate) => candidate.text === text);
   if (!option) throw new Error(`it has no option "${text}"`);
   option.selected = true;
-  for (const type of ["input", "change"])
-    list.dispatchEvent(new Event(type, { bubbles: true }));
+  for (const type of ["input", "change"]) list.dispatchEvent(new Event(type, { bubbles: true }));
 }

@@ -22,13 +22,7 @@ export class Neighbours {
     const program = await this.#start("field");
     const window = await this.#windowOf(program);
     await window.focus();
-    return {
-      window,
-      text: () =>
-        JSON.parse(
-          program.lines.findLast((line) => line.startsWith('"')) ?? '""',
-        ),
-    };
+    return { window, text: () => JSON.parse(program.lines.findLast((line) => line.startsWith('"')) ?? '""') };
   }
 
   /** Holds a global shortcut, written as GTK does ("<Alt>space"), until the program is killed. */
@@ -37,11 +31,7 @@ export class Neighbours {
   }
 
   /** Drags files out of another window and lets go at a point of the screen. `whileOver` runs just before that. */
-  async dropFiles(
-    paths: string[],
-    target: Point,
-    whileOver?: () => Promise<unknown>,
-  ): Promise<void> {
+  async dropFiles(paths: string[], target: Point, whileOver?: () => Promise<unknown>): Promise<void> {
     const program = await this.#start("drag", ...paths);
     const { x, y } = await (await this.#windowOf(program)).geometry();
     const mouse = new Mouse(this.#session);
@@ -63,18 +53,13 @@ export class Neighbours {
 
   async #start(...args: string[]): Promise<Program> {
     const program = this.#session.start(inProject("build/dev/neighbour"), args);
-    await until(`the neighbour "${args.join(" ")}"`, () =>
-      program.lines.includes("ready"),
-    );
+    await until(`the neighbour "${args.join(" ")}"`, () => program.lines.includes("ready"));
     return program;
   }
 
   #windowOf(program: Program): Promise<XWindow> {
-    return waitForWindow(
-      this.#session,
-      "the neighbour's window",
-      async (window) =>
-        (await window.property("_NET_WM_PID")).endsWith(` ${program.pid}\n`),
+    return waitForWindow(this.#session, "the neighbour's window", async (window) =>
+      (await window.property("_NET_WM_PID")).endsWith(` ${program.pid}\n`),
     );
   }
 }

@@ -14,10 +14,7 @@ export interface View {
 interface BridgedWindow {
   __qorn: {
     invoke(command: string, args: object): Promise<unknown>;
-    listen(
-      event: string,
-      listener: (payload: unknown) => void,
-    ): Promise<unknown>;
+    listen(event: string, listener: (payload: unknown) => void): Promise<unknown>;
   };
   heardByJourney?: unknown[][];
 }
@@ -25,15 +22,7 @@ interface BridgedWindow {
 async function originOf(view: View): Promise<Point> {
   const { x, y, height } = await (await view.window()).geometry();
   // The menu bar, if there is one, lies above the page.
-  return {
-    x,
-    y:
-      y +
-      height -
-      (await view.drive((client) =>
-        client.executeScript<number>("return innerHeight"),
-      )),
-  };
+  return { x, y: y + height - (await view.drive((client) => client.executeScript<number>("return innerHeight"))) };
 }
 
 /** The page of one of the application's windows. */
@@ -63,10 +52,7 @@ export class Page extends Scope {
     const script = `return (async () => (${run})(...arguments))().then(
       (value) => ({ value }), (error) => ({ failure: String(error?.message ?? error) }))`;
     const { value, failure } = await this.#view.drive((client) =>
-      client.executeScript<{ value: Awaited<Result>; failure?: string }>(
-        script,
-        ...args,
-      ),
+      client.executeScript<{ value: Awaited<Result>; failure?: string }>(script, ...args),
     );
     if (failure !== undefined) throw new Error(failure);
     return value;
@@ -75,11 +61,7 @@ export class Page extends Scope {
   /** Calls a native command as the page would. Rejects with the command's error text. */
   invoke<Reply = unknown>(command: string, args: object = {}): Promise<Reply> {
     return this.evaluate(
-      (name, values) =>
-        (window as unknown as BridgedWindow).__qorn.invoke(
-          name,
-          values,
-        ) as Promise<Reply>,
+      (name, values) => (window as unknown as BridgedWindow).__qorn.invoke(name, values) as Promise<Reply>,
       command,
       args,
     );
@@ -94,12 +76,7 @@ export class Page extends Scope {
       page.heardByJourney ??= [];
       return page.heardByJourney.push(heard) - 1;
     }, event);
-    return () =>
-      this.evaluate(
-        (index) =>
-          (window as unknown as BridgedWindow).heardByJourney?.[index] ?? [],
-        slot,
-      );
+    return () => this.evaluate((index) => (window as unknown as BridgedWindow).heardByJourney?.[index] ?? [], slot);
   }
 
   /** Focuses the window and presses real keys: "ctrl+k", "Escape". */
@@ -113,16 +90,10 @@ export class Page extends Scope {
   }
 
   async reload(): Promise<void> {
-    const loadedAt = () =>
-      this.evaluate(
-        () => document.readyState === "complete" && performance.timeOrigin,
-      );
+    const loadedAt = () => this.evaluate(() => document.readyState === "complete" && performance.timeOrigin);
     const before = await loadedAt();
     await this.evaluate(() => void setTimeout(() => location.reload()));
-    await until(
-      "the page to load again",
-      async () => ![before, false].includes(await loadedAt()),
-    );
+    await until("the page to load again", async () => ![before, false].includes(await loadedAt()));
   }
 
   /** The page inside an `<iframe>`, sandboxed or not. */
@@ -131,9 +102,7 @@ export class Page extends Scope {
       ...this.#view,
       drive: (work) =>
         this.#view.drive(async (client) => {
-          await client
-            .switchTo()
-            .frame(await client.findElement({ css: selector }));
+          await client.switchTo().frame(await client.findElement({ css: selector }));
           return work(client).finally(() => client.switchTo().defaultContent());
         }),
     });

@@ -15,8 +15,7 @@ async function showTheme(page: Page, theme: string): Promise<void> {
     const frame = () => new Promise(requestAnimationFrame);
     await frame();
     for (const animation of document.getAnimations())
-      if (animation.effect?.getComputedTiming().endTime !== Infinity)
-        animation.finish();
+      if (animation.effect?.getComputedTiming().endTime !== Infinity) animation.finish();
     for (let frames = 0; frames < 5; frames++) await frame();
   }, theme);
 }
@@ -25,45 +24,24 @@ async function showTheme(page: Page, theme: string): Promise<void> {
  * For a developer's eyes: the page's window, light and dark, at the usual and the smallest size, in one picture at
  * `build/photos/NAME.png`. Pass `resize: false` for a window of a fixed size.
  */
-export async function photograph(
-  page: Page,
-  name: string,
-  { resize = true } = {},
-): Promise<void> {
+export async function photograph(page: Page, name: string, { resize = true } = {}): Promise<void> {
   const { desktop } = page;
   const window = await page.window();
   const before = await window.geometry();
-  const theme = await page.evaluate(
-    () => document.documentElement.dataset.theme ?? "light",
-  );
+  const theme = await page.evaluate(() => document.documentElement.dataset.theme ?? "light");
 
-  async function setSize({
-    width,
-    height,
-  }: {
-    width: number;
-    height: number;
-  }): Promise<void> {
+  async function setSize({ width, height }: { width: number; height: number }): Promise<void> {
     await window.resize(width, height);
-    await until("the page to take its new size", () =>
-      page.evaluate((wanted) => innerWidth === wanted, width),
-    );
+    await until("the page to take its new size", () => page.evaluate((wanted) => innerWidth === wanted, width));
   }
 
   const columns: string[] = [];
   for (const size of resize ? SIZES : [before]) {
     await setSize(size);
-    const shots = THEMES.map((shown) =>
-      desktop.path(`../${size.width}-${shown}.png`),
-    );
+    const shots = THEMES.map((shown) => desktop.path(`../${size.width}-${shown}.png`));
     for (const [index, shown] of THEMES.entries()) {
       await showTheme(page, shown);
-      await desktop.session.run(
-        "maim",
-        "--hidecursor",
-        `--window=${window.id}`,
-        shots[index] ?? "",
-      );
+      await desktop.session.run("maim", "--hidecursor", `--window=${window.id}`, shots[index] ?? "");
     }
     columns.push("(", ...shots, "-border", "4", "-append", ")");
   }
@@ -72,15 +50,6 @@ export async function photograph(
 
   mkdirSync(inProject("build/photos"), { recursive: true });
   const path = inProject("build/photos", `${name}.png`);
-  await desktop.session.run(
-    "convert",
-    "-background",
-    "gray",
-    "-bordercolor",
-    "gray",
-    ...columns,
-    "+append",
-    path,
-  );
+  await desktop.session.run("convert", "-background", "gray", "-bordercolor", "gray", ...columns, "+append", path);
   console.log(`Photographed: ${path}`);
 }

@@ -1,8 +1,4 @@
-import {
-  type ChildProcessWithoutNullStreams,
-  execFile,
-  spawn,
-} from "node:child_process";
+import { type ChildProcessWithoutNullStreams, execFile, spawn } from "node:child_process";
 import { once } from "node:events";
 import { createInterface } from "node:readline";
 import { promisify } from "node:util";
@@ -63,42 +59,24 @@ export class Session {
   readonly env: Environment;
   readonly #script: ChildProcessWithoutNullStreams;
 
-  private constructor(
-    script: ChildProcessWithoutNullStreams,
-    env: Environment,
-  ) {
+  private constructor(script: ChildProcessWithoutNullStreams, env: Environment) {
     this.#script = script;
     this.env = env;
   }
 
   static async open(): Promise<Session> {
-    const script = spawn(inProject("scripts/desktop"), [
-      "sh",
-      "-c",
-      "env -0 | base64 -w 0; echo; exec cat",
-    ]);
+    const script = spawn(inProject("scripts/desktop"), ["sh", "-c", "env -0 | base64 -w 0; echo; exec cat"]);
     script.stderr.pipe(process.stderr);
     for await (const line of createInterface(script.stdout)) {
-      const variables = Buffer.from(line, "base64")
-        .toString()
-        .split("\0")
-        .filter(Boolean);
-      return new Session(
-        script,
-        Object.fromEntries(
-          variables.map((variable) => variable.split(/=(.*)/s)),
-        ),
-      );
+      const variables = Buffer.from(line, "base64").toString().split("\0").filter(Boolean);
+      return new Session(script, Object.fromEntries(variables.map((variable) => variable.split(/=(.*)/s))));
     }
     throw new Error("The desktop did not start");
   }
 
   /** Runs a command to its end and gives what it printed. Rejects if it fails. */
   async run(command: string, ...args: (string | number)[]): Promise<string> {
-    const { stdout } = await promisify(execFile)(command, args.map(String), {
-      env: this.env,
-      cwd: this.env.HOME,
-    });
+    const { stdout } = await promisify(execFile)(command, args.map(String), { env: this.env, cwd: this.env.HOME });
     return stdout;
   }
 

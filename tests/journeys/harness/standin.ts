@@ -1,11 +1,7 @@
 import { readFileSync } from "node:fs";
 import type { Received, Script } from "../../../standin/core/control.ts";
 import type { Account, Service } from "../../../standin/core/index.ts";
-import {
-  environmentFor,
-  type Server,
-  startServer,
-} from "../../../standin/server.ts";
+import { environmentFor, type Server, startServer } from "../../../standin/server.ts";
 import { until } from "./until.ts";
 
 const SPEED = 20;
@@ -29,14 +25,7 @@ export class Standin {
 
   static async start(folder: string): Promise<Standin> {
     const log: string[] = [];
-    return new Standin(
-      await startServer({
-        folder,
-        speed: SPEED,
-        log: (line) => log.push(line),
-      }),
-      log,
-    );
+    return new Standin(await startServer({ folder, speed: SPEED, log: (line) => log.push(line) }), log);
   }
 
   /** Its state, to fill or inspect through the features' own functions. */
@@ -71,12 +60,7 @@ export class Standin {
   }
 
   /** Refuses the next request of the route. */
-  refuse(
-    route: string,
-    status: number,
-    error: string,
-    details: object = {},
-  ): void {
+  refuse(route: string, status: number, error: string, details: object = {}): void {
     this.script(route, { reply: { status, json: { error, ...details } } });
   }
 
@@ -91,10 +75,7 @@ export class Standin {
 
   /** Waits for the route's request with this number, counted from 1 since the start. */
   waitFor(route: string, number = 1): Promise<Received> {
-    return until(
-      `request ${number} of ${route}`,
-      () => this.received(route)[number - 1],
-    );
+    return until(`request ${number} of ${route}`, () => this.received(route)[number - 1]);
   }
 
   /** The bytes of an upload or of generated media. */

@@ -16,8 +16,7 @@ export async function until<T>(
   do {
     try {
       const answer = await ask();
-      if (answer !== undefined && answer !== null && answer !== false)
-        return answer;
+      if (answer !== undefined && answer !== null && answer !== false) return answer;
       failure.cause = undefined;
     } catch (error) {
       failure.cause = error;

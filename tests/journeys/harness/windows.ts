@@ -22,9 +22,7 @@ export class XWindow {
   }
 
   async title(): Promise<string> {
-    return (
-      await this.#session.run("xdotool", "getwindowname", this.id)
-    ).trimEnd();
+    return (await this.#session.run("xdotool", "getwindowname", this.id)).trimEnd();
   }
 
   /** As `xprop` prints it. */
@@ -35,8 +33,7 @@ export class XWindow {
   /** Of the content, without the window manager's frame. */
   async geometry(): Promise<Geometry> {
     const info = await this.#session.run("xwininfo", "-id", this.id);
-    const read = (name: string) =>
-      Number(info.match(`${name}: +(-?\\d+)`)?.[1]);
+    const read = (name: string) => Number(info.match(`${name}: +(-?\\d+)`)?.[1]);
     return {
       x: read("Absolute upper-left X"),
       y: read("Absolute upper-left Y"),
@@ -46,17 +43,11 @@ export class XWindow {
   }
 
   async isVisible(): Promise<boolean> {
-    return (
-      await this.#session.run("xwininfo", "-id", this.id).catch(() => "")
-    ).includes("IsViewable");
+    return (await this.#session.run("xwininfo", "-id", this.id).catch(() => "")).includes("IsViewable");
   }
 
   async isFocused(): Promise<boolean> {
-    return (
-      Number(
-        await this.#session.run("xdotool", "getactivewindow").catch(() => ""),
-      ) === this.id
-    );
+    return Number(await this.#session.run("xdotool", "getactivewindow").catch(() => "")) === this.id;
   }
 
   async focus(): Promise<void> {
@@ -87,9 +78,7 @@ export class XWindow {
 
 /** The windows that are on the screen now, menus included. */
 export async function visibleWindows(session: Session): Promise<XWindow[]> {
-  const ids = await session
-    .run("xdotool", "search", "--onlyvisible", "--class", ".")
-    .catch(() => "");
+  const ids = await session.run("xdotool", "search", "--onlyvisible", "--class", ".").catch(() => "");
   return ids
     .split("\n")
     .filter(Boolean)
@@ -102,8 +91,7 @@ export function waitForWindow(
   fits: (window: XWindow) => Promise<boolean>,
 ): Promise<XWindow> {
   return until(what, async () => {
-    for (const window of await visibleWindows(session))
-      if (await fits(window)) return window;
+    for (const window of await visibleWindows(session)) if (await fits(window)) return window;
     return undefined;
   });
 }

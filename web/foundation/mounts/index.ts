@@ -10,15 +10,7 @@
 //     };
 import type { Mount, Screens, Slots } from "./types";
 
-const mounts = Object.values(
-  import.meta.glob<Mount>("./*.mount.tsx", { eager: true, import: "mount" }),
-);
+const mounts = Object.values(import.meta.glob<Mount>("./*.mount.tsx", { eager: true, import: "mount" }));
 
-export const SCREENS: Screens = Object.assign(
-  {},
-  ...mounts.map((mount) => mount.screens),
-);
-export const SLOTS: Slots = Object.assign(
-  {},
-  ...mounts.map((mount) => mount.slots),
-);
+export const SCREENS: Screens = Object.assign({}, ...mounts.map((mount) => mount.screens));
+export const SLOTS: Slots = Object.assign({}, ...mounts.map((mount) => mount.slots));

@@ -37,11 +37,7 @@ export interface Slots {
   }>;
   /** Closes with the chat that the conversation was saved in, if there is one. */
   Voice?: ComponentType<{ onClose: (chatId?: string | null) => void }>;
-  Settings?: ComponentType<{
-    onClose: () => void;
-    onLogout: () => void;
-    onUpgrade: () => void;
-  }>;
+  Settings?: ComponentType<{ onClose: () => void; onLogout: () => void; onUpgrade: () => void }>;
   UpdateBanner?: ComponentType;
 }
 

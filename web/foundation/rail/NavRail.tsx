@@ -41,12 +41,7 @@ interface NavRailProps {
   onVoice: () => void;
 }
 
-export function NavRail({
-  group: current,
-  onGo,
-  onSettings,
-  onVoice,
-}: NavRailProps) {
+export function NavRail({ group: current, onGo, onSettings, onVoice }: NavRailProps) {
   return (
     <nav className="rail" aria-label="Разделы" data-drag-region>
       <div className="rail-logo" data-drag-region>

@@ -13,16 +13,7 @@ import {
 import type { SubTab } from "@/shared/ui";
 import type { ViewKind, ViewState } from "../router/views";
 
-export type Group =
-  | "chat"
-  | "studio"
-  | "video"
-  | "sites"
-  | "code"
-  | "heroes"
-  | "media"
-  | "work"
-  | "tools";
+export type Group = "chat" | "studio" | "video" | "sites" | "code" | "heroes" | "media" | "work" | "tools";
 
 interface Section {
   group: Group;
@@ -33,54 +24,14 @@ interface Section {
 
 /** A section's position is the digit of its hotkey. */
 export const RAIL_SECTIONS: readonly Section[] = [
-  {
-    group: "chat",
-    label: "Чат",
-    Icon: IconChat,
-    hint: "Разговор с нейросетями",
-  },
-  {
-    group: "studio",
-    label: "Студия",
-    Icon: IconImage,
-    hint: "Картинки, музыка и озвучка",
-  },
-  {
-    group: "video",
-    label: "Видео",
-    Icon: IconVideo,
-    hint: "Студия видео, «Режиссёр», «Нарезка», «Дубляж»",
-  },
-  {
-    group: "sites",
-    label: "Сайты",
-    Icon: IconGlobe,
-    hint: "Сделать сайт и опубликовать его",
-  },
-  {
-    group: "code",
-    label: "Код",
-    Icon: IconCode,
-    hint: "Редактор и ассистент кода",
-  },
-  {
-    group: "heroes",
-    label: "Герои",
-    Icon: IconUser,
-    hint: "Одинаковые герои во всех картинках и роликах",
-  },
-  {
-    group: "media",
-    label: "Медиатека",
-    Icon: IconGallery,
-    hint: "Все картинки, видео, музыка и файлы",
-  },
-  {
-    group: "work",
-    label: "Проекты",
-    Icon: IconFolder,
-    hint: "Проекты, заметки и задачи по расписанию",
-  },
+  { group: "chat", label: "Чат", Icon: IconChat, hint: "Разговор с нейросетями" },
+  { group: "studio", label: "Студия", Icon: IconImage, hint: "Картинки, музыка и озвучка" },
+  { group: "video", label: "Видео", Icon: IconVideo, hint: "Студия видео, «Режиссёр», «Нарезка», «Дубляж»" },
+  { group: "sites", label: "Сайты", Icon: IconGlobe, hint: "Сделать сайт и опубликовать его" },
+  { group: "code", label: "Код", Icon: IconCode, hint: "Редактор и ассистент кода" },
+  { group: "heroes", label: "Герои", Icon: IconUser, hint: "Одинаковые герои во всех картинках и роликах" },
+  { group: "media", label: "Медиатека", Icon: IconGallery, hint: "Все картинки, видео, музыка и файлы" },
+  { group: "work", label: "Проекты", Icon: IconFolder, hint: "Проекты, заметки и задачи по расписанию" },
   {
     group: "tools",
     label: "Ещё",
@@ -90,9 +41,7 @@ export const RAIL_SECTIONS: readonly Section[] = [
 ];
 
 /** A tab's id is the command that opens it. */
-export const RAIL_SUBSECTIONS: Partial<
-  Record<Group, { label: string; tabs: readonly SubTab[] }>
-> = {
+export const RAIL_SUBSECTIONS: Partial<Record<Group, { label: string; tabs: readonly SubTab[] }>> = {
   studio: {
     label: "Студия",
     tabs: [
@@ -112,59 +61,28 @@ export const RAIL_SUBSECTIONS: Partial<
   tools: {
     label: "Инструменты",
     tabs: [
-      {
-        id: "assistants",
-        t: "Ассистенты",
-        hint: "Каталог ассистентов и свои ассистенты",
-      },
+      { id: "assistants", t: "Ассистенты", hint: "Каталог ассистентов и свои ассистенты" },
       { id: "library", t: "Шаблоны", hint: "Готовые запросы по профессиям" },
-      {
-        id: "transcribe",
-        t: "Расшифровка",
-        hint: "Запись созвона - в текст по участникам",
-      },
-      {
-        id: "solve",
-        t: "Задача по фото",
-        hint: "Математика, физика, химия - решение по шагам",
-      },
-      {
-        id: "docs",
-        t: "Документы",
-        hint: "Договоры, счета, акты - Word, PDF, Excel",
-      },
-      {
-        id: "arena",
-        t: "Арена",
-        hint: "Две случайные модели отвечают вслепую",
-      },
+      { id: "transcribe", t: "Расшифровка", hint: "Запись созвона - в текст по участникам" },
+      { id: "solve", t: "Задача по фото", hint: "Математика, физика, химия - решение по шагам" },
+      { id: "docs", t: "Документы", hint: "Договоры, счета, акты - Word, PDF, Excel" },
+      { id: "arena", t: "Арена", hint: "Две случайные модели отвечают вслепую" },
       { id: "slides", t: "Слайды", hint: "Презентация PowerPoint по теме" },
-      {
-        id: "track",
-        t: "Трек под ключ",
-        hint: "Песня, обложка и клип по шагам",
-      },
-      {
-        id: "sellerbot",
-        t: "ИИ-продавец",
-        hint: "Откроется на сайте в браузере - уже со входом",
-        ext: true,
-      },
+      { id: "track", t: "Трек под ключ", hint: "Песня, обложка и клип по шагам" },
+      { id: "sellerbot", t: "ИИ-продавец", hint: "Откроется на сайте в браузере - уже со входом", ext: true },
     ],
   },
 };
 
 export function groupOfView(kind: ViewKind): Group {
-  if (kind === "projects" || kind === "notes" || kind === "tasks")
-    return "work";
+  if (kind === "projects" || kind === "notes" || kind === "tasks") return "work";
   return RAIL_SECTIONS.find(({ group }) => group === kind)?.group ?? "tools";
 }
 
 /** The command that opens the sub-section a view shows; null in a section that has none. */
 export function subsectionOfView(view: ViewState): string | null {
   if (view.kind === "studio") return `studio-${view.media}`;
-  if (view.kind === "video")
-    return view.tab === "create" ? "video" : `video-${view.tab}`;
+  if (view.kind === "video") return view.tab === "create" ? "video" : `video-${view.tab}`;
   return groupOfView(view.kind) in RAIL_SUBSECTIONS ? view.kind : null;
 }
 
@@ -172,15 +90,10 @@ const memoryKey = (group: Group) => `rail_sub_${group}`;
 
 export function rememberSubsection(view: ViewState): void {
   const subsection = subsectionOfView(view);
-  if (subsection)
-    localStorage.setItem(memoryKey(groupOfView(view.kind)), subsection);
+  if (subsection) localStorage.setItem(memoryKey(groupOfView(view.kind)), subsection);
 }
 
 /** The command that enters a section: its remembered sub-section, else its first, else the one of its own name. */
 export function entryCommand(group: Exclude<Group, "chat">): string {
-  return (
-    localStorage.getItem(memoryKey(group)) ??
-    RAIL_SUBSECTIONS[group]?.tabs[0]?.id ??
-    group
-  );
+  return localStorage.getItem(memoryKey(group)) ?? RAIL_SUBSECTIONS[group]?.tabs[0]?.id ?? group;
 }

@@ -25,17 +25,12 @@ export function ChatWindowRoot({ chatId: openedFor }: { chatId: string }) {
   const [chatId, setChatId] = useState(openedFor);
   const [voiceOpen, setVoiceOpen] = useState(false);
   const authed = useStore((store) => store.authed);
-  const title = useStore(
-    (store) => store.chats.find(({ id }) => id === chatId)?.title,
-  );
+  const title = useStore((store) => store.chats.find(({ id }) => id === chatId)?.title);
   const { WindowChat, Voice } = SLOTS;
 
   useWindowStart(showSignedOut);
   useEffect(relayPending, []);
-  useEffect(
-    () => void setWindowTitle(title ? `${title} - Тевло` : "Тевло - чат"),
-    [title],
-  );
+  useEffect(() => void setWindowTitle(title ? `${title} - Тевло` : "Тевло - чат"), [title]);
 
   function closeVoice(savedIn?: string | null) {
     setVoiceOpen(false);
@@ -65,9 +60,7 @@ export function ChatWindowRoot({ chatId: openedFor }: { chatId: string }) {
           </main>
         </div>
       )}
-      <Suspense>
-        {voiceOpen && Voice && <Voice onClose={closeVoice} />}
-      </Suspense>
+      <Suspense>{voiceOpen && Voice && <Voice onClose={closeVoice} />}</Suspense>
       <WindowWidgets />
     </>
   );

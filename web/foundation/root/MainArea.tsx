@@ -1,56 +1,26 @@
 import { type ComponentType, useCallback } from "react";
-import {
-  cx,
-  ErrorBoundary,
-  StudioHeaderContext,
-  SubNavContext,
-  SubTabs,
-  ViewHeader,
-} from "@/shared/ui";
+import { cx, ErrorBoundary, StudioHeaderContext, SubNavContext, SubTabs, ViewHeader } from "@/shared/ui";
 import { SCREENS } from "../mounts";
 import type { ScreenProps } from "../mounts/types";
-import {
-  groupOfView,
-  RAIL_SECTIONS,
-  RAIL_SUBSECTIONS,
-  subsectionOfView,
-} from "../rail/sections";
+import { groupOfView, RAIL_SECTIONS, RAIL_SUBSECTIONS, subsectionOfView } from "../rail/sections";
 import { appCommand } from "../router/commands";
 import type { Navigation } from "../router/navigation";
 import { type ViewKind, type ViewState, viewKey } from "../router/views";
 
 function Screen<Kind extends ViewKind>(props: ScreenProps<Kind>) {
-  const Mounted: ComponentType<ScreenProps<Kind>> | undefined =
-    SCREENS[props.view.kind];
+  const Mounted: ComponentType<ScreenProps<Kind>> | undefined = SCREENS[props.view.kind];
   if (Mounted) return <Mounted {...props} />;
-  const section = RAIL_SECTIONS.find(
-    ({ group }) => group === groupOfView(props.view.kind),
-  );
+  const section = RAIL_SECTIONS.find(({ group }) => group === groupOfView(props.view.kind));
   return <ViewHeader title={section?.label} />;
 }
 
-export function MainArea({
-  view,
-  instance,
-  nav,
-}: {
-  view: ViewState;
-  instance: number;
-  nav: Navigation;
-}) {
-  const onCreated = useCallback(
-    (chatId: string) => nav.created(instance, chatId),
-    [nav, instance],
-  );
+export function MainArea({ view, instance, nav }: { view: ViewState; instance: number; nav: Navigation }) {
+  const onCreated = useCallback((chatId: string) => nav.created(instance, chatId), [nav, instance]);
   const group = groupOfView(view.kind);
   const subsections = RAIL_SUBSECTIONS[group];
   const TabsContext = group === "studio" ? StudioHeaderContext : SubNavContext;
   const tabs = subsections && (
-    <SubTabs
-      {...subsections}
-      current={subsectionOfView(view)}
-      onPick={(id) => appCommand(nav, id)}
-    />
+    <SubTabs {...subsections} current={subsectionOfView(view)} onPick={(id) => appCommand(nav, id)} />
   );
 
   return (

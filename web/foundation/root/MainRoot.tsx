@@ -1,17 +1,7 @@
 import { Suspense, useEffect, useState } from "react";
 import { type AppAction, setWorkProgress } from "@/shared/desktop";
-import {
-  useDomEvent,
-  useExternalStore,
-  useNativeEvent,
-  useWindowEvent,
-} from "@/shared/hooks";
-import {
-  refreshMe,
-  resetStore,
-  startPendingPoller,
-  useStore,
-} from "@/shared/store";
+import { useDomEvent, useExternalStore, useNativeEvent, useWindowEvent } from "@/shared/hooks";
+import { refreshMe, resetStore, startPendingPoller, useStore } from "@/shared/store";
 import { SLOTS } from "../mounts";
 import { usePendingCount } from "../rail/usePendingCount";
 import { appCommand, runAppAction } from "../router/commands";
@@ -26,15 +16,10 @@ import { Workspace } from "./Workspace";
 
 function useCommandSources(nav: Navigation) {
   useDomEvent("keydown", (event) => handleKey(nav, event));
-  useNativeEvent<AppAction>("app-action", (action) =>
-    runAppAction(nav, action),
-  );
-  useWindowEvent("qorn:cmd", ({ id, seed }) =>
-    id === "heroes" ? nav.openHeroes(seed) : appCommand(nav, id),
-  );
+  useNativeEvent<AppAction>("app-action", (action) => runAppAction(nav, action));
+  useWindowEvent("qorn:cmd", ({ id, seed }) => (id === "heroes" ? nav.openHeroes(seed) : appCommand(nav, id)));
 
-  const onSessionEnded = ({ expired }: { expired: boolean }) =>
-    nav.sessionEnded(expired);
+  const onSessionEnded = ({ expired }: { expired: boolean }) => nav.sessionEnded(expired);
   useNativeEvent("session-ended", onSessionEnded);
   useWindowEvent("session-ended", onSessionEnded);
 }
@@ -68,13 +53,9 @@ export function MainRoot() {
   return (
     <>
       {authed === null && <div className="boot" data-drag-region />}
-      {authed === false && (
-        <SignInScreen note={route.note} onDone={onSignedIn} />
-      )}
+      {authed === false && <SignInScreen note={route.note} onDone={onSignedIn} />}
       {authed && <Workspace route={route} nav={nav} />}
-      <Suspense>
-        {authed && <Overlays open={route.overlays} nav={nav} />}
-      </Suspense>
+      <Suspense>{authed && <Overlays open={route.overlays} nav={nav} />}</Suspense>
       <Suspense>{authed !== null && UpdateBanner && <UpdateBanner />}</Suspense>
       <WindowWidgets />
       <PendingWork />

@@ -5,13 +5,7 @@ import type { Route } from "../router/route";
 import { SignInScreen } from "../sign-in";
 import { afterVoice, enterAccount } from "./session";
 
-export function Overlays({
-  open,
-  nav,
-}: {
-  open: Route["overlays"];
-  nav: Navigation;
-}) {
+export function Overlays({ open, nav }: { open: Route["overlays"]; nav: Navigation }) {
   const { Settings, Palette, Voice } = SLOTS;
   return (
     <>

@@ -1,9 +1,4 @@
-import {
-  FallbackMenu,
-  OfflineBanner,
-  Toast,
-  WindowCaptions,
-} from "@/shared/ui";
+import { FallbackMenu, OfflineBanner, Toast, WindowCaptions } from "@/shared/ui";
 
 /** What floats over every window, whatever it shows. */
 export function WindowWidgets() {

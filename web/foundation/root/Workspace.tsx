@@ -13,29 +13,17 @@ import { MainArea } from "./MainArea";
 function HistoryButtons({ nav }: { nav: Navigation }) {
   return (
     <div className="side-reveal">
-      <IconButton
-        label={`Показать историю · ${COMMAND_KEY}\\`}
-        onClick={nav.toggleHistory}
-      >
+      <IconButton label={`Показать историю · ${COMMAND_KEY}\\`} onClick={nav.toggleHistory}>
         <IconSidebar size={17} />
       </IconButton>
-      <IconButton
-        label={`Новый чат · ${COMMAND_KEY}N`}
-        onClick={() => nav.newChat()}
-      >
+      <IconButton label={`Новый чат · ${COMMAND_KEY}N`} onClick={() => nav.newChat()}>
         <IconEdit size={17} />
       </IconButton>
     </div>
   );
 }
 
-function HistoryColumn({
-  current,
-  nav,
-}: {
-  current: string | null;
-  nav: Navigation;
-}) {
+function HistoryColumn({ current, nav }: { current: string | null; nav: Navigation }) {
   const { History } = SLOTS;
   return (
     <aside className="side hist">
@@ -59,13 +47,7 @@ export function Workspace({ route, nav }: { route: Route; nav: Navigation }) {
   const chatLayout = historyHidden ? "hist-hidden" : "with-hist";
 
   return (
-    <div
-      className={cx(
-        "shell rl",
-        group === "code" && "side-hidden code-full",
-        group === "chat" && chatLayout,
-      )}
-    >
+    <div className={cx("shell rl", group === "code" && "side-hidden code-full", group === "chat" && chatLayout)}>
       {group !== "code" && (
         <NavRail
           group={group}
@@ -76,11 +58,7 @@ export function Workspace({ route, nav }: { route: Route; nav: Navigation }) {
       )}
       <Suspense fallback={<main className="main" />}>
         {view.kind === "chat" &&
-          (historyHidden ? (
-            <HistoryButtons nav={nav} />
-          ) : (
-            <HistoryColumn current={view.id} nav={nav} />
-          ))}
+          (historyHidden ? <HistoryButtons nav={nav} /> : <HistoryColumn current={view.id} nav={nav} />)}
         <MainArea key={group} view={view} instance={instance} nav={nav} />
       </Suspense>
     </div>

@@ -12,9 +12,7 @@ import { AppRoot } from "./AppRoot";
 vi.mock("../mounts", () => ({
   SLOTS: {},
   SCREENS: {
-    chat: ({ view, onCreated }) => (
-      <input aria-label={view.id ?? "новый"} onBlur={() => onCreated("made")} />
-    ),
+    chat: ({ view, onCreated }) => <input aria-label={view.id ?? "новый"} onBlur={() => onCreated("made")} />,
     projects: () => <ViewHeader title="Мои проекты" />,
     notes: () => {
       throw new Error("сломано");
@@ -33,8 +31,7 @@ function start({ token = "token" as string | null, search = "" } = {}) {
 }
 
 const findRail = () => screen.findByRole("navigation", { name: "Разделы" });
-const click = (name: string, role = "button") =>
-  userEvent.click(screen.getByRole(role, { name }));
+const click = (name: string, role = "button") => userEvent.click(screen.getByRole(role, { name }));
 
 beforeEach(() => {
   vi.stubGlobal("matchMedia", () => new EventTarget());
@@ -55,13 +52,8 @@ test("offline, the cached user shows under the banner", async () => {
   vi.stubGlobal("fetch", () => Promise.reject(new TypeError("offline")));
   start();
   await screen.findByText("Нет связи");
-  const account = screen.getByRole<HTMLElement>("button", {
-    name: "Настройки и аккаунт",
-  });
-  expect([account.textContent, account.title]).toEqual([
-    "A",
-    "Гость\nНастройки и аккаунт · Ctrl+,",
-  ]);
+  const account = screen.getByRole<HTMLElement>("button", { name: "Настройки и аккаунт" });
+  expect([account.textContent, account.title]).toEqual(["A", "Гость\nНастройки и аккаунт · Ctrl+,"]);
 });
 
 test.each([true, false])(
@@ -78,9 +70,7 @@ test.each([true, false])(
 test("the first chat keeps its draft when it gets an id", async () => {
   start();
   await userEvent.type(await screen.findByLabelText("новый"), "черновик{Tab}");
-  expect(screen.getByLabelText<HTMLInputElement>("made").value).toBe(
-    "черновик",
-  );
+  expect(screen.getByLabelText<HTMLInputElement>("made").value).toBe("черновик");
 });
 
 test("a crash stays in its screen", async () => {
@@ -98,9 +88,7 @@ test("running generations are counted on the rail and on the application's icon"
   const bridge = start();
   await findRail();
   for (let id = 0; id < 12; id++) trackPending(String(id));
-  expect((await screen.findByTitle("Идёт генераций: 12")).textContent).toBe(
-    "9+",
-  );
+  expect((await screen.findByTitle("Идёт генераций: 12")).textContent).toBe("9+");
   expect(bridge.calls("set_work_progress").at(-1)).toEqual({ count: 12 });
 });
 

@@ -1,10 +1,5 @@
 import { hasToken, loadToken } from "@/shared/service";
-import {
-  loadCachedStore,
-  refreshChats,
-  refreshMe,
-  setStore,
-} from "@/shared/store";
+import { loadCachedStore, refreshChats, refreshMe, setStore } from "@/shared/store";
 
 /** Shows the workspace at once and brings the account and its chats up to date behind it. */
 export function enterAccount(): void {
@@ -24,10 +19,7 @@ export async function restoreSession(): Promise<boolean> {
 }
 
 /** A voice conversation spends requests and may leave a chat behind. */
-export function afterVoice(
-  chatId: string | null | undefined,
-  openChat: (id: string) => void,
-): void {
+export function afterVoice(chatId: string | null | undefined, openChat: (id: string) => void): void {
   void refreshMe();
   if (!chatId) return;
   void refreshChats();

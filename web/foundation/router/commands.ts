@@ -1,9 +1,5 @@
 import { MEDIA_KINDS } from "@/shared/catalog";
-import {
-  type AppAction,
-  captureScreenshot,
-  openChatWindow,
-} from "@/shared/desktop";
+import { type AppAction, captureScreenshot, openChatWindow } from "@/shared/desktop";
 import { isApp } from "@/shared/env";
 import { emit, toast } from "@/shared/events";
 import { VIDEO_TABS } from "@/shared/navigation";
@@ -19,13 +15,9 @@ type Entry = [id: string, command: Command];
 const APP_COMMANDS = new Map<string, Command>([
   ["new-chat", (nav) => nav.newChat()],
   ["studio", (nav) => nav.openStudio("image")],
-  ...MEDIA_KINDS.map(
-    (media): Entry => [`studio-${media}`, (nav) => nav.openStudio(media)],
-  ),
+  ...MEDIA_KINDS.map((media): Entry => [`studio-${media}`, (nav) => nav.openStudio(media)]),
   ["video", (nav) => nav.openStudio("video")],
-  ...VIDEO_TABS.map(
-    (tab): Entry => [`video-${tab}`, (nav) => nav.openVideoTab(tab)],
-  ),
+  ...VIDEO_TABS.map((tab): Entry => [`video-${tab}`, (nav) => nav.openVideoTab(tab)]),
   ["code", (nav) => nav.newCodeChat()],
   ["sites", (nav) => nav.openSite()],
   ["heroes", (nav) => nav.openHeroes()],
@@ -61,10 +53,7 @@ export function dispatch(nav: Navigation, id: string): void {
   (WINDOW_COMMANDS.get(id) ?? APP_COMMANDS.get(id))?.(nav);
 }
 
-export function runAppAction(
-  nav: Navigation,
-  { action, arg }: AppAction,
-): void {
+export function runAppAction(nav: Navigation, { action, arg }: AppAction): void {
   if (action === "open-chat" && arg) {
     nav.close("settings", "palette");
     nav.openChat(arg);
@@ -79,14 +68,12 @@ export function goToGroup(nav: Navigation, group: Group): void {
   const { view, lastChatId } = nav.route.get();
   if (group !== "chat") appCommand(nav, entryCommand(group));
   else if (view.kind === "chat") return;
-  else if (lastChatId && getStore().chats.some(({ id }) => id === lastChatId))
-    nav.openChat(lastChatId);
+  else if (lastChatId && getStore().chats.some(({ id }) => id === lastChatId)) nav.openChat(lastChatId);
   else nav.newChat();
 }
 
 async function attachScreenshot(nav: Navigation) {
-  if (!isApp)
-    return toast("Снимок экрана работает в приложении Тевло для компьютера");
+  if (!isApp) return toast("Снимок экрана работает в приложении Тевло для компьютера");
   const file = await captureScreenshot();
   if (!file) return;
   const { kind } = nav.route.get().view;
@@ -96,10 +83,6 @@ async function attachScreenshot(nav: Navigation) {
 
 async function detachChat(nav: Navigation) {
   const { view } = nav.route.get();
-  if (view.kind !== "chat" || !view.id)
-    return toast("Откройте разговор - его можно вынести в отдельное окно");
-  await openChatWindow(
-    view.id,
-    getStore().chats.find(({ id }) => id === view.id)?.title,
-  );
+  if (view.kind !== "chat" || !view.id) return toast("Откройте разговор - его можно вынести в отдельное окно");
+  await openChatWindow(view.id, getStore().chats.find(({ id }) => id === view.id)?.title);
 }

@@ -3,12 +3,7 @@ import { dispatch } from "./commands";
 import type { Navigation } from "./navigation";
 
 // By the key's position, so that they work in every layout.
-const WITH_SHIFT: Record<string, string> = {
-  KeyK: "code",
-  KeyS: "studio",
-  Digit2: "screenshot",
-  KeyN: "chat-window",
-};
+const WITH_SHIFT: Record<string, string> = { KeyK: "code", KeyS: "studio", Digit2: "screenshot", KeyN: "chat-window" };
 const WITHOUT_SHIFT: Record<string, string> = {
   KeyN: "new-chat",
   KeyK: "search",
@@ -16,13 +11,7 @@ const WITHOUT_SHIFT: Record<string, string> = {
   Backslash: "sidebar",
 };
 
-function commandOfKey({
-  code,
-  shiftKey,
-  altKey,
-  metaKey,
-  ctrlKey,
-}: KeyboardEvent): string | undefined {
+function commandOfKey({ code, shiftKey, altKey, metaKey, ctrlKey }: KeyboardEvent): string | undefined {
   if (altKey || !(isMac ? metaKey : ctrlKey)) return undefined;
   if (shiftKey) return WITH_SHIFT[code];
   return /^Digit[1-9]$/.test(code) ? `go-${code.at(-1)}` : WITHOUT_SHIFT[code];
@@ -34,7 +23,6 @@ export function handleKey(nav: Navigation, event: KeyboardEvent): void {
   if (!command || event.defaultPrevented) return;
   event.preventDefault();
   if (event.repeat) return;
-  if (command === "search" && nav.route.get().overlays.palette)
-    nav.close("palette");
+  if (command === "search" && nav.route.get().overlays.palette) nav.close("palette");
   else dispatch(nav, command);
 }

@@ -1,19 +1,9 @@
 import { findModel, type MediaKind } from "@/shared/catalog";
 import { createStore } from "@/shared/hooks";
-import type {
-  ChatSeed,
-  HeroSeed,
-  StudioSeed,
-  VideoTab,
-} from "@/shared/navigation";
+import type { ChatSeed, HeroSeed, StudioSeed, VideoTab } from "@/shared/navigation";
 import { getStore, refreshChats, resetStore } from "@/shared/store";
 import { rememberSubsection } from "../rail/sections";
-import {
-  type Overlay,
-  type RouteAction,
-  reduceRoute,
-  startRoute,
-} from "./route";
+import { type Overlay, type RouteAction, reduceRoute, startRoute } from "./route";
 import type { ViewState } from "./views";
 
 const HISTORY_KEY = "side";
@@ -26,18 +16,14 @@ function viewOfChat(id: string): ViewState {
   const media = findModel(chat?.model_id)?.kind ?? "text";
   if (media === "text") return { kind: "chat", id };
   const k = `st-${id}`;
-  return media === "video"
-    ? { kind: "video", tab: "create", id, k }
-    : { kind: "studio", media, id, k };
+  return media === "video" ? { kind: "video", tab: "create", id, k } : { kind: "studio", media, id, k };
 }
 
 export type Navigation = ReturnType<typeof createNavigation>;
 
 /** The main window's route and every way to change it. The functions are stable and always act on the current route. */
 export function createNavigation() {
-  const route = createStore(
-    startRoute(localStorage.getItem(HISTORY_KEY) === "hidden"),
-  );
+  const route = createStore(startRoute(localStorage.getItem(HISTORY_KEY) === "hidden"));
 
   function send(action: RouteAction) {
     route.set(reduceRoute(route.get(), action));
@@ -48,15 +34,12 @@ export function createNavigation() {
     send({ type: "show", view, fresh });
   }
 
-  const newChat = (seed?: ChatSeed) =>
-    show({ kind: "chat", id: null, seed }, "new-");
+  const newChat = (seed?: ChatSeed) => show({ kind: "chat", id: null, seed }, "new-");
   const openChat = (id: string) => show(viewOfChat(id));
 
   function openStudio(media: MediaKind, seed?: StudioSeed) {
     const view: ViewState =
-      media === "video"
-        ? { kind: "video", tab: "create", id: null, seed }
-        : { kind: "studio", media, id: null, seed };
+      media === "video" ? { kind: "video", tab: "create", id: null, seed } : { kind: "studio", media, id: null, seed };
     show(view, `st-${media}-`);
   }
 
@@ -86,27 +69,16 @@ export function createNavigation() {
     newSite: (q: string) => show({ kind: "sites", id: null, q }, "site-"),
 
     openHeroes: (seed?: HeroSeed) => show({ kind: "heroes", seed }, "heroes-"),
-    openDirector: (hero: string) =>
-      show(
-        { kind: "video", tab: "director", id: null, hero },
-        "video-director-h",
-      ),
+    openDirector: (hero: string) => show({ kind: "video", tab: "director", id: null, hero }, "video-director-h"),
 
     openVideoTool: (tab: VideoTab, job?: string) =>
-      show({
-        kind: "video",
-        tab,
-        id: null,
-        job,
-        k: `video-${tab}-${job ?? ""}`,
-      }),
+      show({ kind: "video", tab, id: null, job, k: `video-${tab}-${job ?? ""}` }),
 
     /** A click on the video section's own tabs: unlike the command, it keeps a form that is already open. */
     switchVideoTab(tab: VideoTab, chatId?: string | null) {
       const { view } = route.get();
       const showsForm = view.kind === "video" && view.tab === "create";
-      if (tab === "create" && chatId)
-        show({ kind: "video", tab, id: chatId, k: `st-${chatId}` });
+      if (tab === "create" && chatId) show({ kind: "video", tab, id: chatId, k: `st-${chatId}` });
       else if (tab !== "create" || !showsForm) openVideoTab(tab);
     },
 
@@ -115,22 +87,15 @@ export function createNavigation() {
       void refreshChats();
     },
 
-    open: (overlay: Overlay) =>
-      send({ type: "overlays", change: { [overlay]: true } }),
+    open: (overlay: Overlay) => send({ type: "overlays", change: { [overlay]: true } }),
 
     close(...overlays: Overlay[]) {
-      send({
-        type: "overlays",
-        change: Object.fromEntries(overlays.map((overlay) => [overlay, false])),
-      });
+      send({ type: "overlays", change: Object.fromEntries(overlays.map((overlay) => [overlay, false])) });
     },
 
     toggleHistory() {
       send({ type: "toggle-history" });
-      localStorage.setItem(
-        HISTORY_KEY,
-        route.get().historyHidden ? "hidden" : "shown",
-      );
+      localStorage.setItem(HISTORY_KEY, route.get().historyHidden ? "hidden" : "shown");
     },
 
     sessionStarted: () => send({ type: "session-started" }),

@@ -24,8 +24,7 @@ export type RouteAction =
   | { type: "session-started" }
   | { type: "session-ended"; expired: boolean };
 
-const EXPIRED_NOTE =
-  "Сессия закончилась - войдите снова, чаты сохранены в аккаунте";
+const EXPIRED_NOTE = "Сессия закончилась - войдите снова, чаты сохранены в аккаунте";
 
 export const startRoute = (historyHidden: boolean): Route => ({
   view: { kind: "chat", id: null, k: "new-0" },
@@ -38,18 +37,13 @@ export const startRoute = (historyHidden: boolean): Route => ({
 });
 
 function withView(route: Route, view: ViewState): Route {
-  return {
-    ...route,
-    view,
-    lastChatId: (view.kind === "chat" && view.id) || route.lastChatId,
-  };
+  return { ...route, view, lastChatId: (view.kind === "chat" && view.id) || route.lastChatId };
 }
 
 function show(route: Route, asked: ViewState, fresh?: string): Route {
   const counter = fresh ? route.counter + 1 : route.counter;
   const view = fresh ? { ...asked, k: fresh + counter } : asked;
-  const instance =
-    viewKey(view) === viewKey(route.view) ? route.instance : route.instance + 1;
+  const instance = viewKey(view) === viewKey(route.view) ? route.instance : route.instance + 1;
   return withView({ ...route, counter, instance }, view);
 }
 
@@ -58,18 +52,11 @@ function adopt(route: Route, chatId: string): Route {
   const { view } = route;
   if (!("id" in view)) return route;
   const adopted = { ...view, id: chatId, k: view.k ?? chatId };
-  return withView(
-    route,
-    adopted.kind === "chat" ? { ...adopted, seed: undefined } : adopted,
-  );
+  return withView(route, adopted.kind === "chat" ? { ...adopted, seed: undefined } : adopted);
 }
 
 function startOver(route: Route, note: string): Route {
-  return {
-    ...show(route, { kind: "chat", id: null }, "new-"),
-    overlays: {},
-    note,
-  };
+  return { ...show(route, { kind: "chat", id: null }, "new-"), overlays: {}, note };
 }
 
 export function reduceRoute(route: Route, action: RouteAction): Route {
@@ -78,9 +65,7 @@ export function reduceRoute(route: Route, action: RouteAction): Route {
       return show(route, action.view, action.fresh);
     case "created":
       // A send outlives its screen; by now the user may be looking at another chat.
-      return action.instance === route.instance
-        ? adopt(route, action.chatId)
-        : route;
+      return action.instance === route.instance ? adopt(route, action.chatId) : route;
     case "overlays":
       return { ...route, overlays: { ...route.overlays, ...action.change } };
     case "toggle-history":

@@ -2,20 +2,13 @@ import "@/shared/testing/inApp";
 import { beforeEach, describe, expect, test, vi } from "vitest";
 import { type ModelKind, modelsOfKind } from "@/shared/catalog";
 import { setStore } from "@/shared/store";
-import {
-  aChat,
-  collectEvents,
-  fakeBridge,
-  fakeService,
-  reply,
-} from "@/shared/testing";
+import { aChat, collectEvents, fakeBridge, fakeService, reply } from "@/shared/testing";
 import { dispatch, runAppAction } from "./commands";
 import { handleKey } from "./keys";
 import { createNavigation, type Navigation } from "./navigation";
 import { PLAIN_KINDS, viewKey } from "./views";
 
-const chatWith = (kind: ModelKind) =>
-  aChat({ id: kind, model_id: modelsOfKind(kind)[0]?.id });
+const chatWith = (kind: ModelKind) => aChat({ id: kind, model_id: modelsOfKind(kind)[0]?.id });
 const chats = [
   aChat({ id: "c", kind: "code" }),
   aChat({ id: "s", kind: "site" }),
@@ -54,10 +47,7 @@ test.each([
   ["go-7", "media"],
   ["go-8", "projects"],
   ["go-9", "assistants"],
-  ...["go-1", "go-0", "video-nothing", "constructor"].map((id) => [
-    id,
-    "chat:new-0",
-  ]),
+  ...["go-1", "go-0", "video-nothing", "constructor"].map((id) => [id, "chat:new-0"]),
 ])("the command %s shows %s", (command, expected) => {
   run(command);
   expect(key()).toBe(expected);
@@ -87,27 +77,18 @@ describe("a created chat", () => {
     const before = key();
     nav.created(route().instance, "made");
     expect(key()).toBe(before);
-    expect(route().view).toEqual({
-      kind: "chat",
-      id: "made",
-      k: expect.any(String),
-    });
+    expect(route().view).toEqual({ kind: "chat", id: "made", k: expect.any(String) });
   });
 
-  test.each([[["other"]], [["other", "text"]]])(
-    "is only listed when the user has gone on to %j",
-    (opened) => {
-      const service = fakeService();
-      nav.openChat("text");
-      const sender = route().instance;
-      for (const id of opened) nav.openChat(id);
-      nav.created(sender, "made");
-      expect(route().view).toEqual({ kind: "chat", id: opened.at(-1) });
-      return vi.waitFor(() =>
-        expect(service.sent("GET /api/chats")).toHaveLength(1),
-      );
-    },
-  );
+  test.each([[["other"]], [["other", "text"]]])("is only listed when the user has gone on to %j", (opened) => {
+    const service = fakeService();
+    nav.openChat("text");
+    const sender = route().instance;
+    for (const id of opened) nav.openChat(id);
+    nav.created(sender, "made");
+    expect(route().view).toEqual({ kind: "chat", id: opened.at(-1) });
+    return vi.waitFor(() => expect(service.sent("GET /api/chats")).toHaveLength(1));
+  });
 });
 
 describe("the rail", () => {
@@ -134,18 +115,11 @@ describe("the rail", () => {
 });
 
 test("the video tabs keep an open form, unless a chat is asked for", () => {
-  const keys = ([["my"], ["create"], ["create"], ["create", "v"]] as const).map(
-    ([tab, chatId]) => {
-      nav.switchVideoTab(tab, chatId);
-      return key();
-    },
-  );
-  expect(keys).toEqual([
-    "video:video-my",
-    "video:st-video-1",
-    "video:st-video-1",
-    "video:st-v",
-  ]);
+  const keys = ([["my"], ["create"], ["create"], ["create", "v"]] as const).map(([tab, chatId]) => {
+    nav.switchVideoTab(tab, chatId);
+    return key();
+  });
+  expect(keys).toEqual(["video:video-my", "video:st-video-1", "video:st-video-1", "video:st-v"]);
 });
 
 test("leaving the code page opens the first chat that is not code", () => {
@@ -155,12 +129,7 @@ test("leaving the code page opens the first chat that is not code", () => {
 
 describe("keys", () => {
   function press(init: KeyboardEventInit) {
-    const event = new KeyboardEvent("keydown", {
-      key: "л",
-      ctrlKey: true,
-      cancelable: true,
-      ...init,
-    });
+    const event = new KeyboardEvent("keydown", { key: "л", ctrlKey: true, cancelable: true, ...init });
     handleKey(nav, event);
     return event.defaultPrevented;
   }
@@ -194,12 +163,7 @@ describe("keys", () => {
 });
 
 describe("a screenshot", () => {
-  const attachment = {
-    name: "snimok.png",
-    type: "image/png",
-    url: "/f/1",
-    size: 1,
-  };
+  const attachment = { name: "snimok.png", type: "image/png", url: "/f/1", size: 1 };
 
   beforeEach(() => {
     fakeBridge({
@@ -212,28 +176,17 @@ describe("a screenshot", () => {
   test("goes to the composer that is on screen", async () => {
     const attached = collectEvents("qorn:attach");
     run("screenshot");
-    await vi.waitFor(() =>
-      expect(attached).toMatchObject([[{ type: "image/png" }]]),
-    );
+    await vi.waitFor(() => expect(attached).toMatchObject([[{ type: "image/png" }]]));
   });
 
   test("starts a chat from any other section, or tells why it could not", async () => {
     const toasts = collectEvents("toast");
-    const service = fakeService({
-      "POST /api/upload": reply(413, { error: "Файл велик" }),
-    });
+    const service = fakeService({ "POST /api/upload": reply(413, { error: "Файл велик" }) });
     run("sites", "screenshot");
-    await vi.waitFor(() =>
-      expect(toasts).toMatchObject([{ message: "Файл велик" }]),
-    );
+    await vi.waitFor(() => expect(toasts).toMatchObject([{ message: "Файл велик" }]));
     service.on("POST /api/upload", attachment);
     run("screenshot");
-    await vi.waitFor(() =>
-      expect(route().view).toMatchObject({
-        kind: "chat",
-        seed: { atts: [attachment] },
-      }),
-    );
+    await vi.waitFor(() => expect(route().view).toMatchObject({ kind: "chat", seed: { atts: [attachment] } }));
   });
 });
 
@@ -243,10 +196,6 @@ test("only a chat that has an id can move to a window of its own", () => {
   run("chat-window");
   nav.openChat("text");
   run("chat-window");
-  expect(toasts).toEqual([
-    "Откройте разговор - его можно вынести в отдельное окно",
-  ]);
-  expect(bridge.calls("open_chat_window")).toEqual([
-    { chatId: "text", title: "Разговор" },
-  ]);
+  expect(toasts).toEqual(["Откройте разговор - его можно вынести в отдельное окно"]);
+  expect(bridge.calls("open_chat_window")).toEqual([{ chatId: "text", title: "Разговор" }]);
 });

@@ -1,10 +1,5 @@
 import type { MediaKind } from "@/shared/catalog";
-import type {
-  ChatSeed,
-  HeroSeed,
-  StudioSeed,
-  VideoTab,
-} from "@/shared/navigation";
+import type { ChatSeed, HeroSeed, StudioSeed, VideoTab } from "@/shared/navigation";
 
 /** The views that carry nothing but their kind. */
 export const PLAIN_KINDS = [

@@ -1,16 +1,8 @@
 import type { ComponentProps } from "react";
 import { Input } from "@/shared/ui";
-import {
-  awaitsCode,
-  CONFIRMATION_LENGTH,
-  type Form,
-  isConfirming,
-} from "./form";
+import { awaitsCode, CONFIRMATION_LENGTH, type Form, isConfirming } from "./form";
 
-const Entry = ({
-  label,
-  ...input
-}: { label: string } & ComponentProps<typeof Input>) => (
+const Entry = ({ label, ...input }: { label: string } & ComponentProps<typeof Input>) => (
   <Input aria-label={label} placeholder={label} {...input} />
 );
 
@@ -63,20 +55,13 @@ export function Credentials({ form, onEdit }: Props) {
           autoFocus
           value={form.confirmation}
           // Not `maxLength`, which would cut a pasted "123 456" before the blank is removed.
-          onChange={(text) =>
-            onEdit({
-              confirmation: text
-                .replace(/\D/g, "")
-                .slice(0, CONFIRMATION_LENGTH),
-            })
-          }
+          onChange={(text) => onEdit({ confirmation: text.replace(/\D/g, "").slice(0, CONFIRMATION_LENGTH) })}
         />
       )}
       {form.needsOtp && (
         <>
           <p className="login-hint">
-            Включён вход в два шага: введите 6 цифр из
-            приложения-аутентификатора или резервный код.
+            Включён вход в два шага: введите 6 цифр из приложения-аутентификатора или резервный код.
           </p>
           <Entry
             label="Код из приложения"

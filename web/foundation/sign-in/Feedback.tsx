@@ -8,8 +8,7 @@ export function Feedback({ form }: { form: Form }) {
         {form.error}
       </p>
     );
-  const news =
-    form.info || (awaitsCode(form) && `Отправили 6 цифр на ${form.email}`);
+  const news = form.info || (awaitsCode(form) && `Отправили 6 цифр на ${form.email}`);
   return (
     news && (
       <p className="login-note" role="status">

@@ -21,8 +21,8 @@ function LegalLink({ path, children }: { path: string; children: string }) {
 export function LegalLine() {
   return (
     <p className="login-legal">
-      Продолжая, вы принимаете <LegalLink path="/legal/offer">оферту</LegalLink>{" "}
-      и <LegalLink path="/legal/privacy">политику обработки данных</LegalLink>.
+      Продолжая, вы принимаете <LegalLink path="/legal/offer">оферту</LegalLink> и{" "}
+      <LegalLink path="/legal/privacy">политику обработки данных</LegalLink>.
     </p>
   );
 }

@@ -19,21 +19,14 @@ export function Providers({ waiting, disabled, onStart, onCancel }: Props) {
     <>
       <div className="login-providers">
         {PROVIDERS.map(([id, name]) => (
-          <Button
-            key={id}
-            size="wide"
-            disabled={disabled}
-            onClick={() => onStart(id)}
-          >
+          <Button key={id} size="wide" disabled={disabled} onClick={() => onStart(id)}>
             {name}
           </Button>
         ))}
       </div>
       {waiting && (
         <p className="login-note" role="status">
-          {
-            "Вход открылся в браузере. Подтвердите его там - Тевло откроется сам. "
-          }
+          {"Вход открылся в браузере. Подтвердите его там - Тевло откроется сам. "}
           <button type="button" className="login-link" onClick={onCancel}>
             Отмена
           </button>

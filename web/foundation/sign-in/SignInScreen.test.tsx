@@ -6,23 +6,14 @@ import { startOAuth } from "@/shared/service";
 import { fakeBridge, fakeService, reply } from "@/shared/testing";
 import { SignInScreen } from ".";
 
-const field = (label: string | RegExp) =>
-  screen.getByLabelText<HTMLInputElement>(label);
-const button = (name: string) =>
-  screen.getByRole<HTMLButtonElement>("button", { name });
+const field = (label: string | RegExp) => screen.getByLabelText<HTMLInputElement>(label);
+const button = (name: string) => screen.getByRole<HTMLButtonElement>("button", { name });
 
 function show(routes: Parameters<typeof fakeService>[0]) {
-  const service = fakeService({
-    "GET /api/auth/token": { token: "t" },
-    ...routes,
-  });
+  const service = fakeService({ "GET /api/auth/token": { token: "t" }, ...routes });
   const onDone = vi.fn();
   render(<SignInScreen onDone={onDone} />);
-  return {
-    service,
-    onDone,
-    signedIn: () => waitFor(() => expect(onDone).toHaveBeenCalledOnce()),
-  };
+  return { service, onDone, signedIn: () => waitFor(() => expect(onDone).toHaveBeenCalledOnce()) };
 }
 
 async function submitPassword(tab: string) {
@@ -45,48 +36,30 @@ test("a mailed code: prefilled by a test service, refused, then accepted", async
   service.on("POST /api/auth/verify", {});
   await user.type(field("Код из письма"), "6{Enter}");
   await signedIn();
-  expect(service.sent("POST /api/auth/verify")[1]?.body).toEqual({
-    email: "a@b.ru",
-    code: "123456",
-  });
+  expect(service.sent("POST /api/auth/verify")[1]?.body).toEqual({ email: "a@b.ru", code: "123456" });
 });
 
 test("registration waits for six digits, can resend, and is left by switching the mode", async () => {
   const { service } = show({ "POST /api/auth/password": { needCode: true } });
   await submitPassword("Регистрация");
   await screen.findByText("Отправили код на a@b.ru - введите его");
-  expect([field("Почта").disabled, field(/^Пароль/).disabled]).toEqual([
-    true,
-    true,
-  ]);
+  expect([field("Почта").disabled, field(/^Пароль/).disabled]).toEqual([true, true]);
 
   await user.keyboard("12a345");
   expect(button("Подтвердить и создать аккаунт").disabled).toBe(true);
   await user.click(button("Прислать код ещё раз"));
   await user.type(field("6 цифр из письма"), "67{Enter}");
   const first = { email: "a@b.ru", password: "password", mode: "register" };
-  expect(service.sent().map(({ body }) => body)).toEqual([
-    first,
-    first,
-    { ...first, code: "123456" },
-  ]);
+  expect(service.sent().map(({ body }) => body)).toEqual([first, first, { ...first, code: "123456" }]);
 
   await user.click(screen.getByText("По коду"));
-  expect([field("Почта").disabled, field("Почта").value]).toEqual([
-    false,
-    "a@b.ru",
-  ]);
+  expect([field("Почта").disabled, field("Почта").value]).toEqual([false, "a@b.ru"]);
   await user.click(screen.getByText("Регистрация"));
   expect(screen.queryByLabelText("6 цифр из письма")).toBeNull();
 });
 
 test("the second step opens quietly and complains only of a wrong code", async () => {
-  const { service } = show({
-    "POST /api/auth/password": reply(401, {
-      need2fa: true,
-      error: "Код не подошёл",
-    }),
-  });
+  const { service } = show({ "POST /api/auth/password": reply(401, { need2fa: true, error: "Код не подошёл" }) });
   await submitPassword("С паролем");
   await screen.findByText(/^Включён вход в два шага/);
   expect(screen.queryByRole("alert")).toBeNull();
@@ -97,9 +70,7 @@ test("the second step opens quietly and complains only of a wrong code", async (
 });
 
 test("nothing is sent twice while the service thinks", async () => {
-  const { service } = show({
-    "POST /api/auth/code": () => new Promise(() => {}),
-  });
+  const { service } = show({ "POST /api/auth/code": () => new Promise(() => {}) });
   await user.keyboard("a@b.ru{Enter}{Enter}");
   await user.click(button("Попробовать без входа"));
   expect(button("Подождите…").disabled).toBe(true);

@@ -23,21 +23,8 @@ interface Props {
   note?: string | null;
 }
 
-export function SignInScreen({
-  onDone,
-  upgrade = false,
-  onCancel,
-  note,
-}: Props) {
-  const {
-    form,
-    edit,
-    submit,
-    switchMode,
-    resendConfirmation,
-    startProvider,
-    enterAsGuest,
-  } = useSignIn(onDone);
+export function SignInScreen({ onDone, upgrade = false, onCancel, note }: Props) {
+  const { form, edit, submit, switchMode, resendConfirmation, startProvider, enterAsGuest } = useSignIn(onDone);
 
   return (
     <div className="login" data-drag-region>
@@ -66,29 +53,14 @@ export function SignInScreen({
             : "Все нейросети в одной подписке"}
         </p>
 
-        <Segmented
-          label="Способ входа"
-          items={MODES}
-          value={form.mode}
-          onChange={switchMode}
-        />
+        <Segmented label="Способ входа" items={MODES} value={form.mode} onChange={switchMode} />
         <Credentials form={form} onEdit={edit} />
         <Feedback form={form} />
-        <Button
-          type="submit"
-          variant="primary"
-          size="wide"
-          disabled={!canSubmit(form)}
-        >
+        <Button type="submit" variant="primary" size="wide" disabled={!canSubmit(form)}>
           {submitLabel(form)}
         </Button>
         {isConfirming(form) && (
-          <Button
-            variant="ghost"
-            size="wide"
-            disabled={form.busy}
-            onClick={resendConfirmation}
-          >
+          <Button variant="ghost" size="wide" disabled={form.busy} onClick={resendConfirmation}>
             Прислать код ещё раз
           </Button>
         )}
@@ -100,12 +72,7 @@ export function SignInScreen({
           onStart={startProvider}
           onCancel={() => edit({ provider: null })}
         />
-        <Button
-          variant="ghost"
-          size="wide"
-          disabled={form.busy}
-          onClick={upgrade ? onCancel : enterAsGuest}
-        >
+        <Button variant="ghost" size="wide" disabled={form.busy} onClick={upgrade ? onCancel : enterAsGuest}>
           {upgrade ? "Продолжить без входа" : "Попробовать без входа"}
         </Button>
         <LegalLine />

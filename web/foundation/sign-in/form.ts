@@ -23,14 +23,7 @@ export interface Form {
   info: string;
 }
 
-const FIRST_STEP = {
-  codeSent: false,
-  confirmation: null,
-  needsOtp: false,
-  otp: "",
-  error: "",
-  info: "",
-};
+const FIRST_STEP = { codeSent: false, confirmation: null, needsOtp: false, otp: "", error: "", info: "" };
 
 export const EMPTY_FORM: Form = {
   ...FIRST_STEP,
@@ -42,42 +35,25 @@ export const EMPTY_FORM: Form = {
   busy: false,
 };
 
-export const inMode = (form: Form, mode: Mode): Form => ({
-  ...form,
-  ...FIRST_STEP,
-  mode,
-});
+export const inMode = (form: Form, mode: Mode): Form => ({ ...form, ...FIRST_STEP, mode });
 
 /** Two of the service's refusals only ask for the next step. */
 export function afterFailure(form: Form, error: unknown): Form {
-  if (error instanceof NeedCode)
-    return {
-      ...form,
-      confirmation: form.confirmation ?? "",
-      info: error.message,
-    };
-  if (error instanceof Need2FA)
-    return { ...form, needsOtp: true, error: form.otp ? error.message : "" };
+  if (error instanceof NeedCode) return { ...form, confirmation: form.confirmation ?? "", info: error.message };
+  if (error instanceof Need2FA) return { ...form, needsOtp: true, error: form.otp ? error.message : "" };
   return { ...form, error: errorText(error) };
 }
 
-export const isConfirming = (
-  form: Form,
-): form is Form & { confirmation: string } =>
+export const isConfirming = (form: Form): form is Form & { confirmation: string } =>
   form.mode === "register" && form.confirmation !== null;
 
-export const awaitsCode = ({ mode, codeSent }: Form) =>
-  mode === "code" && codeSent;
+export const awaitsCode = ({ mode, codeSent }: Form) => mode === "code" && codeSent;
 
 export const canSubmit = (form: Form) =>
-  !form.busy &&
-  !(isConfirming(form) && form.confirmation.length < CONFIRMATION_LENGTH);
+  !form.busy && !(isConfirming(form) && form.confirmation.length < CONFIRMATION_LENGTH);
 
 export function submitLabel(form: Form): string {
   if (form.busy) return "Подождите…";
-  if (form.mode === "register")
-    return isConfirming(form)
-      ? "Подтвердить и создать аккаунт"
-      : "Создать аккаунт";
+  if (form.mode === "register") return isConfirming(form) ? "Подтвердить и создать аккаунт" : "Создать аккаунт";
   return form.mode === "code" && !form.codeSent ? "Прислать код" : "Войти";
 }

@@ -1,29 +1,12 @@
 import { useState } from "react";
 import { errorText } from "@/shared/errors";
-import {
-  finishOAuth,
-  guest,
-  type Provider,
-  passwordAuth,
-  sendCode,
-  startOAuth,
-  verifyCode,
-} from "@/shared/service";
-import {
-  afterFailure,
-  canSubmit,
-  EMPTY_FORM,
-  type Form,
-  inMode,
-  isConfirming,
-  type Mode,
-} from "./form";
+import { finishOAuth, guest, type Provider, passwordAuth, sendCode, startOAuth, verifyCode } from "@/shared/service";
+import { afterFailure, canSubmit, EMPTY_FORM, type Form, inMode, isConfirming, type Mode } from "./form";
 import { useAuthCallback } from "./useAuthCallback";
 
 export function useSignIn(onDone: () => void) {
   const [form, setForm] = useState(EMPTY_FORM);
-  const edit = (change: Partial<Form>) =>
-    setForm((current) => ({ ...current, ...change }));
+  const edit = (change: Partial<Form>) => setForm((current) => ({ ...current, ...change }));
 
   async function attempt(step: () => Promise<void>) {
     edit({ busy: true, error: "", info: "" });
@@ -36,8 +19,7 @@ export function useSignIn(onDone: () => void) {
     }
   }
 
-  const signIn = (action: () => Promise<unknown>) =>
-    attempt(() => action().then(() => onDone()));
+  const signIn = (action: () => Promise<unknown>) => attempt(() => action().then(() => onDone()));
 
   async function requestCode() {
     const devCode = await sendCode(form.email);
@@ -49,17 +31,14 @@ export function useSignIn(onDone: () => void) {
     const { mode, email, password, code } = form;
     const otp = form.otp || undefined;
     const confirmation = isConfirming(form) ? form.confirmation : undefined;
-    if (mode !== "code")
-      void signIn(() => passwordAuth(email, password, mode, otp, confirmation));
+    if (mode !== "code") void signIn(() => passwordAuth(email, password, mode, otp, confirmation));
     else if (form.codeSent) void signIn(() => verifyCode(email, code, otp));
     else void attempt(requestCode);
   }
 
   function startProvider(provider: Provider) {
     edit({ provider, error: "" });
-    startOAuth(provider).catch((error) =>
-      edit({ provider: null, error: errorText(error) }),
-    );
+    startOAuth(provider).catch((error) => edit({ provider: null, error: errorText(error) }));
   }
 
   useAuthCallback((url) => {
@@ -73,8 +52,7 @@ export function useSignIn(onDone: () => void) {
     submit,
     startProvider,
     switchMode: (mode: Mode) => setForm((current) => inMode(current, mode)),
-    resendConfirmation: () =>
-      signIn(() => passwordAuth(form.email, form.password, "register")),
+    resendConfirmation: () => signIn(() => passwordAuth(form.email, form.password, "register")),
     enterAsGuest: () => signIn(guest),
   };
 }

@@ -29,17 +29,7 @@ export function AudioPlayer({
   compact = false,
   fetchBytes = fetchFromService,
 }: Props) {
-  const {
-    playing,
-    failed,
-    time,
-    duration,
-    speed,
-    toggle,
-    seek,
-    cycleSpeed,
-    audioProps,
-  } = usePlayback();
+  const { playing, failed, time, duration, speed, toggle, seek, cycleSpeed, audioProps } = usePlayback();
   const waveform = useWaveform(src, fetchBytes);
   const playLabel = playing ? "Пауза" : "Слушать";
 
@@ -47,18 +37,8 @@ export function AudioPlayer({
     <div className={cx("ap", compact && "compact", playing && "playing")}>
       <audio src={src} {...audioProps} />
       {cover && !compact && <img className="ap-cover" src={cover} alt="" />}
-      <button
-        type="button"
-        className="ap-play"
-        aria-label={playLabel}
-        title={playLabel}
-        onClick={toggle}
-      >
-        {playing ? (
-          <span className="ap-pause" />
-        ) : (
-          <IconPlay size={compact ? 14 : 16} />
-        )}
+      <button type="button" className="ap-play" aria-label={playLabel} title={playLabel} onClick={toggle}>
+        {playing ? <span className="ap-pause" /> : <IconPlay size={compact ? 14 : 16} />}
       </button>
       <div className="ap-main">
         {(title || meta) && (
@@ -67,13 +47,7 @@ export function AudioPlayer({
             {meta && <small className="ellipsis">{meta}</small>}
           </div>
         )}
-        <SeekBar
-          {...waveform}
-          time={time}
-          duration={duration}
-          onSeek={seek}
-          onToggle={toggle}
-        />
+        <SeekBar {...waveform} time={time} duration={duration} onSeek={seek} onToggle={toggle} />
         <div className="ap-foot">
           <span className="ap-time">
             {formatClock(time)} / {formatClock(duration)}

@@ -20,14 +20,7 @@ function fractionAt({ currentTarget, clientX }: PointerEvent): number {
 }
 
 /** The waveform, which doubles as the slider. */
-export function SeekBar({
-  bars,
-  exact,
-  time,
-  duration,
-  onSeek,
-  onToggle,
-}: Props) {
+export function SeekBar({ bars, exact, time, duration, onSeek, onToggle }: Props) {
   const [hover, setHover] = useState<number | null>(null);
   const played = duration ? time / duration : 0;
 
@@ -68,19 +61,8 @@ export function SeekBar({
     >
       {bars.map((height, index) => {
         const centre = (index + 0.5) / bars.length;
-        const mark =
-          centre <= played
-            ? "on"
-            : hover !== null && centre <= hover
-              ? "hv"
-              : undefined;
-        return (
-          <i
-            key={centre}
-            className={mark}
-            style={{ height: `${height * 100}%` }}
-          />
-        );
+        const mark = centre <= played ? "on" : hover !== null && centre <= hover ? "hv" : undefined;
+        return <i key={centre} className={mark} style={{ height: `${height * 100}%` }} />;
       })}
       {hover !== null && duration > 0 && (
         <span className="ap-tip" style={{ left: `${hover * 100}%` }}>

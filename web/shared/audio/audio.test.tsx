@@ -8,14 +8,10 @@ const unreachable = () => Promise.reject(new Error("offline"));
 const audio = () => document.querySelector("audio") as HTMLAudioElement;
 
 beforeEach(() => {
-  vi.spyOn(HTMLMediaElement.prototype, "play").mockImplementation(
-    async function (this: HTMLMediaElement) {
-      fireEvent.play(this);
-    },
-  );
-  vi.spyOn(HTMLMediaElement.prototype, "pause").mockImplementation(function (
-    this: HTMLMediaElement,
-  ) {
+  vi.spyOn(HTMLMediaElement.prototype, "play").mockImplementation(async function (this: HTMLMediaElement) {
+    fireEvent.play(this);
+  });
+  vi.spyOn(HTMLMediaElement.prototype, "pause").mockImplementation(function (this: HTMLMediaElement) {
     fireEvent.pause(this);
   });
 });
@@ -35,15 +31,11 @@ test("the estimated waveform depends on the address alone", () => {
   expect(placeholderWaveform("a.mp3").slice(0, 3)).toEqual(
     [0.3676, 0.32918, 0.67901].map((bar) => expect.closeTo(bar, 4)),
   );
-  expect(placeholderWaveform("b.mp3")).not.toEqual(
-    placeholderWaveform("a.mp3"),
-  );
+  expect(placeholderWaveform("b.mp3")).not.toEqual(placeholderWaveform("a.mp3"));
 });
 
 test("decoded bars are relative to the loudest, with a floor", () => {
-  const bars = barsOfSamples(
-    new Float32Array(9000).fill(0.5, 0, 100).fill(-0.25, 100, 200),
-  );
+  const bars = barsOfSamples(new Float32Array(9000).fill(0.5, 0, 100).fill(-0.25, 100, 200));
   expect(bars.slice(0, 3)).toEqual([1, 0.5 ** 1.3, 0.08]);
   expect(barsOfSamples(new Float32Array(10))).toEqual(Array(90).fill(0.08));
 });
@@ -52,20 +44,13 @@ test("a file is decoded once, and another file does not inherit its bars", async
   vi.stubGlobal(
     "AudioContext",
     class {
-      decodeAudioData = async () => ({
-        getChannelData: () => new Float32Array(900),
-      });
+      decodeAudioData = async () => ({ getChannelData: () => new Float32Array(900) });
       close = async () => {};
     },
   );
-  const fetchBytes = vi.fn(async (url: string) =>
-    url === "good.mp3" ? new Uint8Array(4) : unreachable(),
-  );
-  const estimated = () =>
-    screen.getByRole("slider").classList.contains("estimated");
-  const { rerender } = render(
-    <AudioPlayer src="good.mp3" fetchBytes={fetchBytes} />,
-  );
+  const fetchBytes = vi.fn(async (url: string) => (url === "good.mp3" ? new Uint8Array(4) : unreachable()));
+  const estimated = () => screen.getByRole("slider").classList.contains("estimated");
+  const { rerender } = render(<AudioPlayer src="good.mp3" fetchBytes={fetchBytes} />);
   await waitFor(() => expect(estimated()).toBe(false));
   rerender(<AudioPlayer src="bad.mp3" fetchBytes={fetchBytes} />);
   expect(estimated()).toBe(true);
@@ -75,11 +60,7 @@ test("a file is decoded once, and another file does not inherit its bars", async
 });
 
 test("starting one player pauses the other", async () => {
-  render(
-    ["1.mp3", "2.mp3"].map((src) => (
-      <AudioPlayer key={src} src={src} fetchBytes={unreachable} />
-    )),
-  );
+  render(["1.mp3", "2.mp3"].map((src) => <AudioPlayer key={src} src={src} fetchBytes={unreachable} />));
   const buttons = screen.getAllByLabelText("Слушать");
   for (const button of buttons) await userEvent.click(button);
   expect(buttons.map(({ title }) => title)).toEqual(["Слушать", "Пауза"]);
@@ -125,10 +106,7 @@ test("a refused start is reported until the sound plays; an interrupted one is n
     ["NotSupportedError", true],
     [null, false],
   ] as const) {
-    if (error)
-      vi.mocked(audio().play).mockRejectedValueOnce(
-        new DOMException("", error),
-      );
+    if (error) vi.mocked(audio().play).mockRejectedValueOnce(new DOMException("", error));
     await userEvent.click(screen.getByLabelText("Слушать"));
     expect(screen.queryByRole("alert") !== null).toBe(reported);
   }

@@ -1,9 +1,4 @@
-import {
-  type ComponentProps,
-  type SyntheticEvent,
-  useRef,
-  useState,
-} from "react";
+import { type ComponentProps, type SyntheticEvent, useRef, useState } from "react";
 import { isAbortError } from "@/shared/errors";
 import { emit } from "@/shared/events";
 import { useWindowEvent } from "@/shared/hooks";
@@ -24,8 +19,7 @@ export function usePlayback() {
   const [id] = useState(() => Math.random().toString(36).slice(2));
   const [state, setState] = useState(STOPPED);
   const [speed, setSpeed] = useState(1);
-  const update = (change: Partial<typeof STOPPED>) =>
-    setState((current) => ({ ...current, ...change }));
+  const update = (change: Partial<typeof STOPPED>) => setState((current) => ({ ...current, ...change }));
 
   useWindowEvent("qorn-audio-play", (starting) => {
     if (starting !== id) audio.current?.pause();
@@ -51,16 +45,10 @@ export function usePlayback() {
     const next = PLAYBACK_SPEEDS[PLAYBACK_SPEEDS.indexOf(speed) + 1] ?? 1;
     setSpeed(next);
     // The default rate is the one that the element returns to when its source changes.
-    if (audio.current)
-      Object.assign(audio.current, {
-        playbackRate: next,
-        defaultPlaybackRate: next,
-      });
+    if (audio.current) Object.assign(audio.current, { playbackRate: next, defaultPlaybackRate: next });
   }
 
-  function readDuration({
-    currentTarget: { duration },
-  }: SyntheticEvent<HTMLAudioElement>) {
+  function readDuration({ currentTarget: { duration } }: SyntheticEvent<HTMLAudioElement>) {
     update({ duration: Number.isFinite(duration) ? duration : 0 });
   }
 
@@ -69,8 +57,7 @@ export function usePlayback() {
     preload: "metadata",
     onLoadedMetadata: readDuration,
     onDurationChange: readDuration,
-    onTimeUpdate: ({ currentTarget }) =>
-      update({ time: currentTarget.currentTime }),
+    onTimeUpdate: ({ currentTarget }) => update({ time: currentTarget.currentTime }),
     onPlay: () => update({ playing: true, failed: false }),
     onPause: () => update({ playing: false }),
     onError: () => update({ playing: false, failed: true }),

@@ -7,24 +7,19 @@ const LOWEST_BAR = 0.08;
 export function placeholderWaveform(url: string): number[] {
   // FNV-1a.
   let hash = 2166136261;
-  for (let i = 0; i < url.length; i++)
-    hash = Math.imul(hash ^ url.charCodeAt(i), 16777619);
+  for (let i = 0; i < url.length; i++) hash = Math.imul(hash ^ url.charCodeAt(i), 16777619);
 
   return Array.from({ length: WAVEFORM_BARS }, (_, bar) => {
     hash = Math.imul(hash ^ (hash >>> 13), 1274126177);
     const noise = ((hash >>> 0) % 1000) / 1000;
-    return Math.min(
-      1,
-      0.25 + 0.55 * Math.abs(Math.sin(bar / 7)) * 0.6 + noise * 0.35,
-    );
+    return Math.min(1, 0.25 + 0.55 * Math.abs(Math.sin(bar / 7)) * 0.6 + noise * 0.35);
   });
 }
 
 function loudness(samples: Float32Array): number {
   let squares = 0;
   let taken = 0;
-  for (let i = 0; i < samples.length; i += SAMPLE_STRIDE, taken++)
-    squares += (samples[i] ?? 0) ** 2;
+  for (let i = 0; i < samples.length; i += SAMPLE_STRIDE, taken++) squares += (samples[i] ?? 0) ** 2;
   return Math.sqrt(squares / Math.max(1, taken));
 }
 

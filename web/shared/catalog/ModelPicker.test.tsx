@@ -4,10 +4,7 @@ import { expect, test, vi } from "vitest";
 import { MODEL_BY_ID, ModelPicker } from ".";
 import { mergeCatalogModels } from "./update";
 
-const names = () =>
-  [...document.querySelectorAll(".picker-row b")].map(
-    (name) => name.textContent,
-  );
+const names = () => [...document.querySelectorAll(".picker-row b")].map((name) => name.textContent);
 const press = (text: string) => userEvent.click(screen.getByText(text));
 
 test("tabs and search choose what is listed", async () => {
@@ -31,12 +28,7 @@ test("a model that arrives while the picker is open is found", async () => {
   render(<ModelPicker onClose={vi.fn()} />);
   await userEvent.keyboard("новинка");
   screen.getByText("Ничего не нашлось");
-  act(
-    () =>
-      void mergeCatalogModels([
-        { ...MODEL_BY_ID.sonar, id: "new", name: "Новинка", popular: false },
-      ]),
-  );
+  act(() => void mergeCatalogModels([{ ...MODEL_BY_ID.sonar, id: "new", name: "Новинка", popular: false }]));
   expect(names()).toEqual(["Новинка"]);
 });
 
@@ -54,30 +46,19 @@ test("a filter replaces the tabs, and models missing from the order come first",
 });
 
 test("several kinds get a tab each, starting on the first", () => {
-  render(
-    <ModelPicker
-      kinds={["music", "voice"]}
-      allowAuto={false}
-      onClose={vi.fn()}
-    />,
-  );
-  expect(screen.getByRole("tab", { selected: true }).textContent).toBe(
-    "Музыка",
-  );
+  render(<ModelPicker kinds={["music", "voice"]} allowAuto={false} onClose={vi.fn()} />);
+  expect(screen.getByRole("tab", { selected: true }).textContent).toBe("Музыка");
   expect(names()).toHaveLength(3);
 });
 
 test("a comparison takes two or three models in the order of choice", async () => {
   const onMulti = vi.fn();
-  render(
-    <ModelPicker multi={["gemini-4"]} onMulti={onMulti} onClose={vi.fn()} />,
-  );
+  render(<ModelPicker multi={["gemini-4"]} onMulti={onMulti} onClose={vi.fn()} />);
   expect(names()).not.toContain("Авто");
   await press("Сравнить");
   expect(onMulti).not.toHaveBeenCalled();
 
-  for (const name of ["Grok 4.7", "GPT-6.1", "Sonar Pro", "Сравнить"])
-    await press(name);
+  for (const name of ["Grok 4.7", "GPT-6.1", "Sonar Pro", "Сравнить"]) await press(name);
   expect(onMulti).toHaveBeenCalledWith(["gemini-4", "grok-4.7", "gpt-6.1"]);
 });
 

@@ -56,12 +56,7 @@ export function ModelPicker({
   const models = listModels({ kinds, only, order }, tab, query);
 
   return (
-    <div
-      ref={popover}
-      className={cx("picker", anchor)}
-      role="dialog"
-      aria-label="Выбор модели"
-    >
+    <div ref={popover} className={cx("picker", anchor)} role="dialog" aria-label="Выбор модели">
       <label className="picker-search">
         <IconSearch size={15} />
         <input
@@ -73,16 +68,11 @@ export function ModelPicker({
           onChange={(event) => setQuery(event.target.value)}
         />
       </label>
-      {!searching && !only && (
-        <PickerTabs kinds={kinds} tab={tab} onTab={setTab} />
-      )}
+      {!searching && !only && <PickerTabs kinds={kinds} tab={tab} onTab={setTab} />}
       {/* The key makes each new list start at its top. */}
       <div key={`${tab} ${query}`} className="picker-list">
         {allowAuto && !multi && !searching && tab === "popular" && (
-          <PickerRow
-            chosen={value === AUTO_MODEL}
-            onClick={() => onPick?.(AUTO_MODEL)}
-          />
+          <PickerRow chosen={value === AUTO_MODEL} onClick={() => onPick?.(AUTO_MODEL)} />
         )}
         {models.map((model) => (
           <PickerRow
@@ -90,14 +80,10 @@ export function ModelPicker({
             model={model}
             checkbox={Boolean(multi)}
             chosen={multi ? chosen.includes(model.id) : model.id === value}
-            onClick={() =>
-              multi ? setChosen(toggled(chosen, model.id)) : onPick?.(model.id)
-            }
+            onClick={() => (multi ? setChosen(toggled(chosen, model.id)) : onPick?.(model.id))}
           />
         ))}
-        {models.length === 0 && (
-          <p className="picker-empty">Ничего не нашлось</p>
-        )}
+        {models.length === 0 && <p className="picker-empty">Ничего не нашлось</p>}
       </div>
       {multi && (
         <div className="picker-foot">
@@ -106,12 +92,7 @@ export function ModelPicker({
               ? `Выбрано: ${chosen.length} из ${MAX_COMPARED} - каждая спишет свой запрос`
               : "Выберите 2-3 модели - ответы встанут рядом"}
           </span>
-          <Button
-            variant="primary"
-            size="sm"
-            disabled={chosen.length < 2}
-            onClick={() => onMulti?.(chosen)}
-          >
+          <Button variant="primary" size="sm" disabled={chosen.length < 2} onClick={() => onMulti?.(chosen)}>
             Сравнить
           </Button>
         </div>

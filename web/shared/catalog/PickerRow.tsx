@@ -14,21 +14,14 @@ interface Props {
 export function PickerRow({ model, chosen, checkbox = false, onClick }: Props) {
   const mark = chosen && <IconCheck size={checkbox ? 12 : 16} />;
   return (
-    <button
-      type="button"
-      className={chosen ? "picker-row on" : "picker-row"}
-      aria-pressed={chosen}
-      onClick={onClick}
-    >
+    <button type="button" className={chosen ? "picker-row on" : "picker-row"} aria-pressed={chosen} onClick={onClick}>
       {checkbox && <span className="picker-box">{mark}</span>}
       <ModelAvatar model={model} size={28} />
       <span className="picker-name">
         <b>{model?.name ?? "Авто"}</b>
         <small>{model?.blurb ?? "Сам выберет лучшую модель под вопрос"}</small>
       </span>
-      <span className="picker-price">
-        {model ? priceLabel(model) : "экономит лимит"}
-      </span>
+      <span className="picker-price">{model ? priceLabel(model) : "экономит лимит"}</span>
       {!checkbox && mark}
     </button>
   );

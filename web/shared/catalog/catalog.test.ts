@@ -27,12 +27,7 @@ function tally(values: readonly string[]) {
 describe("the shipped catalogue", () => {
   test("holds every model once, by kind, bucket and capability", () => {
     expect(Object.keys(MODEL_BY_ID)).toHaveLength(MODELS.length);
-    expect(tally(MODELS.map(({ bucket }) => bucket))).toEqual({
-      fast: 59,
-      top: 49,
-      premium: 12,
-      media: 56,
-    });
+    expect(tally(MODELS.map(({ bucket }) => bucket))).toEqual({ fast: 59, top: 49, premium: 12, media: 56 });
     expect(tally(MODELS.flatMap(({ caps }) => caps))).toEqual({
       text: 120,
       code: 89,
@@ -51,33 +46,19 @@ describe("the shipped catalogue", () => {
   });
 
   test("topics name only models that are suited to them", () => {
-    const misfits = TOPICS.flatMap(({ key, models }) =>
-      models.filter(({ id }) => !model(id).caps.includes(key)),
-    );
+    const misfits = TOPICS.flatMap(({ key, models }) => models.filter(({ id }) => !model(id).caps.includes(key)));
     expect(misfits).toEqual([]);
   });
 
   test("every combination that a picture or video model offers has a price of its own", () => {
     for (const record of [...modelsOfKind("image"), ...modelsOfKind("video")]) {
-      const {
-        durations = [undefined],
-        resolutions = [undefined],
-        maxImages = 1,
-      } = record.media ?? {};
+      const { durations = [undefined], resolutions = [undefined], maxImages = 1 } = record.media ?? {};
       const withoutFallback = { ...record, weight: 0 };
       for (const duration of durations)
         for (const resolution of resolutions)
           for (let count = 1; count <= maxImages; count++)
             for (const audio of [true, false])
-              expect(
-                mediaPrice(withoutFallback, {
-                  duration,
-                  resolution,
-                  count,
-                  audio,
-                }),
-                record.id,
-              ).toBeGreaterThan(0);
+              expect(mediaPrice(withoutFallback, { duration, resolution, count, audio }), record.id).toBeGreaterThan(0);
     }
   });
 });
@@ -89,17 +70,11 @@ describe("prices", () => {
     ["gpt-6-astra", "рассуждения ×2,5"],
     ["claude-sonnet-5.5", "топ"],
     ["veo-3.1-lite", "60 кр."],
-  ])("%s is labelled %s", (id, label) =>
-    expect(priceLabel(model(id))).toBe(label),
-  );
+  ])("%s is labelled %s", (id, label) => expect(priceLabel(model(id))).toBe(label));
 
   test("a label groups digits and shows an unknown bucket as it is", () => {
-    expect(priceLabel({ ...model("kling-3"), weight: 1505 })).toBe(
-      "1\u00a0505 кр.",
-    );
-    expect(priceLabel({ ...model("gpt-6.1"), bucket: "beta" })).toBe(
-      "beta ×0,5",
-    );
+    expect(priceLabel({ ...model("kling-3"), weight: 1505 })).toBe("1\u00a0505 кр.");
+    expect(priceLabel({ ...model("gpt-6.1"), bucket: "beta" })).toBe("beta ×0,5");
   });
 
   test.each([
@@ -109,9 +84,7 @@ describe("prices", () => {
     ["gpt-image", { resolution: "2K", count: 3 }, 60],
     ["veo-3.1-lite", { resolution: "4K", audio: false, count: 2 }, 299],
     ["suno", {}, 24],
-  ])("%s with %o costs %d", (id, settings, credits) =>
-    expect(mediaPrice(model(id), settings)).toBe(credits),
-  );
+  ])("%s with %o costs %d", (id, settings, credits) => expect(mediaPrice(model(id), settings)).toBe(credits));
 
   test.each([
     ["elevenlabs-v3", 3, 28, 140],
@@ -121,15 +94,15 @@ describe("prices", () => {
     ["gemini-tts-lite", 2, 4, 26],
     ["elevenlabs-turbo", 2, 12, 60],
     ["elevenlabs-v2", 3, 24, 120],
-  ])(
-    "%s charges by the next step of 100 characters",
-    (id, first, thousand, last) => {
-      expect(
-        [0, 901, 1000, 99_999].map((length) => voicePrice(model(id), length)),
-      ).toEqual([first, thousand, thousand, last]);
-      expect(model(id).weight).toBe(thousand);
-    },
-  );
+  ])("%s charges by the next step of 100 characters", (id, first, thousand, last) => {
+    expect([0, 901, 1000, 99_999].map((length) => voicePrice(model(id), length))).toEqual([
+      first,
+      thousand,
+      thousand,
+      last,
+    ]);
+    expect(model(id).weight).toBe(thousand);
+  });
 
   test.each([
     ["veo-3.1-lite", { task: "t", res: "720p" }, ["extend", "4k"]],
@@ -137,24 +110,15 @@ describe("prices", () => {
     ["veo-3.1-lite", { res: "720p" }, []],
     ["grok-imagine", { task: "t", res: "1080p" }, []],
     ["suno", { task: "t" }, []],
-    [
-      "suno",
-      { task: "t", audio: "a" },
-      ["extend", "cover", "stems", "stems12", "wav", "video"],
-    ],
+    ["suno", { task: "t", audio: "a" }, ["extend", "cover", "stems", "stems12", "wav", "video"]],
   ])("a result of %s with %o offers %o", (id, ref, actions) => {
-    expect(actionsFor(model(id), ref).map((action) => action.id)).toEqual(
-      actions,
-    );
+    expect(actionsFor(model(id), ref).map((action) => action.id)).toEqual(actions);
   });
 
   test("an action defaults to its shortest length and its highest target", () => {
     const ref = { task: "t", res: "720p" };
     const actions = actionsFor(model("grok-imagine"), ref);
     expect(actions.map((action) => actionPrice(action, ref))).toEqual([54, 40]);
-    expect(actions.map((action) => actionPrice(action, ref, 10))).toEqual([
-      90,
-      null,
-    ]);
+    expect(actions.map((action) => actionPrice(action, ref, 10))).toEqual([90, null]);
   });
 });

@@ -22,9 +22,7 @@ type KeyField = string | number | undefined;
  * A generation's key is its duration, resolution, count and sound flag; an action's key is the result's resolution,
  * the added length, the target resolution and the sound flag. A field that does not apply stays empty.
  */
-export function priceKey(
-  ...fields: [KeyField, KeyField, KeyField, KeyField]
-): string {
+export function priceKey(...fields: [KeyField, KeyField, KeyField, KeyField]): string {
   return fields.join("|");
 }
 
@@ -38,10 +36,7 @@ export function priceLabel({ bucket, weight }: ModelRecord): string {
   return weight === 1 ? label : `${label} ×${String(weight).replace(".", ",")}`;
 }
 
-export function mediaPrice(
-  { kind, media, weight }: ModelRecord,
-  settings: PriceSettings = {},
-): number {
+export function mediaPrice({ kind, media, weight }: ModelRecord, settings: PriceSettings = {}): number {
   const key = priceKey(
     settings.duration ?? media?.durations?.[0],
     settings.resolution ?? media?.resolutions?.[0],
@@ -51,16 +46,12 @@ export function mediaPrice(
   return media?.prices?.[key] ?? weight;
 }
 
-export function voicePrice(
-  { media, weight }: ModelRecord,
-  characters: number,
-): number {
+export function voicePrice({ media, weight }: ModelRecord, characters: number): number {
   const prices = media?.charPrices ?? {};
   const steps = Object.keys(prices)
     .map(Number)
     .sort((a, b) => a - b);
-  const step =
-    steps.find((limit) => limit >= Math.max(1, characters)) ?? steps.at(-1);
+  const step = steps.find((limit) => limit >= Math.max(1, characters)) ?? steps.at(-1);
   return prices[String(step)] ?? weight;
 }
 
@@ -71,17 +62,10 @@ export function actionPrice(
   length = action.lens?.[0],
   target = action.tos?.at(-1),
 ): number | null {
-  return (
-    action.prices?.[
-      priceKey(ref?.res, length, target, soundFlag(ref?.sound))
-    ] ?? null
-  );
+  return action.prices?.[priceKey(ref?.res, length, target, soundFlag(ref?.sound))] ?? null;
 }
 
-export function actionPriceTable(
-  action: ModelAction,
-  ref: PricedResult | undefined,
-): PriceTable {
+export function actionPriceTable(action: ModelAction, ref: PricedResult | undefined): PriceTable {
   return Object.fromEntries(
     Object.entries(action.prices ?? {}).filter(([key]) => {
       const [resolution, , , sound] = key.split("|");
@@ -90,13 +74,8 @@ export function actionPriceTable(
   );
 }
 
-export function actionsFor(
-  model: ModelRecord | undefined,
-  ref: PricedResult | undefined,
-): ModelAction[] {
+export function actionsFor(model: ModelRecord | undefined, ref: PricedResult | undefined): ModelAction[] {
   if (!model?.media?.actions || !ref?.task) return [];
   if (model.kind === "music" && !ref.audio) return [];
-  return model.media.actions.filter(
-    (action) => Object.keys(actionPriceTable(action, ref)).length > 0,
-  );
+  return model.media.actions.filter((action) => Object.keys(actionPriceTable(action, ref)).length > 0);
 }

@@ -1,8 +1,7 @@
 export type MediaKind = "image" | "video" | "music" | "voice";
 export type ModelKind = "text" | MediaKind;
 export type TextBucket = "fast" | "top" | "premium";
-export type Capability =
-  ModelKind | "code" | "vision" | "reasoning" | "files" | "search";
+export type Capability = ModelKind | "code" | "vision" | "reasoning" | "files" | "search";
 
 export interface ModelRecord {
   readonly id: string;
@@ -97,15 +96,7 @@ export interface ModelSkin {
 
 /** Further work offered on a finished result. */
 export interface ModelAction {
-  readonly id:
-    | "extend"
-    | "4k"
-    | "upscale"
-    | "cover"
-    | "stems"
-    | "stems12"
-    | "wav"
-    | "video";
+  readonly id: "extend" | "4k" | "upscale" | "cover" | "stems" | "stems12" | "wav" | "video";
   readonly label: string;
   readonly hint: string;
   readonly out: "video" | "audio";

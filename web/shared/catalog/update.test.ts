@@ -37,9 +37,7 @@ test("the service adds valid new models and changes none that is held", async ()
   await loadModelCatalog();
 
   expect(events).toEqual([["withdrawn"], ["withdrawn", "new"]]);
-  expect(MODELS.at(-1)).toEqual(
-    row("new", { vendor: "", blurb: "", popular: false }),
-  );
+  expect(MODELS.at(-1)).toEqual(row("new", { vendor: "", blurb: "", popular: false }));
   expect(MODEL_BY_ID["gpt-6.1"]?.name).toBe("GPT-6.1");
   expect(await cacheGet("app_catalog")).toEqual([row("new")]);
 });

@@ -15,17 +15,13 @@ declare module "@/shared/events" {
 const CACHE_KEY = "app_catalog";
 
 type Optional = "vendor" | "blurb" | "popular";
-type ServiceModel = Omit<ModelRecord, Optional> &
-  Partial<Pick<ModelRecord, Optional>>;
+type ServiceModel = Omit<ModelRecord, Optional> & Partial<Pick<ModelRecord, Optional>>;
 
 export function isValidCatalogModel(record: unknown): record is ServiceModel {
   if (typeof record !== "object" || record === null) return false;
-  const { id, name, bucket, letter, color, kind, weight, caps, media } =
-    record as Record<string, unknown>;
+  const { id, name, bucket, letter, color, kind, weight, caps, media } = record as Record<string, unknown>;
   return (
-    [id, name, bucket, letter, color].every(
-      (field) => typeof field === "string",
-    ) &&
+    [id, name, bucket, letter, color].every((field) => typeof field === "string") &&
     typeof kind === "string" &&
     Object.hasOwn(KIND_TITLES, kind) &&
     typeof weight === "number" &&
@@ -62,9 +58,7 @@ async function mergeFromService(): Promise<void> {
   mergeCatalogModels(models);
   await cacheSet(
     CACHE_KEY,
-    models
-      .filter(isValidCatalogModel)
-      .filter(({ id }) => !BUILTIN_MODEL_IDS.has(id)),
+    models.filter(isValidCatalogModel).filter(({ id }) => !BUILTIN_MODEL_IDS.has(id)),
   );
 }
 

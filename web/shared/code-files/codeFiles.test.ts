@@ -1,13 +1,7 @@
 import { expect, test } from "vitest";
-import {
-  filesFromMarkdown,
-  filesFromMessages,
-  languageOfPath,
-  lineDiff,
-} from ".";
+import { filesFromMarkdown, filesFromMessages, languageOfPath, lineDiff } from ".";
 
-const block = (info: string, body = "x") =>
-  `Вот:\n\`\`\`${info}\n${body}\n\`\`\`\n`;
+const block = (info: string, body = "x") => `Вот:\n\`\`\`${info}\n${body}\n\`\`\`\n`;
 
 test.each([
   ["html path=index.html", "x", "index.html", "html"],
@@ -19,9 +13,7 @@ test.each([
   ["", "<!-- Файл: a.vue-->\nx", "a.vue", "xml"],
   ["", "# path: ops/Dockerfile\nx", "ops/Dockerfile", "dockerfile"],
 ])("the block %j with %j is the file %s", (info, body, path, lang) => {
-  expect(filesFromMarkdown(block(info, body))).toEqual([
-    { path, lang, content: "x" },
-  ]);
+  expect(filesFromMarkdown(block(info, body))).toEqual([{ path, lang, content: "x" }]);
 });
 
 test.each([
@@ -49,11 +41,7 @@ test("a chat folds into versions, skipping repeats and failed answers", () => {
       id: "q",
       role: "user",
       content: block("js asked.js"),
-      attachments: [
-        { name: "./a.js", text: "1" },
-        { name: "b.py", text: "" },
-        { name: "c.png" },
-      ],
+      attachments: [{ name: "./a.js", text: "1" }, { name: "b.py", text: "" }, { name: "c.png" }],
     },
     answer("same", "1"),
     answer("failed", "9", "error"),
@@ -61,9 +49,7 @@ test("a chat folds into versions, skipping repeats and failed answers", () => {
   ]);
   expect([...files.keys()]).toEqual(["a.js", "b.py"]);
   expect(files.get("a.js")?.content).toBe("2");
-  expect(
-    history.get("a.js")?.map(({ version, msgId }) => [version, msgId]),
-  ).toEqual([
+  expect(history.get("a.js")?.map(({ version, msgId }) => [version, msgId])).toEqual([
     [1, "q"],
     [2, "changed"],
   ]);

@@ -7,17 +7,13 @@ export interface CodeFile {
 }
 
 const FENCED_BLOCK = /```([^`\n]*)\n([\s\S]*?)```/g;
-const PATH_ATTRIBUTE =
-  /(?:^|\s)(?:path|file|title|filename)\s*=\s*("[^"]*"|'[^']*'|\S+)/i;
+const PATH_ATTRIBUTE = /(?:^|\s)(?:path|file|title|filename)\s*=\s*("[^"]*"|'[^']*'|\S+)/i;
 const PATH_COMMENT =
   /^\s*(?:\/\/|#|<!--|--|\/\*)\s*(?:file|filename|path|файл)\s*:\s*([^\s*>-]\S*?)\s*(?:-->|\*\/)?\s*$/i;
 
 function pathInInfo(info: string): string | undefined {
   const [, word, ...others] = info.split(/\s+/);
-  const lone =
-    word && others.length === 0 && isFilePath(cleanFilePath(word))
-      ? word
-      : undefined;
+  const lone = word && others.length === 0 && isFilePath(cleanFilePath(word)) ? word : undefined;
   return PATH_ATTRIBUTE.exec(info)?.[1] ?? lone;
 }
 
@@ -32,16 +28,10 @@ function fileOfBlock(info: string, body: string): CodeFile | undefined {
   const path = cleanFilePath(named ?? "");
   if (!isFilePath(path) || path.includes("..")) return undefined;
   const [word = ""] = info.split(/\s/, 1);
-  return {
-    path,
-    lang: languageOfPath(path, word.includes("=") ? undefined : word),
-    content,
-  };
+  return { path, lang: languageOfPath(path, word.includes("=") ? undefined : word), content };
 }
 
 /** The files that an answer hands over as fenced blocks naming their path. A block that never closes carries none. */
 export function filesFromMarkdown(text: string): CodeFile[] {
-  return [...text.matchAll(FENCED_BLOCK)].flatMap(
-    ([, info = "", body = ""]) => fileOfBlock(info.trim(), body) ?? [],
-  );
+  return [...text.matchAll(FENCED_BLOCK)].flatMap(([, info = "", body = ""]) => fileOfBlock(info.trim(), body) ?? []);
 }

@@ -22,20 +22,12 @@ interface FileMessage {
   attachments?: readonly { name: string; text?: string | null }[];
 }
 
-function filesOfMessage({
-  role,
-  status,
-  content,
-  attachments = [],
-}: FileMessage): CodeFile[] {
-  if (role === "assistant")
-    return status === "error" ? [] : filesFromMarkdown(content);
+function filesOfMessage({ role, status, content, attachments = [] }: FileMessage): CodeFile[] {
+  if (role === "assistant") return status === "error" ? [] : filesFromMarkdown(content);
   if (role !== "user") return [];
   return attachments.flatMap(({ name, text }) => {
     const path = cleanFilePath(name);
-    return typeof text === "string" && isFilePath(path)
-      ? { path, lang: languageOfPath(path), content: text }
-      : [];
+    return typeof text === "string" && isFilePath(path) ? { path, lang: languageOfPath(path), content: text } : [];
   });
 }
 
@@ -46,11 +38,7 @@ export function filesFromMessages(messages: readonly FileMessage[]): ChatFiles {
     for (const file of filesOfMessage(message)) {
       if (files.get(file.path)?.content === file.content) continue;
       const earlier = history.get(file.path) ?? [];
-      const version = {
-        ...file,
-        version: earlier.length + 1,
-        msgId: message.id,
-      };
+      const version = { ...file, version: earlier.length + 1, msgId: message.id };
       files.set(file.path, version);
       history.set(file.path, [...earlier, version]);
     }

@@ -8,19 +8,13 @@ export interface DiffLine {
 const MAX_LINE_PAIRS = 4_000_000;
 
 /** Gives the length of the longest common subsequence of the lines from `i` and from `j` on. */
-function commonLengths(
-  before: string[],
-  after: string[],
-): (i: number, j: number) => number {
+function commonLengths(before: string[], after: string[]): (i: number, j: number) => number {
   const width = after.length + 1;
   const table = new Uint32Array((before.length + 1) * width);
   const at = (i: number, j: number) => table[i * width + j] ?? 0;
   for (let i = before.length - 1; i >= 0; i--) {
     for (let j = after.length - 1; j >= 0; j--) {
-      table[i * width + j] =
-        before[i] === after[j]
-          ? at(i + 1, j + 1) + 1
-          : Math.max(at(i + 1, j), at(i, j + 1));
+      table[i * width + j] = before[i] === after[j] ? at(i + 1, j + 1) + 1 : Math.max(at(i + 1, j), at(i, j + 1));
     }
   }
   return at;
@@ -38,12 +32,7 @@ export function lineDiff(oldText: string, newText: string): DiffLine[] {
     for (;;) {
       const [oldLine, newLine] = [before[i], after[j]];
       if (oldLine === undefined || newLine === undefined) break;
-      const t =
-        oldLine === newLine
-          ? "="
-          : common(i + 1, j) >= common(i, j + 1)
-            ? "-"
-            : "+";
+      const t = oldLine === newLine ? "=" : common(i + 1, j) >= common(i, j + 1) ? "-" : "+";
       matched.push({ t, s: t === "+" ? newLine : oldLine });
       if (t !== "+") i++;
       if (t !== "-") j++;

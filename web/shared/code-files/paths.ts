@@ -1,6 +1,5 @@
 /** A name with an extension, a dot file, or one of the two build files that have no extension. */
-const FILE_PATH_PATTERN =
-  /^(?:[\w@./-]+\.\w+|(?:[\w@.-]+\/)*\.[\w.-]+|[\w@./-]*(?:Dockerfile|Makefile))$/;
+const FILE_PATH_PATTERN = /^(?:[\w@./-]+\.\w+|(?:[\w@.-]+\/)*\.[\w.-]+|[\w@./-]*(?:Dockerfile|Makefile))$/;
 
 const EXTENSION_LANGUAGES = new Map(
   Object.entries({
@@ -55,8 +54,5 @@ export function languageOfPath(path: string, fenceLanguage?: string): string {
   if (fenceLanguage && fenceLanguage !== "text") return fenceLanguage;
   const lowered = path.toLowerCase();
   const extension = lowered.slice(lowered.lastIndexOf(".") + 1);
-  return (
-    EXTENSION_LANGUAGES.get(extension) ??
-    (lowered.endsWith("dockerfile") ? "dockerfile" : "plaintext")
-  );
+  return EXTENSION_LANGUAGES.get(extension) ?? (lowered.endsWith("dockerfile") ? "dockerfile" : "plaintext");
 }

@@ -5,8 +5,7 @@ import { bestEffort } from "./bestEffort";
 export const appVersion = async () => (isApp ? system.version() : "");
 
 /** The badge that counts running generations. */
-export const setWorkProgress = (count: number) =>
-  bestEffort(() => invoke("set_work_progress", { count }));
+export const setWorkProgress = (count: number) => bestEffort(() => invoke("set_work_progress", { count }));
 
 export async function logLine(line: string): Promise<void> {
   if (!isApp) console.error(line);
@@ -19,8 +18,7 @@ export interface Autostart {
 }
 
 export function autostartControl(): Autostart {
-  if (isApp)
-    return { get: system.isAutostartEnabled, set: system.setAutostart };
+  if (isApp) return { get: system.isAutostartEnabled, set: system.setAutostart };
   return {
     get: async () => localStorage.getItem("autostart") === "1",
     set: async (on) => localStorage.setItem("autostart", on ? "1" : "0"),
@@ -28,11 +26,7 @@ export function autostartControl(): Autostart {
 }
 
 interface ClientHints {
-  userAgentData?: {
-    getHighEntropyValues(
-      hints: string[],
-    ): Promise<{ platformVersion?: string }>;
-  };
+  userAgentData?: { getHighEntropyValues(hints: string[]): Promise<{ platformVersion?: string }> };
 }
 
 /** Windows 11, the first with the translucent window material, reports itself as platform version 13. */
@@ -44,10 +38,7 @@ export function markPlatform(): void {
   dataset.os = isMac ? "mac" : isWindows ? "win" : "other";
   if (!isWindows) return;
   void bestEffort(async () => {
-    const hints = await (
-      navigator as ClientHints
-    ).userAgentData?.getHighEntropyValues(["platformVersion"]);
-    if (Number.parseInt(hints?.platformVersion ?? "", 10) >= FIRST_MICA_VERSION)
-      dataset.effect = "mica";
+    const hints = await (navigator as ClientHints).userAgentData?.getHighEntropyValues(["platformVersion"]);
+    if (Number.parseInt(hints?.platformVersion ?? "", 10) >= FIRST_MICA_VERSION) dataset.effect = "mica";
   });
 }

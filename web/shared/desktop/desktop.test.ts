@@ -2,15 +2,7 @@ import "@/shared/testing/inApp";
 import { fireEvent } from "@testing-library/react";
 import { describe, expect, test, vi } from "vitest";
 import { collectEvents, fakeBridge } from "@/shared/testing";
-import {
-  accelFromKeyEvent,
-  captureScreenshot,
-  disposeLater,
-  installGuards,
-  notify,
-  onFileDrop,
-  pickFiles,
-} from ".";
+import { accelFromKeyEvent, captureScreenshot, disposeLater, installGuards, notify, onFileDrop, pickFiles } from ".";
 
 const MB = 1024 * 1024;
 
@@ -21,9 +13,7 @@ function disk(sizes: Record<string, number | "folder">) {
     "plugin:fs|stat"({ path }) {
       const size = sizes[String(path)];
       if (size === undefined) return new Error("forbidden path");
-      return size === "folder"
-        ? { isDirectory: true, size: 0 }
-        : { isDirectory: false, size };
+      return size === "folder" ? { isDirectory: true, size: 0 } : { isDirectory: false, size };
     },
   });
 }
@@ -42,22 +32,13 @@ describe("files", () => {
     await onFileDrop(onFiles, onDrag, { lazy: true });
 
     native.emit("window-drag-drop", { type: "enter" });
-    native.emit("window-drag-drop", {
-      type: "drop",
-      paths: [...Object.keys(sizes), "C:\\d\\gone.txt"],
-    });
+    native.emit("window-drag-drop", { type: "drop", paths: [...Object.keys(sizes), "C:\\d\\gone.txt"] });
 
     await expect
       .poll(() => onFiles.mock.calls.flat(2))
       .toEqual([
         { name: "a.PNG", type: "image/png", data: Uint8Array.of(7) },
-        {
-          name: "b.webm",
-          type: "audio/webm",
-          data: new Uint8Array(),
-          path: "/d/b.webm",
-          size: 200 * MB,
-        },
+        { name: "b.webm", type: "audio/webm", data: new Uint8Array(), path: "/d/b.webm", size: 200 * MB },
       ]);
     expect(onDrag.mock.calls.flat()).toEqual([true, false]);
     expect(toasts).toEqual([
@@ -69,14 +50,10 @@ describe("files", () => {
 
   test("a large file is read unless laziness is asked for, and a recording always", async () => {
     disk({ "/d/a.heic": 6 * MB });
-    const whole = [
-      { name: "a.heic", type: "text/plain", data: Uint8Array.of(7) },
-    ];
+    const whole = [{ name: "a.heic", type: "text/plain", data: Uint8Array.of(7) }];
     expect(await pickFiles()).toEqual(whole);
     expect(await pickFiles("audio", { lazy: true })).toEqual(whole);
-    expect(await pickFiles("any", { lazy: true })).toMatchObject([
-      { path: "/d/a.heic" },
-    ]);
+    expect(await pickFiles("any", { lazy: true })).toMatchObject([{ path: "/d/a.heic" }]);
   });
 
   test("a screenshot is named after the local time; a cancelled one is null", async () => {
@@ -84,10 +61,7 @@ describe("files", () => {
     const native = disk({ "/tmp/shot": 1 });
     expect(await captureScreenshot()).toBeNull();
     native.on("screenshot_capture", "/tmp/shot");
-    expect(await captureScreenshot()).toMatchObject({
-      name: "snimok-05-03-2026-0914.png",
-      type: "image/png",
-    });
+    expect(await captureScreenshot()).toMatchObject({ name: "snimok-05-03-2026-0914.png", type: "image/png" });
   });
 });
 
@@ -109,16 +83,10 @@ describe("guards", () => {
     ["/index.html", "auxclick", 1, true, false],
   ])("%s on %s", (href, type, button, prevented, opened) => {
     const native = fakeBridge();
-    const event = new MouseEvent(type, {
-      button,
-      bubbles: true,
-      cancelable: true,
-    });
+    const event = new MouseEvent(type, { button, bubbles: true, cancelable: true });
     fireEvent(show(`<a href="${href}"><b>ссылка</b></a>`), event);
     expect(event.defaultPrevented).toBe(prevented);
-    expect(native.calls("plugin:opener|open_url")).toEqual(
-      opened ? [{ url: href }] : [],
-    );
+    expect(native.calls("plugin:opener|open_url")).toEqual(opened ? [{ url: href }] : []);
   });
 
   test("reloading and history are swallowed in any layout, and the context menu outside text", () => {
@@ -158,12 +126,7 @@ test("a listener disposed before it arrives is still stopped, once", async () =>
 });
 
 test("a notification falls back to a plain one", async () => {
-  const native = fakeBridge({
-    notify_open: new Error("failed"),
-    "plugin:notification|request_permission": true,
-  });
+  const native = fakeBridge({ notify_open: new Error("failed"), "plugin:notification|request_permission": true });
   await notify("Готово", "Видео", { action: "go-7" });
-  expect(native.calls("plugin:notification|notify")).toEqual([
-    { title: "Готово", body: "Видео" },
-  ]);
+  expect(native.calls("plugin:notification|notify")).toEqual([{ title: "Готово", body: "Видео" }]);
 });

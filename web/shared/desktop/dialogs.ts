@@ -7,18 +7,11 @@ export async function confirmDialog(
   { danger = false, ok = "Да" }: { danger?: boolean; ok?: string } = {},
 ): Promise<boolean> {
   if (!isApp) return window.confirm(text);
-  return dialog.message({
-    title: "Тевло",
-    text,
-    kind: danger ? "warning" : "info",
-    ok,
-    cancel: "Отмена",
-  });
+  return dialog.message({ title: "Тевло", text, kind: danger ? "warning" : "info", ok, cancel: "Отмена" });
 }
 
 /** "-" is a separator. */
-export type MenuItem<Id extends string = string> =
-  "-" | { id: Id; text: string; danger?: boolean };
+export type MenuItem<Id extends string = string> = "-" | { id: Id; text: string; danger?: boolean };
 
 /** What a page in a browser needs to draw a context menu itself. */
 export interface MenuRequest {
@@ -40,8 +33,7 @@ export async function popupMenu<Id extends string>(
   at?: MenuRequest["at"],
 ): Promise<void> {
   const pick = (id: string | null) => {
-    for (const item of items)
-      if (item !== "-" && item.id === id) return onPick(item.id);
+    for (const item of items) if (item !== "-" && item.id === id) return onPick(item.id);
   };
   if (isApp) pick(await system.popupMenu(items));
   else emit("fake-menu", { items, onPick: pick, at });

@@ -7,27 +7,19 @@ export interface AppAction {
   arg?: string | null;
 }
 
-export async function onEvent<Payload>(
-  name: string,
-  listener: (payload: Payload) => void,
-): Promise<Unlisten> {
+export async function onEvent<Payload>(name: string, listener: (payload: Payload) => void): Promise<Unlisten> {
   return isApp ? listen(name, listener) : () => {};
 }
 
 /** Reaches every window of the application; in a browser, this page alone. */
-export async function emitEvent(
-  name: string,
-  payload?: unknown,
-): Promise<void> {
+export async function emitEvent(name: string, payload?: unknown): Promise<void> {
   if (isApp) await emit(name, payload);
   else window.dispatchEvent(new CustomEvent(name, { detail: payload }));
 }
 
-export const onAppAction = (listener: (action: AppAction) => void) =>
-  onEvent("app-action", listener);
+export const onAppAction = (listener: (action: AppAction) => void) => onEvent("app-action", listener);
 
-export const onQuickShow = (listener: () => void) =>
-  onEvent("quick-show", listener);
+export const onQuickShow = (listener: () => void) => onEvent("quick-show", listener);
 
 /** Listening starts asynchronously, but an effect must return its clean-up at once. */
 export function disposeLater(listening: Promise<Unlisten>): Unlisten {

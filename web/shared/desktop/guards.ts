@@ -14,14 +14,7 @@ const SYSTEM_SCHEMES = [...WEB_SCHEMES, "mailto:", "tel:"];
 const MIDDLE_BUTTON = 1;
 const HISTORY_BUTTONS = [3, 4];
 
-const WINDOWS_KEYS = [
-  "BrowserBack",
-  "BrowserForward",
-  "BrowserRefresh",
-  "F3",
-  "F7",
-  "F12",
-];
+const WINDOWS_KEYS = ["BrowserBack", "BrowserForward", "BrowserRefresh", "F3", "F7", "F12"];
 const WINDOWS_ALT_KEYS = ["ArrowLeft", "ArrowRight"];
 const WINDOWS_CONTROL_KEYS = ["KeyF", "KeyP", "KeyG", "KeyU", "KeyJ", "KeyH"];
 const WINDOWS_CONTROL_SHIFT_KEYS = ["KeyI", "KeyJ", "KeyC", "KeyO", "Delete"];
@@ -48,18 +41,14 @@ function preventIf<E extends Event>(test: (event: E) => boolean) {
   };
 }
 
-const closest = ({ target }: Event, selector: string) =>
-  target instanceof Element ? target.closest(selector) : null;
+const closest = ({ target }: Event, selector: string) => (target instanceof Element ? target.closest(selector) : null);
 
-const hrefOf = (event: Event) =>
-  closest(event, "a[href]")?.getAttribute("href") ?? null;
+const hrefOf = (event: Event) => closest(event, "a[href]")?.getAttribute("href") ?? null;
 
-const parse = (href: string) =>
-  URL.canParse(href, location.href) ? new URL(href, location.href) : null;
+const parse = (href: string) => (URL.canParse(href, location.href) ? new URL(href, location.href) : null);
 
 // Origins cannot be compared: that of the application's own scheme may read "null", as that of a file does.
-const isOwn = (url: URL) =>
-  url.protocol === location.protocol && url.host === location.host;
+const isOwn = (url: URL) => url.protocol === location.protocol && url.host === location.host;
 
 function guardClick(event: MouseEvent): void {
   const href = hrefOf(event);
@@ -74,8 +63,7 @@ function guardClick(event: MouseEvent): void {
 /** Hands a link to the system, if it is of a kind that the system should get. */
 export function openLink(href: string): void {
   const url = parse(href);
-  if (url && SYSTEM_SCHEMES.includes(url.protocol))
-    openExternal(url.href).catch(toast);
+  if (url && SYSTEM_SCHEMES.includes(url.protocol)) openExternal(url.href).catch(toast);
 }
 
 function guardMiddleClick(event: MouseEvent): void {
@@ -83,36 +71,17 @@ function guardMiddleClick(event: MouseEvent): void {
   if (href === null || event.button !== MIDDLE_BUTTON) return;
   event.preventDefault();
   const url = parse(href);
-  if (url && !isOwn(url) && WEB_SCHEMES.includes(url.protocol))
-    openExternal(url.href).catch(toast);
+  if (url && !isOwn(url) && WEB_SCHEMES.includes(url.protocol)) openExternal(url.href).catch(toast);
 }
 
-function isBrowserKey({
-  key,
-  code,
-  altKey,
-  ctrlKey,
-  metaKey,
-  shiftKey,
-}: KeyboardEvent): boolean {
-  if (
-    key === "F5" ||
-    (code === "KeyR" && (isMac ? metaKey : ctrlKey) && !altKey)
-  )
-    return true;
+function isBrowserKey({ key, code, altKey, ctrlKey, metaKey, shiftKey }: KeyboardEvent): boolean {
+  if (key === "F5" || (code === "KeyR" && (isMac ? metaKey : ctrlKey) && !altKey)) return true;
   if (!isWindows) return false;
   if (WINDOWS_KEYS.includes(key)) return true;
   if (altKey) return WINDOWS_ALT_KEYS.includes(key);
-  return (
-    ctrlKey &&
-    (shiftKey ? WINDOWS_CONTROL_SHIFT_KEYS : WINDOWS_CONTROL_KEYS).includes(
-      code,
-    )
-  );
+  return ctrlKey && (shiftKey ? WINDOWS_CONTROL_SHIFT_KEYS : WINDOWS_CONTROL_KEYS).includes(code);
 }
 
-const isHistoryButton = ({ button }: MouseEvent) =>
-  HISTORY_BUTTONS.includes(button);
+const isHistoryButton = ({ button }: MouseEvent) => HISTORY_BUTTONS.includes(button);
 
-const isOutsideText = (event: MouseEvent) =>
-  !closest(event, WITH_CONTEXT_MENU) && !getSelection()?.toString();
+const isOutsideText = (event: MouseEvent) => !closest(event, WITH_CONTEXT_MENU) && !getSelection()?.toString();

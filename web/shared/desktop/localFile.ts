@@ -50,20 +50,14 @@ const MIME_TYPES = new Map(
 
 /** Whatever is not a known medium or document is taken for text: source code has too many extensions to list. */
 export const mimeOf = (name: string) =>
-  MIME_TYPES.get(name.slice(name.lastIndexOf(".") + 1).toLowerCase()) ??
-  "text/plain";
+  MIME_TYPES.get(name.slice(name.lastIndexOf(".") + 1).toLowerCase()) ?? "text/plain";
 
 export const baseName = (path: string) => path.split(/[/\\]/).at(-1) || "file";
 
-export const toBlob = ({ data, type }: Pick<LocalFile, "data" | "type">) =>
-  new Blob([data], { type });
+export const toBlob = ({ data, type }: Pick<LocalFile, "data" | "type">) => new Blob([data], { type });
 
 /** Tells the user about a file that is too large. */
-export function admitSize(
-  name: string,
-  size: number,
-  limitMb = MAX_FILE_MB,
-): boolean {
+export function admitSize(name: string, size: number, limitMb = MAX_FILE_MB): boolean {
   const fits = size <= limitMb * MB;
   if (!fits) toast(`«${name}» больше ${limitMb} МБ - такой файл не загрузить`);
   return fits;
@@ -81,11 +75,9 @@ export async function readLocalFiles(
     const type = mimeOf(name);
     try {
       const { isDirectory, size } = await fs.stat(path);
-      if (isDirectory)
-        toast(`«${name}» - папка. Перетащите или выберите сами файлы`);
+      if (isDirectory) toast(`«${name}» - папка. Перетащите или выберите сами файлы`);
       if (isDirectory || !admitSize(name, size, limitMb)) continue;
-      if (lazy && size > LAZY_FILE_MB * MB)
-        files.push({ name, type, data: new Uint8Array(), path, size });
+      if (lazy && size > LAZY_FILE_MB * MB) files.push({ name, type, data: new Uint8Array(), path, size });
       else files.push({ name, type, data: await fs.readFile(path) });
     } catch {
       toast(`Не удалось прочитать «${name}»`);

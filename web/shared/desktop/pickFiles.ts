@@ -1,22 +1,12 @@
 import { isApp } from "@/shared/env";
 import { currentWindow, dialog, invoke, type Unlisten } from "@/shared/native";
-import {
-  admitSize,
-  type LocalFile,
-  MAX_FILE_MB,
-  mimeOf,
-  type ReadOptions,
-  readLocalFiles,
-} from "./localFile";
+import { admitSize, type LocalFile, MAX_FILE_MB, mimeOf, type ReadOptions, readLocalFiles } from "./localFile";
 
 const PICKERS = {
   audio: {
     title: "Запись встречи",
     multiple: false,
-    filter: {
-      name: "Аудио",
-      extensions: "mp3 m4a wav ogg webm flac opus aac".split(" "),
-    },
+    filter: { name: "Аудио", extensions: "mp3 m4a wav ogg webm flac opus aac".split(" ") },
     accept: "audio/*,.mp3,.m4a,.wav,.ogg,.opus,.webm,.flac,.aac",
   },
   any: {
@@ -38,33 +28,17 @@ const PICKERS = {
 };
 
 /** Asks the user for files; none when they cancel. A recording is always read whole. */
-export async function pickFiles(
-  kind: keyof typeof PICKERS = "any",
-  options: ReadOptions = {},
-): Promise<LocalFile[]> {
+export async function pickFiles(kind: keyof typeof PICKERS = "any", options: ReadOptions = {}): Promise<LocalFile[]> {
   const { accept, ...picker } = PICKERS[kind];
-  if (isApp)
-    return readLocalFiles(
-      await dialog.open(picker),
-      MAX_FILE_MB,
-      kind === "audio" ? {} : options,
-    );
+  if (isApp) return readLocalFiles(await dialog.open(picker), MAX_FILE_MB, kind === "audio" ? {} : options);
 
   const files = await askBrowser(accept, picker.multiple);
-  return Promise.all(
-    files
-      .filter(({ name, size }) => admitSize(name, size))
-      .map(readBrowserFile),
-  );
+  return Promise.all(files.filter(({ name, size }) => admitSize(name, size)).map(readBrowserFile));
 }
 
 function askBrowser(accept: string, multiple: boolean): Promise<File[]> {
   return new Promise((resolve) => {
-    const input = Object.assign(document.createElement("input"), {
-      type: "file",
-      accept,
-      multiple,
-    });
+    const input = Object.assign(document.createElement("input"), { type: "file", accept, multiple });
     input.onchange = () => resolve(Array.from(input.files ?? []));
     input.oncancel = () => resolve([]);
     input.click();
@@ -72,11 +46,7 @@ function askBrowser(accept: string, multiple: boolean): Promise<File[]> {
 }
 
 async function readBrowserFile(file: File): Promise<LocalFile> {
-  return {
-    name: file.name,
-    type: file.type || mimeOf(file.name),
-    data: new Uint8Array(await file.arrayBuffer()),
-  };
+  return { name: file.name, type: file.type || mimeOf(file.name), data: new Uint8Array(await file.arrayBuffer()) };
 }
 
 /** Follows files dragged over this window, and reads those that are dropped. */
@@ -99,9 +69,7 @@ export async function captureScreenshot(): Promise<LocalFile | null> {
   const path = isApp ? await invoke<string | null>("screenshot_capture") : null;
   if (!path) return null;
   const [file] = await readLocalFiles([path]);
-  return file
-    ? { ...file, type: "image/png", name: screenshotName(new Date()) }
-    : null;
+  return file ? { ...file, type: "image/png", name: screenshotName(new Date()) } : null;
 }
 
 function screenshotName(at: Date): string {

@@ -21,10 +21,7 @@ export const hideDictation = () => bestEffort(() => invoke("dictate_hide"));
  * Pastes into the program that has the focus, or at least leaves the text on the clipboard.
  * With `restore`, a successful paste gives the clipboard its earlier content back.
  */
-export async function pasteText(
-  text: string,
-  restore = false,
-): Promise<"pasted" | "clipboard"> {
+export async function pasteText(text: string, restore = false): Promise<"pasted" | "clipboard"> {
   if (isApp) return invoke("paste_text", { text, restore });
   await navigator.clipboard?.writeText(text).catch(() => {});
   return "clipboard";

@@ -17,10 +17,7 @@ export function clickDownloadLink(href: string, name: string): void {
 }
 
 /** False when the user cancels the save dialog. */
-export async function saveBytesAs(
-  bytes: BufferSource,
-  name: string,
-): Promise<boolean> {
+export async function saveBytesAs(bytes: BufferSource, name: string): Promise<boolean> {
   if (!isApp) {
     clickDownloadLink(temporaryUrl(bytes, name), name);
     return true;
@@ -32,20 +29,14 @@ export async function saveBytesAs(
 }
 
 /** Shows the bytes in the program that opens files of this name. */
-export async function openBytes(
-  bytes: BufferSource,
-  name: string,
-): Promise<void> {
+export async function openBytes(bytes: BufferSource, name: string): Promise<void> {
   if (!isApp) {
     window.open(temporaryUrl(bytes, name), "_blank");
     return;
   }
   // Names come from models and the service, and must not steer the path.
   const safeName = name.replace(/[\\/:*?"<>|]/g, " ");
-  const target = await path.join(
-    await path.tempDir(),
-    `qorn-${Date.now()}-${safeName}`,
-  );
+  const target = await path.join(await path.tempDir(), `qorn-${Date.now()}-${safeName}`);
   await fs.writeFile(target, bytes);
   await system.openPath(target);
 }

@@ -13,16 +13,11 @@ declare module "@/shared/events" {
 const BROWSER_TOKEN_KEY = "qorn_token";
 
 export async function readToken(): Promise<string | null> {
-  return (
-    (isApp
-      ? await invoke<string | null>("token_get")
-      : localStorage.getItem(BROWSER_TOKEN_KEY)) || null
-  );
+  return (isApp ? await invoke<string | null>("token_get") : localStorage.getItem(BROWSER_TOKEN_KEY)) || null;
 }
 
 export async function storeToken(token: string | null): Promise<void> {
-  if (isApp)
-    await (token ? invoke("token_set", { token }) : invoke("token_clear"));
+  if (isApp) await (token ? invoke("token_set", { token }) : invoke("token_clear"));
   else if (token) localStorage.setItem(BROWSER_TOKEN_KEY, token);
   else localStorage.removeItem(BROWSER_TOKEN_KEY);
 }
@@ -35,7 +30,5 @@ export async function signalSessionEnded(expired: boolean): Promise<void> {
 
 /** Empties the slot in which the native side keeps a provider's sign-in link until a page asks for it. */
 export async function takeAuthCallback(): Promise<string | null> {
-  return isApp
-    ? invoke<string | null>("auth_callback_take").catch(() => null)
-    : null;
+  return isApp ? invoke<string | null>("auth_callback_take").catch(() => null) : null;
 }

@@ -2,30 +2,21 @@ import { isApp, isMac } from "@/shared/env";
 import { invoke } from "@/shared/native";
 import { bestEffort } from "./bestEffort";
 
-export const SHORTCUT_TITLES = {
-  quick: "Быстрый вопрос",
-  screen: "Спросить про экран",
-  dictate: "Диктовка (держать)",
-};
+export const SHORTCUT_TITLES = { quick: "Быстрый вопрос", screen: "Спросить про экран", dictate: "Диктовка (держать)" };
 
 export type ShortcutKind = keyof typeof SHORTCUT_TITLES;
 
 /** `label` and `default` are for display; `label` is empty while a shortcut is switched off. */
-export type ShortcutTable = Record<
-  ShortcutKind,
-  { accel: string; label: string; default: string }
->;
+export type ShortcutTable = Record<ShortcutKind, { accel: string; label: string; default: string }>;
 
-export const getShortcuts = async () =>
-  isApp ? invoke<ShortcutTable>("shortcuts_get") : null;
+export const getShortcuts = async () => (isApp ? invoke<ShortcutTable>("shortcuts_get") : null);
 
 /** Null restores the default; an empty accelerator switches the shortcut off. */
 export const setShortcut = (kind: ShortcutKind, accel: string | null) =>
   invoke<ShortcutTable>("shortcut_set", { kind, accel });
 
 /** Lets the page hear combinations that the global shortcuts would otherwise take. */
-export const pauseShortcuts = (paused: boolean) =>
-  bestEffort(() => invoke("shortcuts_pause", { paused }));
+export const pauseShortcuts = (paused: boolean) => bestEffort(() => invoke("shortcuts_pause", { paused }));
 
 export async function quickShortcutLabel(): Promise<string> {
   if (isApp) return invoke("quick_shortcut_label");
@@ -51,19 +42,10 @@ const KEYS_BY_CODE: Record<string, string> = {
   Slash: "/",
 };
 
-type KeyPress = Pick<
-  KeyboardEvent,
-  "code" | "metaKey" | "ctrlKey" | "altKey" | "shiftKey"
->;
+type KeyPress = Pick<KeyboardEvent, "code" | "metaKey" | "ctrlKey" | "altKey" | "shiftKey">;
 
 /** Null for a press that cannot be a global shortcut. Keys are read by position, so the layout does not matter. */
-export function accelFromKeyEvent({
-  code,
-  metaKey,
-  ctrlKey,
-  altKey,
-  shiftKey,
-}: KeyPress): string | null {
+export function accelFromKeyEvent({ code, metaKey, ctrlKey, altKey, shiftKey }: KeyPress): string | null {
   const modifiers = [
     metaKey && (isMac ? "Command" : "Super"),
     ctrlKey && "Control",

@@ -3,19 +3,11 @@ import { currentWindow, invoke, type Unlisten } from "@/shared/native";
 import { bestEffort } from "./bestEffort";
 
 /** The chat that this window was opened for; null in every other window. */
-export const windowChatId = () =>
-  new URLSearchParams(location.search).get("chat");
+export const windowChatId = () => new URLSearchParams(location.search).get("chat");
 
-export async function openChatWindow(
-  chatId: string,
-  title?: string | null,
-): Promise<void> {
+export async function openChatWindow(chatId: string, title?: string | null): Promise<void> {
   if (isApp) await invoke("open_chat_window", { chatId, title: title ?? null });
-  else
-    window.open(
-      `${location.pathname}?chat=${encodeURIComponent(chatId)}`,
-      "_blank",
-    );
+  else window.open(`${location.pathname}?chat=${encodeURIComponent(chatId)}`, "_blank");
 }
 
 /** Fails in a browser. */
@@ -30,23 +22,17 @@ export async function setWindowTitle(title: string): Promise<void> {
 }
 
 /** The look of the window's frame, menus and dialogs. Null follows the desktop. */
-export const setWindowTheme = (theme: "light" | "dark" | null) =>
-  bestEffort(() => currentWindow.setTheme(theme));
+export const setWindowTheme = (theme: "light" | "dark" | null) => bestEffort(() => currentWindow.setTheme(theme));
 
-export async function windowControl(
-  operation: "min" | "max" | "close",
-): Promise<void> {
+export async function windowControl(operation: "min" | "max" | "close"): Promise<void> {
   const { minimize, toggleMaximize, close } = currentWindow;
   if (isApp) await { min: minimize, max: toggleMaximize, close }[operation]();
 }
 
 /** Reports the state now and after every resize. */
-export async function onMaximizedChange(
-  listener: (maximized: boolean) => void,
-): Promise<Unlisten> {
+export async function onMaximizedChange(listener: (maximized: boolean) => void): Promise<Unlisten> {
   if (!isApp) return () => {};
-  const report = () =>
-    bestEffort(() => currentWindow.isMaximized().then(listener));
+  const report = () => bestEffort(() => currentWindow.isMaximized().then(listener));
   void report();
   return currentWindow.onResized(report);
 }

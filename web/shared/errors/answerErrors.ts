@@ -1,18 +1,11 @@
 import { errorText, isRussian } from "./thrown";
 
-export type ErrorKind =
-  "net" | "busy" | "limit" | "long" | "policy" | "stop" | "other";
+export type ErrorKind = "net" | "busy" | "limit" | "long" | "policy" | "stop" | "other";
 
 // The first match decides. "сеть" must begin a word, or every "нейросеть" would be a network failure.
 const KIND_PATTERNS: [ErrorKind, RegExp][] = [
-  [
-    "net",
-    /связь|(?<!\p{L})сеть|интернет|network|offline|ECONN|fetch failed|socket/iu,
-  ],
-  [
-    "busy",
-    /перегруж|занят|overload|rate.?limit|too many|429|503|502|504|timeout|timed out|не успел|долго/i,
-  ],
+  ["net", /связь|(?<!\p{L})сеть|интернет|network|offline|ECONN|fetch failed|socket/iu],
+  ["busy", /перегруж|занят|overload|rate.?limit|too many|429|503|502|504|timeout|timed out|не успел|долго/i],
   ["limit", /лимит|исчерпан|quota|кредит/i],
   ["long", /слишком длин|context|token|контекст/i],
   ["policy", /правил|policy|safety|moderation|запрещ|не может помочь/i],
@@ -32,8 +25,7 @@ const HEADLINES: Record<ErrorKind, string> = {
   other: "Модель не ответила",
 };
 
-const GENERAL_ADVICE =
-  "Повторите запрос - обычно со второго раза получается. Или спросите другую модель.";
+const GENERAL_ADVICE = "Повторите запрос - обычно со второго раза получается. Или спросите другую модель.";
 
 const ADVICE: Partial<Record<ErrorKind, string>> = {
   net: "Ответ мог сохраниться на сервере. Повторите или откройте чат заново.",
@@ -46,8 +38,7 @@ export const classifyError = (text: string): ErrorKind =>
   KIND_PATTERNS.find(([, pattern]) => pattern.test(text))?.[0] ?? "other";
 
 /** The line above a failed answer. */
-export const errorHeadline = (error: unknown): string =>
-  HEADLINES[classifyError(errorText(error))];
+export const errorHeadline = (error: unknown): string => HEADLINES[classifyError(errorText(error))];
 
 /** What to do about a failed answer: the service's own words when they were written for people. */
 export function errorAdvice(error: unknown): string {

@@ -9,10 +9,7 @@ const TRANSLATIONS: [RegExp, string][] = [
     /forbidden path|not allowed|scope|permission denied|access is denied|EACCES|EPERM|operation not permitted/i,
     "Нет доступа к этому файлу или папке",
   ],
-  [
-    /no such file|not found|ENOENT|cannot find/i,
-    "Файл не найден - возможно, его переместили или удалили",
-  ],
+  [/no such file|not found|ENOENT|cannot find/i, "Файл не найден - возможно, его переместили или удалили"],
   [/no space|disk full|ENOSPC/i, "На диске не хватает места"],
   [/clipboard/i, "Буфер обмена недоступен"],
   [/cancel|abort/i, "Отменено"],
@@ -27,8 +24,5 @@ const TRANSLATIONS: [RegExp, string][] = [
 export function friendlyError(error: unknown): string {
   const text = errorText(error);
   if (isRussian(text)) return text;
-  return (
-    TRANSLATIONS.find(([pattern]) => pattern.test(text))?.[1] ??
-    "Что-то пошло не так - попробуйте ещё раз"
-  );
+  return TRANSLATIONS.find(([pattern]) => pattern.test(text))?.[1] ?? "Что-то пошло не так - попробуйте ещё раз";
 }

@@ -15,14 +15,9 @@ export interface WindowEvents {
 
 export type WindowEventName = keyof WindowEvents;
 
-type DetailArgument<Detail> = undefined extends Detail
-  ? [detail?: Detail]
-  : [detail: Detail];
+type DetailArgument<Detail> = undefined extends Detail ? [detail?: Detail] : [detail: Detail];
 
-export function emit<Name extends WindowEventName>(
-  name: Name,
-  ...[detail]: DetailArgument<WindowEvents[Name]>
-): void {
+export function emit<Name extends WindowEventName>(name: Name, ...[detail]: DetailArgument<WindowEvents[Name]>): void {
   window.dispatchEvent(new CustomEvent(name, { detail }));
 }
 
@@ -31,8 +26,7 @@ export function subscribe<Name extends WindowEventName>(
   name: Name,
   listener: (detail: WindowEvents[Name]) => void,
 ): () => void {
-  const handle = (event: Event) =>
-    listener((event as CustomEvent<WindowEvents[Name]>).detail);
+  const handle = (event: Event) => listener((event as CustomEvent<WindowEvents[Name]>).detail);
   window.addEventListener(name, handle);
   return () => window.removeEventListener(name, handle);
 }

@@ -1,10 +1,4 @@
-import {
-  act,
-  fireEvent,
-  render,
-  renderHook,
-  screen,
-} from "@testing-library/react";
+import { act, fireEvent, render, renderHook, screen } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { describe, expect, test, vi } from "vitest";
 import {
@@ -28,17 +22,10 @@ function deferred<Value>() {
 
 describe("useLoad", () => {
   test("drops a reply that a newer request overtook, and never shows another key's data", async () => {
-    const replies = {
-      a: deferred<string>(),
-      b: deferred<string>(),
-      c: deferred<string>(),
-    };
-    const { result, rerender } = renderHook(
-      (key: keyof typeof replies) => useLoad(() => replies[key].promise, key),
-      {
-        initialProps: "a",
-      },
-    );
+    const replies = { a: deferred<string>(), b: deferred<string>(), c: deferred<string>() };
+    const { result, rerender } = renderHook((key: keyof typeof replies) => useLoad(() => replies[key].promise, key), {
+      initialProps: "a",
+    });
     rerender("b");
     await act(async () => replies.b.resolve("B"));
     await act(async () => replies.a.resolve("A"));
@@ -48,19 +35,11 @@ describe("useLoad", () => {
   });
 
   test("keeps the data through a failed reload and clears the error on the next good one", async () => {
-    const load = vi
-      .fn()
-      .mockResolvedValueOnce(1)
-      .mockRejectedValueOnce("сбой")
-      .mockResolvedValueOnce(2);
+    const load = vi.fn().mockResolvedValueOnce(1).mockRejectedValueOnce("сбой").mockResolvedValueOnce(2);
     const { result } = renderHook(() => useLoad(load));
     await act(async () => {});
     await act(result.current.reload);
-    expect(result.current).toMatchObject({
-      data: 1,
-      error: "сбой",
-      loading: false,
-    });
+    expect(result.current).toMatchObject({ data: 1, error: "сбой", loading: false });
     await act(result.current.reload);
     expect(result.current).toMatchObject({ data: 2, error: null });
   });
@@ -80,13 +59,10 @@ test("an action runs once at a time and reports failures but not cancellations",
 
 test("polling survives a failure, never overlaps and aborts its round when paused", async () => {
   vi.useFakeTimers();
-  const poll = vi
-    .fn((_: AbortSignal) => deferred().promise)
-    .mockRejectedValueOnce("сбой");
-  const { rerender } = renderHook(
-    (interval: number | null) => usePolling(poll, interval),
-    { initialProps: 100 as number | null },
-  );
+  const poll = vi.fn((_: AbortSignal) => deferred().promise).mockRejectedValueOnce("сбой");
+  const { rerender } = renderHook((interval: number | null) => usePolling(poll, interval), {
+    initialProps: 100 as number | null,
+  });
   await vi.advanceTimersByTimeAsync(1000);
   expect(poll).toHaveBeenCalledTimes(2);
   rerender(null);
@@ -96,29 +72,20 @@ test("polling survives a failure, never overlaps and aborts its round when pause
 test.each([
   ["cancel", [[2]]],
   ["flush", [[2], [3]]],
-] as const)(
-  "a debounced call keeps the last arguments; unmounting can %s it",
-  (onUnmount, calls) => {
-    vi.useFakeTimers();
-    const callback = vi.fn();
-    const { result, unmount } = renderHook(() =>
-      useDebouncedCallback(callback, 100, onUnmount),
-    );
-    result.current(1);
-    result.current(2);
-    vi.advanceTimersByTime(100);
-    result.current(3);
-    unmount();
-    vi.runAllTimers();
-    expect(callback.mock.calls).toEqual(calls);
-  },
-);
+] as const)("a debounced call keeps the last arguments; unmounting can %s it", (onUnmount, calls) => {
+  vi.useFakeTimers();
+  const callback = vi.fn();
+  const { result, unmount } = renderHook(() => useDebouncedCallback(callback, 100, onUnmount));
+  result.current(1);
+  result.current(2);
+  vi.advanceTimersByTime(100);
+  result.current(3);
+  unmount();
+  vi.runAllTimers();
+  expect(callback.mock.calls).toEqual(calls);
+});
 
-function Layer(props: {
-  onEscape: () => void;
-  open: boolean;
-  children: ReactNode;
-}) {
+function Layer(props: { onEscape: () => void; open: boolean; children: ReactNode }) {
   useEscape(props.onEscape, props.open);
   return props.children;
 }
@@ -150,23 +117,13 @@ test("stored state writes only on a change, and updates in one batch build on ea
   expect([result.current[0], localStorage.getItem("n")]).toEqual([2, "2"]);
 });
 
-const Grip = (options: GripOptions) => (
-  <hr onPointerDown={useGrip(options).onPointerDown} />
-);
+const Grip = (options: GripOptions) => <hr onPointerDown={useGrip(options).onPointerDown} />;
 
 test("a grip on the left edge widens leftwards, within its limits", () => {
   const [onResize, onDone] = [vi.fn(), vi.fn()];
-  render(
-    <Grip
-      edge="left"
-      measure={() => ({ size: 400, min: 360, max: 500 })}
-      onResize={onResize}
-      onDone={onDone}
-    />,
-  );
+  render(<Grip edge="left" measure={() => ({ size: 400, min: 360, max: 500 })} onResize={onResize} onDone={onDone} />);
   fireEvent.pointerDown(screen.getByRole("separator"), { clientX: 600 });
-  for (const clientX of [550, 0, 900])
-    fireEvent.pointerMove(window, { clientX });
+  for (const clientX of [550, 0, 900]) fireEvent.pointerMove(window, { clientX });
   expect(document.documentElement.className).toBe("rs-dragging");
   fireEvent.pointerUp(window);
   expect(onResize.mock.calls.flat()).toEqual([450, 500, 360]);

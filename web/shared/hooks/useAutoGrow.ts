@@ -10,15 +10,8 @@ function fitToText(field: HTMLTextAreaElement | null, maxHeight: number) {
 }
 
 /** Keeps a text area as high as its text, up to `maxHeight`; its `rows` give the least height. */
-export function useAutoGrow(
-  ref: RefObject<HTMLTextAreaElement | null>,
-  text: string,
-  maxHeight: number,
-) {
+export function useAutoGrow(ref: RefObject<HTMLTextAreaElement | null>, text: string, maxHeight: number) {
   // biome-ignore lint/correctness/useExhaustiveDependencies: the text is measured through the element
-  useLayoutEffect(
-    () => fitToText(ref.current, maxHeight),
-    [ref, text, maxHeight],
-  );
+  useLayoutEffect(() => fitToText(ref.current, maxHeight), [ref, text, maxHeight]);
   useDomEvent("resize", () => fitToText(ref.current, maxHeight));
 }

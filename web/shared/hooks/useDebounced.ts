@@ -18,12 +18,8 @@ interface Debounced<Args extends unknown[]> {
   flush(): void;
 }
 
-function debounce<Args extends unknown[]>(
-  callback: (...args: Args) => void,
-  delayMs: number,
-): Debounced<Args> {
-  let waiting: { args: Args; timer: ReturnType<typeof setTimeout> } | null =
-    null;
+function debounce<Args extends unknown[]>(callback: (...args: Args) => void, delayMs: number): Debounced<Args> {
+  let waiting: { args: Args; timer: ReturnType<typeof setTimeout> } | null = null;
   const cancel = () => {
     clearTimeout(waiting?.timer);
     waiting = null;
@@ -50,10 +46,7 @@ export function useDebouncedCallback<Args extends unknown[]>(
   onUnmount: "cancel" | "flush" = "cancel",
 ): Debounced<Args> {
   const latest = useLatest(callback);
-  const debounced = useMemo(
-    () => debounce((...args: Args) => latest.current(...args), delayMs),
-    [delayMs, latest],
-  );
+  const debounced = useMemo(() => debounce((...args: Args) => latest.current(...args), delayMs), [delayMs, latest]);
   useEffect(() => debounced[onUnmount], [debounced, onUnmount]);
   return debounced;
 }

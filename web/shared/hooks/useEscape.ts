@@ -5,8 +5,7 @@ const layers = new Map<number, () => void>();
 let lastDepth = 0;
 
 function closeTopLayer(event: KeyboardEvent) {
-  if (event.key !== "Escape" || event.defaultPrevented || event.isComposing)
-    return;
+  if (event.key !== "Escape" || event.defaultPrevented || event.isComposing) return;
   event.preventDefault();
   event.stopImmediatePropagation();
   layers.get(Math.max(...layers.keys()))?.();
@@ -27,8 +26,7 @@ export function useEscape(onEscape: () => void, enabled = true) {
     document.addEventListener("keydown", closeTopLayer);
     return () => {
       layers.delete(depth);
-      if (layers.size === 0)
-        document.removeEventListener("keydown", closeTopLayer);
+      if (layers.size === 0) document.removeEventListener("keydown", closeTopLayer);
     };
   }, [depth, latest]);
 }

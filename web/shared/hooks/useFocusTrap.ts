@@ -1,11 +1,9 @@
 import { type RefObject, useEffect, useState } from "react";
 import { useDomEvent } from "./useWindowEvent";
 
-const TAB_STOPS =
-  ":is(a[href], button, input, select, textarea, [tabindex]):not(:disabled, [hidden], [tabindex='-1'])";
+const TAB_STOPS = ":is(a[href], button, input, select, textarea, [tabindex]):not(:disabled, [hidden], [tabindex='-1'])";
 
-const isTopmost = (dialog: Element) =>
-  [...document.querySelectorAll("[aria-modal]")].at(-1) === dialog;
+const isTopmost = (dialog: Element) => [...document.querySelectorAll("[aria-modal]")].at(-1) === dialog;
 
 /** Keeps the focus inside an `aria-modal` element with `tabIndex={-1}` while mounted, then gives it back. */
 export function useFocusTrap(ref: RefObject<HTMLElement | null>) {
@@ -22,22 +20,11 @@ export function useFocusTrap(ref: RefObject<HTMLElement | null>) {
 
   useDomEvent("keydown", (event) => {
     const dialog = ref.current;
-    if (
-      event.key !== "Tab" ||
-      event.defaultPrevented ||
-      !dialog ||
-      !isTopmost(dialog)
-    )
-      return;
+    if (event.key !== "Tab" || event.defaultPrevented || !dialog || !isTopmost(dialog)) return;
     const stops = [...dialog.querySelectorAll<HTMLElement>(TAB_STOPS)];
     if (event.shiftKey) stops.reverse();
     const focused = document.activeElement;
-    if (
-      focused !== dialog &&
-      dialog.contains(focused) &&
-      focused !== stops.at(-1)
-    )
-      return;
+    if (focused !== dialog && dialog.contains(focused) && focused !== stops.at(-1)) return;
     event.preventDefault();
     stops[0]?.focus();
   });

@@ -22,8 +22,7 @@ interface Drag {
 export function useGrip(options: GripOptions) {
   const latest = useLatest(options);
   const [drag, setDrag] = useState<Drag | null>(null);
-  const axis =
-    options.edge === "left" || options.edge === "right" ? "clientX" : "clientY";
+  const axis = options.edge === "left" || options.edge === "right" ? "clientX" : "clientY";
   const direction = options.edge === "left" || options.edge === "top" ? -1 : 1;
 
   useEffect(() => {
@@ -38,8 +37,7 @@ export function useGrip(options: GripOptions) {
       setDrag(null);
       if (size !== null) latest.current.onDone?.(size);
     };
-    const classes =
-      axis === "clientX" ? ["rs-dragging"] : ["rs-dragging", "rs-rows"];
+    const classes = axis === "clientX" ? ["rs-dragging"] : ["rs-dragging", "rs-rows"];
     document.documentElement.classList.add(...classes);
     window.addEventListener("pointermove", move);
     window.addEventListener("pointerup", finish);

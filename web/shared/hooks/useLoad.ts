@@ -31,18 +31,9 @@ export function useLoad<Data>(
   key: Key = "",
   { keepPrevious = false } = {},
 ): Loaded<Data> {
-  const [state, setState] = useState<State<Data>>({
-    key,
-    error: null,
-    loading: key !== null,
-  });
+  const [state, setState] = useState<State<Data>>({ key, error: null, loading: key !== null });
   if (state.key !== key) {
-    setState({
-      key,
-      data: keepPrevious ? state.data : undefined,
-      error: null,
-      loading: key !== null,
-    });
+    setState({ key, data: keepPrevious ? state.data : undefined, error: null, loading: key !== null });
   }
 
   const latest = useLatest({ load, key });
@@ -54,8 +45,7 @@ export function useLoad<Data>(
     request.current = new AbortController();
     const { signal } = request.current;
     const settle = (outcome: Partial<State<Data>>) => {
-      if (!signal.aborted)
-        setState((now) => ({ ...now, ...outcome, loading: false }));
+      if (!signal.aborted) setState((now) => ({ ...now, ...outcome, loading: false }));
     };
     setState((now) => (now.loading ? now : { ...now, loading: true }));
     try {
@@ -72,16 +62,8 @@ export function useLoad<Data>(
   }, [key, reload]);
 
   const update = useCallback((change: (data: Data) => Data) => {
-    setState((now) =>
-      now.data === undefined ? now : { ...now, data: change(now.data) },
-    );
+    setState((now) => (now.data === undefined ? now : { ...now, data: change(now.data) }));
   }, []);
 
-  return {
-    data: state.data,
-    error: state.error,
-    loading: state.loading,
-    reload,
-    update,
-  };
+  return { data: state.data, error: state.error, loading: state.loading, reload, update };
 }

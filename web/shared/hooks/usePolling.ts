@@ -5,11 +5,7 @@ import { useLatest } from "./useLatest";
  * Runs `poll` every `intervalMs`, first after one interval; null pauses. Rounds never overlap, and a failed one is
  * left to the next. The signal is aborted on pause, on unmount and when `key` (what is being watched) changes.
  */
-export function usePolling(
-  poll: (signal: AbortSignal) => unknown,
-  intervalMs: number | null,
-  key: unknown = null,
-) {
+export function usePolling(poll: (signal: AbortSignal) => unknown, intervalMs: number | null, key: unknown = null) {
   const latest = useLatest(poll);
 
   // biome-ignore lint/correctness/useExhaustiveDependencies: a new key is what restarts the timer

@@ -1,9 +1,5 @@
 import { useEffect } from "react";
-import {
-  subscribe,
-  type WindowEventName,
-  type WindowEvents,
-} from "@/shared/events";
+import { subscribe, type WindowEventName, type WindowEvents } from "@/shared/events";
 import { useLatest } from "./useLatest";
 
 /** Listens to one of the page's own events while mounted. */
@@ -12,10 +8,7 @@ export function useWindowEvent<Name extends WindowEventName>(
   listener: (detail: WindowEvents[Name]) => void,
 ) {
   const latest = useLatest(listener);
-  useEffect(
-    () => subscribe(name, (detail) => latest.current(detail)),
-    [name, latest],
-  );
+  useEffect(() => subscribe(name, (detail) => latest.current(detail)), [name, latest]);
 }
 
 /** Listens to a browser event that reaches the window ("focus", "resize", "keydown") while mounted. */

@@ -18,14 +18,7 @@ const ICON_STROKE_STYLE = {
 export function makeIcon(...outlines: string[]): Icon {
   const path = outlines.join("");
   return ({ size = 16 }) => (
-    <svg
-      className="icon"
-      width={size}
-      height={size}
-      viewBox="0 0 24 24"
-      aria-hidden="true"
-      {...ICON_STROKE_STYLE}
-    >
+    <svg className="icon" width={size} height={size} viewBox="0 0 24 24" aria-hidden="true" {...ICON_STROKE_STYLE}>
       <path d={path} />
     </svg>
   );
@@ -35,13 +28,7 @@ export const circle = (x: number, y: number, r: number): string =>
   `M${x - r} ${y}a${r} ${r} 0 1 0 ${2 * r} 0a${r} ${r} 0 1 0 ${-2 * r} 0z`;
 
 /** A rectangle with round corners. */
-export function box(
-  x: number,
-  y: number,
-  width: number,
-  height: number,
-  r: number,
-): string {
+export function box(x: number, y: number, width: number, height: number, r: number): string {
   const across = width - 2 * r;
   const down = height - 2 * r;
   const corner = (dx: number, dy: number) => `a${r} ${r} 0 0 1 ${dx} ${dy}`;

@@ -1,10 +1,4 @@
-import {
-  act,
-  fireEvent,
-  render,
-  screen,
-  waitFor,
-} from "@testing-library/react";
+import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import type { ComponentProps } from "react";
 import { describe, expect, test, vi } from "vitest";
 import { collectEvents } from "@/shared/testing";
@@ -15,11 +9,7 @@ const root = () => document.querySelector(".md") as HTMLElement;
 const lines = (count: number, line: (n: number) => string) =>
   Array.from({ length: count }, (_, n) => line(n + 1)).join("\n");
 
-function stream(
-  text: string,
-  batch: number,
-  props: Partial<ComponentProps<typeof Markdown>> = {},
-) {
+function stream(text: string, batch: number, props: Partial<ComponentProps<typeof Markdown>> = {}) {
   const view = render(<Markdown text="" streaming {...props} />);
   for (let end = batch; end < text.length + batch; end += batch)
     view.rerender(<Markdown text={text.slice(0, end)} streaming {...props} />);
@@ -37,9 +27,7 @@ function shape(html: string): string {
 test("formulas are text until KaTeX arrives, then drawn", async () => {
   render(<Markdown text="$x^2$" />);
   expect(root().textContent).toContain("$x^2$");
-  await waitFor(() => expect(root().querySelector(".katex")).not.toBeNull(), {
-    timeout: 20_000,
-  });
+  await waitFor(() => expect(root().querySelector(".katex")).not.toBeNull(), { timeout: 20_000 });
 }, 30_000);
 
 test("the copy button copies its block and says so for a moment", async () => {
@@ -70,32 +58,23 @@ test("links leave for the browser and never navigate; cards report what they ope
 
 describe("while streaming", () => {
   const LONG_ANSWERS = {
-    paragraphs: (size: number) =>
-      lines(size, (n) => `Абзац **${n}** ответа.\n`),
-    "one paragraph": (size: number) =>
-      lines(size, (n) => `строка ${n} без пустых строк`),
-    list: (size: number) =>
-      lines(size, (n) => `${n}. пункт ${n}\n   - вложенный`),
-    table: (size: number) =>
-      `| a | b |\n|---|--:|\n${lines(size, (n) => `| строка ${n} | ${n} |`)}`,
-    code: (size: number) =>
-      `\`\`\`js\n${lines(size, (n) => `if (a < ${n}) b();\n`)}\n\`\`\``,
+    paragraphs: (size: number) => lines(size, (n) => `Абзац **${n}** ответа.\n`),
+    "one paragraph": (size: number) => lines(size, (n) => `строка ${n} без пустых строк`),
+    list: (size: number) => lines(size, (n) => `${n}. пункт ${n}\n   - вложенный`),
+    table: (size: number) => `| a | b |\n|---|--:|\n${lines(size, (n) => `| строка ${n} | ${n} |`)}`,
+    code: (size: number) => `\`\`\`js\n${lines(size, (n) => `if (a < ${n}) b();\n`)}\n\`\`\``,
   };
   const MIXED =
     "# План\n\nТекст\n````md\n```js\n\nx\n```\n````\n1. Шаг\n\n   ```sh\n   ls\n\n   pwd\n   ```\n\n2. Ещё\n\n> цитата\n\n~~~\n$a$\n~~~\nКонец";
 
   test.each([
     ["mixed blocks", MIXED, 1] as const,
-    ...Object.entries(LONG_ANSWERS).map(
-      ([name, answer]) => [name, answer(90), 97] as const,
-    ),
+    ...Object.entries(LONG_ANSWERS).map(([name, answer]) => [name, answer(90), 97] as const),
   ])(
     "%s look as in a whole rendering",
     (_, text, batch) => {
       const view = stream(text, batch);
-      expect(shape(root().innerHTML)).toBe(
-        shape(renderMarkdown(text, { plain: true })),
-      );
+      expect(shape(root().innerHTML)).toBe(shape(renderMarkdown(text, { plain: true })));
       view.rerender(<Markdown text={text} />);
       expect(root().innerHTML).toBe(renderMarkdown(text));
     },
@@ -112,9 +91,7 @@ describe("while streaming", () => {
       view.rerender(<Markdown text={text} streaming />);
       const written = observer
         .takeRecords()
-        .flatMap(({ addedNodes }) =>
-          [...addedNodes].map((node) => node.textContent),
-        )
+        .flatMap(({ addedNodes }) => [...addedNodes].map((node) => node.textContent))
         .join("");
       expect(written).toContain("400");
       expect(written.length).toBeLessThan(1200);
@@ -125,28 +102,20 @@ describe("while streaming", () => {
   test("a formula is not cut at a blank line, and long code is lifted out of its list", () => {
     expect(new Segmenter().advance("$$\na\n\nb\n$$\n")).toHaveLength(1);
     const code = lines(200, (n) => `line ${n}`);
-    expect(
-      new Segmenter().advance(`- a\n  \`\`\`py\n${code.replace(/^/gm, "  ")}`),
-    ).toMatchObject([{ text: "- a\n" }, { info: "py", code }]);
+    expect(new Segmenter().advance(`- a\n  \`\`\`py\n${code.replace(/^/gm, "  ")}`)).toMatchObject([
+      { text: "- a\n" },
+      { info: "py", code },
+    ]);
   });
 
   test("a listing turns into the hook's card, and a new hook redraws settled cards", () => {
-    const card =
-      (label: string) => (_language: string, _meta: string, code: string) =>
-        code.length > 5
-          ? `<button>${label} ${code.length}</button>`
-          : undefined;
+    const card = (label: string) => (_language: string, _meta: string, code: string) =>
+      code.length > 5 ? `<button>${label} ${code.length}</button>` : undefined;
     const text = "```js\n1234567890\n```\nДальше";
     const view = stream(text, 3, { codeBlockHook: card("Открыть") });
-    expect(shape(root().innerHTML)).toBe(
-      "<button>Открыть 10</button><p>Дальше</p>",
-    );
-    view.rerender(
-      <Markdown text={text} streaming codeBlockHook={card("Открыто")} />,
-    );
-    expect(shape(root().innerHTML)).toBe(
-      "<button>Открыто 10</button><p>Дальше</p>",
-    );
+    expect(shape(root().innerHTML)).toBe("<button>Открыть 10</button><p>Дальше</p>");
+    view.rerender(<Markdown text={text} streaming codeBlockHook={card("Открыто")} />);
+    expect(shape(root().innerHTML)).toBe("<button>Открыто 10</button><p>Дальше</p>");
   });
 
   test("late sources and a replaced text start the drawing again", () => {
@@ -155,9 +124,7 @@ describe("while streaming", () => {
     const view = stream(text, 4);
     view.rerender(<Markdown text={text} sources={sources} streaming />);
     screen.getByRole("link", { name: "[1]" });
-    view.rerender(
-      <Markdown text="Совсем другой ответ" sources={sources} streaming />,
-    );
+    view.rerender(<Markdown text="Совсем другой ответ" sources={sources} streaming />);
     expect(shape(root().innerHTML)).toBe("<p>Совсем другой ответ</p>");
   });
 });

@@ -40,18 +40,9 @@ export const Markdown = memo(function Markdown({
     if (!element) return;
     const last = drawn.current;
     if (streaming) {
-      const settings = JSON.stringify([
-        katexVersion,
-        fileCards,
-        sources?.map(({ url }) => url),
-      ]);
-      const goesOn =
-        "stream" in last &&
-        last.settings === settings &&
-        last.stream.canShow(text);
-      const stream = goesOn
-        ? last.stream
-        : new StreamView(element, { sources, fileCards });
+      const settings = JSON.stringify([katexVersion, fileCards, sources?.map(({ url }) => url)]);
+      const goesOn = "stream" in last && last.settings === settings && last.stream.canShow(text);
+      const stream = goesOn ? last.stream : new StreamView(element, { sources, fileCards });
       stream.show(text, codeBlockHook);
       drawn.current = { stream, settings };
     } else {
@@ -69,7 +60,5 @@ export const Markdown = memo(function Markdown({
     return () => element?.removeEventListener("click", onClick);
   }, [onOpenResult]);
 
-  return (
-    <div ref={root} className={cx("md", streaming && "streaming", className)} />
-  );
+  return <div ref={root} className={cx("md", streaming && "streaming", className)} />;
 });

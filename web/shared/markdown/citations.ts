@@ -11,10 +11,7 @@ function linkTarget(url: string): string {
     .replaceAll(")", "%29");
 }
 
-export function linkCitations(
-  text: string,
-  sources: readonly { url: string }[],
-): string {
+export function linkCitations(text: string, sources: readonly { url: string }[]): string {
   if (sources.length === 0) return text;
   return mapProse(text, (prose) =>
     prose.replace(MARKER, (marker, number: string) => {

@@ -14,9 +14,7 @@ const labelTimers = new WeakMap<Element, number>();
 
 async function copyCode(button: Element): Promise<void> {
   try {
-    await navigator.clipboard.writeText(
-      button.closest(".code")?.querySelector("code")?.textContent ?? "",
-    );
+    await navigator.clipboard.writeText(button.closest(".code")?.querySelector("code")?.textContent ?? "");
   } catch {
     toast("Буфер обмена недоступен");
     return;
@@ -29,14 +27,9 @@ async function copyCode(button: Element): Promise<void> {
   );
 }
 
-export function handleClick(
-  event: MouseEvent,
-  onOpenResult?: (index: number) => void,
-): void {
+export function handleClick(event: MouseEvent, onOpenResult?: (index: number) => void): void {
   if (event.defaultPrevented || !(event.target instanceof Element)) return;
-  const control = event.target.closest(
-    "[data-open], [data-art], [data-copy], a[href], area[href]",
-  );
+  const control = event.target.closest("[data-open], [data-art], [data-copy], a[href], area[href]");
   if (!control) return;
   // A link written as raw HTML carries no mark of ours, and must not navigate the window either.
   event.preventDefault();

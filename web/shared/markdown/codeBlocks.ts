@@ -33,22 +33,13 @@ export function codeCard(
     return path && fileCard(path, code);
   }
   const language = languageOf(info);
-  return (
-    codeBlockHook?.(language, info.slice(language.length).trim(), code) ||
-    undefined
-  );
+  return codeBlockHook?.(language, info.slice(language.length).trim(), code) || undefined;
 }
 
-export function codeListing(
-  info: string,
-  code: string,
-  { fileCards, plain }: MarkdownOptions,
-): string {
+export function codeListing(info: string, code: string, { fileCards, plain }: MarkdownOptions): string {
   const language = languageOf(info);
   const label = LABEL_NAME.exec(info)?.[1] ?? (language || "код");
-  const body = plain
-    ? escapeHtml(code)
-    : highlightCode(code, language, !fileCards);
+  const body = plain ? escapeHtml(code) : highlightCode(code, language, !fileCards);
   return (
     `<div class="code"><div class="code-h"><span>${escapeHtml(label)}</span>` +
     `<button type="button" class="copy" data-copy="1">${COPY_LABEL}</button></div>` +

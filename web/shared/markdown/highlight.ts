@@ -10,18 +10,10 @@ function detectLanguage(code: string): string | undefined {
 }
 
 /** HTML for the inside of a `code.hljs` element. */
-export function highlightCode(
-  code: string,
-  language: string,
-  detect = false,
-): string {
+export function highlightCode(code: string, language: string, detect = false): string {
   try {
-    const known = hljs.getLanguage(language)
-      ? language
-      : detect && detectLanguage(code);
-    return known
-      ? hljs.highlight(code, { language: known, ignoreIllegals: true }).value
-      : escapeHtml(code);
+    const known = hljs.getLanguage(language) ? language : detect && detectLanguage(code);
+    return known ? hljs.highlight(code, { language: known, ignoreIllegals: true }).value : escapeHtml(code);
   } catch {
     return escapeHtml(code);
   }

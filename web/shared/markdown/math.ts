@@ -14,10 +14,7 @@ const NOTATIONS = [
   { display: true, pattern: /\\\[([\s\S]+?)\\\]/g },
   { display: false, pattern: /\\\(([\s\S]+?)\\\)/g },
   // The conditions at both ends keep prices such as "$5 и $10" from reading as a formula.
-  {
-    display: false,
-    pattern: /(?<![\\$\w])\$(?!\s)([^$\n]*[^\s$\\])\$(?![\d$])/g,
-  },
+  { display: false, pattern: /(?<![\\$\w])\$(?!\s)([^$\n]*[^\s$\\])\$(?![\d$])/g },
 ];
 
 const PLACEHOLDER = /KTXM(\d+)KTX/g;
@@ -29,10 +26,7 @@ const PLACEHOLDER = /KTXM(\d+)KTX/g;
 const TEXT_ONLY = "code, textarea, title, select, svg, math";
 
 /** Hides formulas from the Markdown parser behind placeholders. Until KaTeX has arrived they are left as text. */
-export function extractMath(source: string): {
-  text: string;
-  formulas: Formula[];
-} {
+export function extractMath(source: string): { text: string; formulas: Formula[] } {
   const formulas: Formula[] = [];
   const text = mapProse(source, (prose) =>
     NOTATIONS.reduce(
@@ -50,15 +44,8 @@ export function extractMath(source: string): {
   return { text: source, formulas: [] };
 }
 
-export function restoreMath(
-  text: string,
-  formulas: readonly Formula[],
-): string {
-  return text.replace(
-    PLACEHOLDER,
-    (placeholder, index: string) =>
-      formulas[Number(index)]?.source ?? placeholder,
-  );
+export function restoreMath(text: string, formulas: readonly Formula[]): string {
+  return text.replace(PLACEHOLDER, (placeholder, index: string) => formulas[Number(index)]?.source ?? placeholder);
 }
 
 function typeset({ tex, display }: Formula): string {
@@ -77,10 +64,7 @@ function typeset({ tex, display }: Formula): string {
 }
 
 function textNodes(root: Element): Text[] {
-  const walker = root.ownerDocument.createTreeWalker(
-    root,
-    NodeFilter.SHOW_TEXT,
-  );
+  const walker = root.ownerDocument.createTreeWalker(root, NodeFilter.SHOW_TEXT);
   const nodes: Text[] = [];
   while (walker.nextNode()) nodes.push(walker.currentNode as Text);
   return nodes;
@@ -96,13 +80,10 @@ export function renderMath(root: Element, formulas: readonly Formula[]): void {
       continue;
     }
     const template = root.ownerDocument.createElement("template");
-    template.innerHTML = escapeHtml(node.data).replace(
-      PLACEHOLDER,
-      (placeholder, index: string) => {
-        const formula = formulas[Number(index)];
-        return formula ? typeset(formula) : placeholder;
-      },
-    );
+    template.innerHTML = escapeHtml(node.data).replace(PLACEHOLDER, (placeholder, index: string) => {
+      const formula = formulas[Number(index)];
+      return formula ? typeset(formula) : placeholder;
+    });
     const { childNodes, firstElementChild } = template.content;
     const isOwnParagraph =
       parent.matches("p") &&

@@ -1,18 +1,10 @@
 const BACKTICK_FENCE = /(?<ticks>`{3,})[\s\S]*?(?:\k<ticks>|(?![\s\S]))/;
 const TILDE_FENCE = /^ *(?<tildes>~{3,})[\s\S]*?(?:^ *\k<tildes>|(?![\s\S]))/;
 const CODE_SPAN = /`[^`\n]*`/;
-const CODE = new RegExp(
-  [BACKTICK_FENCE, TILDE_FENCE, CODE_SPAN]
-    .map(({ source }) => source)
-    .join("|"),
-  "gm",
-);
+const CODE = new RegExp([BACKTICK_FENCE, TILDE_FENCE, CODE_SPAN].map(({ source }) => source).join("|"), "gm");
 
 /** Rewrites the stretches of Markdown that lie between code. An unclosed fence runs to the end of the text. */
-export function mapProse(
-  text: string,
-  rewrite: (prose: string) => string,
-): string {
+export function mapProse(text: string, rewrite: (prose: string) => string): string {
   let result = "";
   let position = 0;
   for (const code of text.matchAll(CODE)) {

@@ -3,49 +3,37 @@ import { loadKatex, renderMarkdown } from ".";
 import type { MarkdownOptions } from "./types";
 
 function show(text: string, options?: MarkdownOptions) {
-  return Object.assign(document.createElement("div"), {
-    innerHTML: renderMarkdown(text, options),
-  });
+  return Object.assign(document.createElement("div"), { innerHTML: renderMarkdown(text, options) });
 }
 
 const fence = (info: string, code: string) => `\`\`\`${info}\n${code}\n\`\`\``;
-const texts = (root: Element, selector: string) =>
-  [...root.querySelectorAll(selector)].map((node) => node.textContent);
-const targets = (root: Element) =>
-  [...root.querySelectorAll("a")].map((link) => link.getAttribute("href"));
+const texts = (root: Element, selector: string) => [...root.querySelectorAll(selector)].map((node) => node.textContent);
+const targets = (root: Element) => [...root.querySelectorAll("a")].map((link) => link.getAttribute("href"));
 
 beforeAll(loadKatex);
 
-describe.each([false, true])(
-  "a hostile answer (file cards: %s)",
-  (fileCards) => {
-    test.each([
-      "<script>alert(1)</script><img src=x onerror=alert(1)>",
-      '[тут](https://e.example "$x^2$ <img src=x onerror=alert(1)>")',
-      "[a](javascript:alert(1)) [b]($javascript:alert(1)$)",
-      'a <a href="javas$cript:alert(1)//$">b</a> <a href="\\(javascript:alert(1)\\)">c</a>',
-      "a <textarea>$\\bad{</textarea><img src=x onerror=alert(1)>$</textarea>",
-      "a <title>$\\bad{</title><img src=x onerror=alert(1)>$</title>",
-      "$\\href{javascript:alert(1)}{x}$",
-      "a <style>body{display:none}</style><svg><style>*{opacity:0}</style></svg>",
-      'a <form action="https://e.example"><input name="password"><button>Войти</button></form>',
-      '<button popovertarget="p">a</button><div id="p" popover>b</div>',
-      fence('js path="><img/src=x/onerror=alert(1)>', "x"),
-    ])("%s does nothing", (text) => {
-      const live =
-        'script, style, form, [onerror], [popover], [href^="javascript:"]';
-      expect(show(text, { fileCards }).querySelector(live)).toBeNull();
-    });
-  },
-);
+describe.each([false, true])("a hostile answer (file cards: %s)", (fileCards) => {
+  test.each([
+    "<script>alert(1)</script><img src=x onerror=alert(1)>",
+    '[тут](https://e.example "$x^2$ <img src=x onerror=alert(1)>")',
+    "[a](javascript:alert(1)) [b]($javascript:alert(1)$)",
+    'a <a href="javas$cript:alert(1)//$">b</a> <a href="\\(javascript:alert(1)\\)">c</a>',
+    "a <textarea>$\\bad{</textarea><img src=x onerror=alert(1)>$</textarea>",
+    "a <title>$\\bad{</title><img src=x onerror=alert(1)>$</title>",
+    "$\\href{javascript:alert(1)}{x}$",
+    "a <style>body{display:none}</style><svg><style>*{opacity:0}</style></svg>",
+    'a <form action="https://e.example"><input name="password"><button>Войти</button></form>',
+    '<button popovertarget="p">a</button><div id="p" popover>b</div>',
+    fence('js path="><img/src=x/onerror=alert(1)>', "x"),
+  ])("%s does nothing", (text) => {
+    const live = 'script, style, form, [onerror], [popover], [href^="javascript:"]';
+    expect(show(text, { fileCards }).querySelector(live)).toBeNull();
+  });
+});
 
 test("a link keeps its label as written, and its title and address keep their dollars", () => {
-  const link = show(
-    '[**a** <b>](https://e.example/$a$b "$x^2$")',
-  ).querySelector("a");
-  expect(link?.outerHTML).toBe(
-    '<a href="https://e.example/$a$b" data-ext="1" title="$x^2$">**a** &lt;b&gt;</a>',
-  );
+  const link = show('[**a** <b>](https://e.example/$a$b "$x^2$")').querySelector("a");
+  expect(link?.outerHTML).toBe('<a href="https://e.example/$a$b" data-ext="1" title="$x^2$">**a** &lt;b&gt;</a>');
 });
 
 test.each([
@@ -59,31 +47,19 @@ test.each([
 });
 
 test("a display formula stands outside of paragraphs", () => {
-  expect([...show("a $$x$$ b").children].map((node) => node.className)).toEqual(
-    ["", "katex-display", ""],
-  );
+  expect([...show("a $$x$$ b").children].map((node) => node.className)).toEqual(["", "katex-display", ""]);
 });
 
-test.each([
-  "`$a$ [1]`",
-  fence("", "$a$ [1]"),
-  "~~~\n$a$ [1]\n~~~",
-  "```\n$a$ [1]",
-])("the code in %j stays code", (text) => {
-  expect(
-    texts(show(text, { sources: [{ url: "https://e.example" }] }), "code"),
-  ).toEqual(["$a$ [1]"]);
-});
+test.each(["`$a$ [1]`", fence("", "$a$ [1]"), "~~~\n$a$ [1]\n~~~", "```\n$a$ [1]"])(
+  "the code in %j stays code",
+  (text) => {
+    expect(texts(show(text, { sources: [{ url: "https://e.example" }] }), "code")).toEqual(["$a$ [1]"]);
+  },
+);
 
 test("markers become links to their sources", () => {
-  const sources = [
-    { url: "https://a.example" },
-    { url: "https://b.example/a b)![](https://c.example/x)" },
-  ];
-  const root = show(
-    "[1][2] [3] [100] [0] [1](https://own.example) [[2]](https://own.example)",
-    { sources },
-  );
+  const sources = [{ url: "https://a.example" }, { url: "https://b.example/a b)![](https://c.example/x)" }];
+  const root = show("[1][2] [3] [100] [0] [1](https://own.example) [[2]](https://own.example)", { sources });
   expect(targets(root)).toEqual([
     "https://a.example",
     "https://b.example/a%20b%29![]%28https://c.example/x%29",
@@ -94,16 +70,8 @@ test("markers become links to their sources", () => {
 });
 
 test("a block is labelled by its file, its language or neither, and highlighted unless plain", () => {
-  const text = [
-    fence("js path=src/app.js", "let a"),
-    fence("py", "pass"),
-    fence("", "x"),
-  ].join("\n");
-  expect(texts(show(text), ".code-h span")).toEqual([
-    "src/app.js",
-    "py",
-    "код",
-  ]);
+  const text = [fence("js path=src/app.js", "let a"), fence("py", "pass"), fence("", "x")].join("\n");
+  expect(texts(show(text), ".code-h span")).toEqual(["src/app.js", "py", "код"]);
   expect(texts(show(text), ".hljs-keyword")).toEqual(["let", "pass"]);
   expect(texts(show(text, { plain: true }), "code span")).toEqual([]);
 });
@@ -117,18 +85,10 @@ test("a long block of no stated language is highlighted and keeps all of its tex
 
 test("a block that names a file becomes a card", () => {
   const root = show(
-    [1, 3, 12]
-      .map((lines) =>
-        fence("js filename=./a.js", "\n".repeat(lines - 1).concat("x")),
-      )
-      .join("\n"),
+    [1, 3, 12].map((lines) => fence("js filename=./a.js", "\n".repeat(lines - 1).concat("x"))).join("\n"),
     { fileCards: true },
   );
-  expect(texts(root, '[data-open="a.js"] small')).toEqual([
-    "1 строка",
-    "3 строки",
-    "12 строк",
-  ]);
+  expect(texts(root, '[data-open="a.js"] small')).toEqual(["1 строка", "3 строки", "12 строк"]);
 });
 
 test("the hook may draw a block, for that call only", () => {
@@ -136,10 +96,7 @@ test("the hook may draw a block, for that call only", () => {
     language === "svg" ? '<button data-art="0">Рисунок</button>' : undefined,
   );
   const text = `${fence("svg  title=a", "<svg/>")}\n${fence("js", "x")}`;
-  expect(texts(show(text, { codeBlockHook }), "[data-art], code")).toEqual([
-    "Рисунок",
-    "x",
-  ]);
+  expect(texts(show(text, { codeBlockHook }), "[data-art], code")).toEqual(["Рисунок", "x"]);
   expect(codeBlockHook).toHaveBeenCalledWith("svg", "title=a", "<svg/>");
   expect(show(text).querySelector("[data-art]")).toBeNull();
 });

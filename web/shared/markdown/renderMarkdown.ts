@@ -11,23 +11,13 @@ function link({ href, title, text }: Tokens.Link): string {
   return `<a href="${escapeHtml(href)}" data-ext="1"${titleAttribute}>${escapeHtml(text)}</a>`;
 }
 
-function parse(
-  text: string,
-  options: MarkdownOptions,
-  formulas: readonly Formula[] = [],
-): string {
+function parse(text: string, options: MarkdownOptions, formulas: readonly Formula[] = []): string {
   function code({ lang: info = "", text }: Tokens.Code): string {
     const source = restoreMath(text, formulas);
-    return (
-      codeCard(info, source, options) ?? codeListing(info, source, options)
-    );
+    return codeCard(info, source, options) ?? codeListing(info, source, options);
   }
   try {
-    return new Marked({
-      gfm: true,
-      breaks: false,
-      renderer: { code, link },
-    }).parse(text, { async: false });
+    return new Marked({ gfm: true, breaks: false, renderer: { code, link } }).parse(text, { async: false });
   } catch {
     // Thousands of nested quotes overflow the parser's stack; the text is still worth showing.
     return `<p>${escapeHtml(text)}</p>`;
@@ -35,14 +25,8 @@ function parse(
 }
 
 /** Safe HTML for an element of class "md". Screens use the `Markdown` component, which also handles the clicks. */
-export function renderMarkdown(
-  text: string,
-  options: MarkdownOptions = {},
-): string {
+export function renderMarkdown(text: string, options: MarkdownOptions = {}): string {
   if (options.fileCards) return sanitize(parse(text, options));
   const { text: withoutMath, formulas } = extractMath(text);
-  return sanitize(
-    parse(linkCitations(withoutMath, options.sources ?? []), options, formulas),
-    formulas,
-  );
+  return sanitize(parse(linkCitations(withoutMath, options.sources ?? []), options, formulas), formulas);
 }

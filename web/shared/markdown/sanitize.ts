@@ -7,16 +7,10 @@ const purifier = DOMPurify();
  * A style sheet could restyle the window and a form could post anywhere. Inline styles are held inside the answer by
  * its containment (markdown.css), which a popover or a modal dialog would escape.
  */
-const PROFILE = {
-  FORBID_TAGS: ["style", "form"],
-  FORBID_ATTR: ["popover", "popovertarget", "command", "commandfor"],
-};
+const PROFILE = { FORBID_TAGS: ["style", "form"], FORBID_ATTR: ["popover", "popovertarget", "command", "commandfor"] };
 
 /** The only way from a model's text to the page. */
-export function sanitize(
-  html: string,
-  formulas: readonly Formula[] = [],
-): string {
+export function sanitize(html: string, formulas: readonly Formula[] = []): string {
   if (formulas.length === 0) return purifier.sanitize(html, PROFILE);
 
   // An attribute gets its text back before it is judged: a placeholder must not smuggle in a "javascript:" address.
@@ -24,10 +18,7 @@ export function sanitize(
     attribute.attrValue = restoreMath(attribute.attrValue, formulas);
   });
   try {
-    const body = purifier.sanitize(html, {
-      ...PROFILE,
-      RETURN_DOM: true,
-    }) as HTMLElement;
+    const body = purifier.sanitize(html, { ...PROFILE, RETURN_DOM: true }) as HTMLElement;
     renderMath(body, formulas);
     return body.innerHTML;
   } finally {

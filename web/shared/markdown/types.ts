@@ -1,9 +1,5 @@
 /** May draw a fenced block itself: it gets the first word of the info string, the rest of it and the code. */
-export type CodeBlockHook = (
-  language: string,
-  meta: string,
-  code: string,
-) => string | null | undefined;
+export type CodeBlockHook = (language: string, meta: string, code: string) => string | null | undefined;
 
 export interface MarkdownOptions {
   /** What the citation markers [1], [2]... point to. */

@@ -8,16 +8,9 @@ export interface Bridge {
   /** An argument with an `onmessage` member is a channel: it hears the command's messages, in order, until the reply. */
   invoke(command: string, args: object): Promise<unknown>;
   /** For commands that take or answer bytes, which are far too slow in a message. Resolves with the reply as a body. */
-  invokeWithBytes(
-    command: string,
-    args: object,
-    body?: BufferSource,
-  ): Promise<Response>;
+  invokeWithBytes(command: string, args: object, body?: BufferSource): Promise<Response>;
   /** Resolves, once the native side knows of the listener, with the function that removes it. */
-  listen(
-    event: string,
-    listener: (payload: unknown) => void,
-  ): Promise<() => void>;
+  listen(event: string, listener: (payload: unknown) => void): Promise<() => void>;
 }
 
 declare global {
@@ -27,7 +20,6 @@ declare global {
 }
 
 export function bridge(): Bridge {
-  if (!window.__qorn)
-    throw new Error("the native side is not available outside the application");
+  if (!window.__qorn) throw new Error("the native side is not available outside the application");
   return window.__qorn;
 }

@@ -16,13 +16,10 @@ export interface MessageOptions {
 }
 
 /** The chosen files, which the page may then read; none when the user cancels. */
-export const open = (options: OpenOptions) =>
-  invoke<string[]>("plugin:dialog|open", options);
+export const open = (options: OpenOptions) => invoke<string[]>("plugin:dialog|open", options);
 
 /** The chosen path, which the page may then write; null when the user cancels. */
-export const save = (options: { title: string; name: string }) =>
-  invoke<string | null>("plugin:dialog|save", options);
+export const save = (options: { title: string; name: string }) => invoke<string | null>("plugin:dialog|save", options);
 
 /** Whether the user pressed the `ok` button. */
-export const message = (options: MessageOptions) =>
-  invoke<boolean>("plugin:dialog|message", options);
+export const message = (options: MessageOptions) => invoke<boolean>("plugin:dialog|message", options);

@@ -13,23 +13,17 @@ export interface DirEntry {
   isDirectory: boolean;
 }
 
-export const stat = (path: string) =>
-  invoke<FileInfo>("plugin:fs|stat", { path });
+export const stat = (path: string) => invoke<FileInfo>("plugin:fs|stat", { path });
 
-export const readDir = (path: string) =>
-  invoke<DirEntry[]>("plugin:fs|read_dir", { path });
+export const readDir = (path: string) => invoke<DirEntry[]>("plugin:fs|read_dir", { path });
 
 /** Makes every missing level. */
 export const mkdir = (path: string) => invoke("plugin:fs|mkdir", { path });
 
-export const readFile = (path: string) =>
-  receiveBytes("plugin:fs|read_file", { path });
+export const readFile = (path: string) => receiveBytes("plugin:fs|read_file", { path });
 
-export const writeFile = (path: string, data: BufferSource) =>
-  sendBytes("plugin:fs|write_file", { path }, data);
+export const writeFile = (path: string, data: BufferSource) => sendBytes("plugin:fs|write_file", { path }, data);
 
-export const readTextFile = async (path: string) =>
-  new TextDecoder().decode(await readFile(path));
+export const readTextFile = async (path: string) => new TextDecoder().decode(await readFile(path));
 
-export const writeTextFile = (path: string, text: string) =>
-  writeFile(path, new TextEncoder().encode(text));
+export const writeTextFile = (path: string, text: string) => writeFile(path, new TextEncoder().encode(text));

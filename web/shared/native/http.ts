@@ -1,8 +1,7 @@
 import { invoke, receiveBytes, sendBytes } from "./core";
 import { encodeForm } from "./multipart";
 
-export interface FetchOptions
-  extends Pick<RequestInit, "method" | "headers" | "body" | "signal"> {
+export interface FetchOptions extends Pick<RequestInit, "method" | "headers" | "body" | "signal"> {
   maxRedirections?: number;
 }
 
@@ -14,17 +13,10 @@ interface ReplyHead {
 const BODILESS_STATUSES = new Set([204, 205, 304]);
 
 /** `fetch` through the native side: only to the service's hosts, but free of CORS and with `set-cookie` readable. */
-export async function fetch(
-  url: string,
-  { signal, maxRedirections, ...init }: FetchOptions = {},
-): Promise<Response> {
+export async function fetch(url: string, { signal, maxRedirections, ...init }: FetchOptions = {}): Promise<Response> {
   const { method, headers, body } = await encode(url, init);
   signal?.throwIfAborted();
-  const id = await sendBytes<number>(
-    "plugin:http|fetch",
-    { url, method, headers, maxRedirections },
-    body,
-  );
+  const id = await sendBytes<number>("plugin:http|fetch", { url, method, headers, maxRedirections }, body);
 
   // Whichever step is waiting fails once the request is cancelled, and `fail` turns that into the abort's reason.
   const release = () => {
@@ -38,18 +30,14 @@ export async function fetch(
   if (signal?.aborted) fail(signal.reason);
   signal?.addEventListener("abort", release);
 
-  const head = await invoke<ReplyHead>("plugin:http|fetch_send", { id }).catch(
-    fail,
-  );
+  const head = await invoke<ReplyHead>("plugin:http|fetch_send", { id }).catch(fail);
   if (BODILESS_STATUSES.has(head.status)) {
     release();
     return toResponse(head, null);
   }
   const stream = new ReadableStream<Uint8Array>({
     async pull(controller) {
-      const piece = await receiveBytes("plugin:http|fetch_read_body", {
-        id,
-      }).catch(fail);
+      const piece = await receiveBytes("plugin:http|fetch_read_body", { id }).catch(fail);
       if (piece.length > 0) return controller.enqueue(piece);
       release();
       controller.close();
@@ -60,30 +48,17 @@ export async function fetch(
 }
 
 /** The engine serialises the body and names its type. Headers stay out of its hands: it drops some. */
-async function encode(
-  url: string,
-  init: Omit<FetchOptions, "signal" | "maxRedirections">,
-) {
-  const body =
-    init.body instanceof FormData ? encodeForm(init.body) : init.body;
+async function encode(url: string, init: Omit<FetchOptions, "signal" | "maxRedirections">) {
+  const body = init.body instanceof FormData ? encodeForm(init.body) : init.body;
   const request = new Request(url, { method: init.method, body });
   const headers = new Headers(init.headers);
   const type = request.headers.get("content-type");
   if (type && !headers.has("content-type")) headers.set("content-type", type);
-  return {
-    method: request.method,
-    headers: [...headers],
-    body: await request.arrayBuffer(),
-  };
+  return { method: request.method, headers: [...headers], body: await request.arrayBuffer() };
 }
 
-function toResponse(
-  { status, headers }: ReplyHead,
-  body: ReadableStream<Uint8Array> | null,
-): Response {
+function toResponse({ status, headers }: ReplyHead, body: ReadableStream<Uint8Array> | null): Response {
   const response = new Response(body, { status, headers });
   // A response's own header list hides `set-cookie`; a free-standing one does not.
-  return Object.defineProperty(response, "headers", {
-    value: new Headers(headers),
-  });
+  return Object.defineProperty(response, "headers", { value: new Headers(headers) });
 }

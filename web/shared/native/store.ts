@@ -9,15 +9,10 @@ export interface KeyValueStore {
 }
 
 /** `autoSave` is how many milliseconds after the last change the file is written. */
-export async function load(
-  name: string,
-  { autoSave }: { autoSave: number },
-): Promise<KeyValueStore> {
+export async function load(name: string, { autoSave }: { autoSave: number }): Promise<KeyValueStore> {
   await invoke("plugin:store|load", { name, autoSave });
   return {
-    get: async <Value>(key: string) =>
-      (await invoke<{ value?: Value }>("plugin:store|get", { name, key }))
-        .value,
+    get: async <Value>(key: string) => (await invoke<{ value?: Value }>("plugin:store|get", { name, key })).value,
     set: (key, value) => invoke("plugin:store|set", { name, key, value }),
     clear: () => invoke("plugin:store|clear", { name }),
     save: () => invoke("plugin:store|save", { name }),

@@ -2,8 +2,7 @@
 import { invoke } from "./core";
 import { listen } from "./events";
 
-export type DragDropEvent =
-  { type: "enter" | "over" | "leave" } | { type: "drop"; paths: string[] };
+export type DragDropEvent = { type: "enter" | "over" | "leave" } | { type: "drop"; paths: string[] };
 
 export const show = () => invoke("plugin:window|show");
 export const setFocus = () => invoke("plugin:window|set_focus");
@@ -13,18 +12,13 @@ export const maximize = () => invoke("plugin:window|maximize");
 export const unmaximize = () => invoke("plugin:window|unmaximize");
 export const toggleMaximize = () => invoke("plugin:window|toggle_maximize");
 export const isMaximized = () => invoke<boolean>("plugin:window|is_maximized");
-export const isFullscreen = () =>
-  invoke<boolean>("plugin:window|is_fullscreen");
-export const setTitle = (title: string) =>
-  invoke("plugin:window|set_title", { title });
+export const isFullscreen = () => invoke<boolean>("plugin:window|is_fullscreen");
+export const setTitle = (title: string) => invoke("plugin:window|set_title", { title });
 
 /** Null follows the desktop. */
-export const setTheme = (theme: "light" | "dark" | null) =>
-  invoke("plugin:window|set_theme", { theme });
+export const setTheme = (theme: "light" | "dark" | null) => invoke("plugin:window|set_theme", { theme });
 
-export const onResized = (listener: () => void) =>
-  listen("window-resized", listener);
+export const onResized = (listener: () => void) => listen("window-resized", listener);
 
 /** The page may read the paths of a drop. */
-export const onDragDrop = (listener: (event: DragDropEvent) => void) =>
-  listen("window-drag-drop", listener);
+export const onDragDrop = (listener: (event: DragDropEvent) => void) => listen("window-drag-drop", listener);

@@ -17,5 +17,4 @@ declare module "@/shared/events" {
 }
 
 /** Asks the main window's root to run one of its commands: "settings", "heroes", "video-dub". */
-export const requestCommand = (id: string, seed?: HeroSeed) =>
-  emit("qorn:cmd", { id, seed });
+export const requestCommand = (id: string, seed?: HeroSeed) => emit("qorn:cmd", { id, seed });

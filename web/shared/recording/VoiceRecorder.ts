@@ -29,20 +29,11 @@ export class VoiceRecorder {
   /** The transcript; empty when nothing usable was recorded. */
   async stop(): Promise<string> {
     const recording = this.#endTake()?.finish(SPEECH_RATE);
-    if (
-      !recording ||
-      recording.file.data.length < MIN_BYTES ||
-      recording.durationMs < MIN_DURATION_MS
-    )
-      return "";
+    if (!recording || recording.file.data.length < MIN_BYTES || recording.durationMs < MIN_DURATION_MS) return "";
 
     this.#transcription = new AbortController();
     const options = { speakers: false, summary: false, dictation: true };
-    const { text } = await transcribeFile(
-      recording.file,
-      options,
-      this.#transcription.signal,
-    );
+    const { text } = await transcribeFile(recording.file, options, this.#transcription.signal);
     return text?.trim() ?? "";
   }
 

@@ -4,8 +4,7 @@ import workletSource from "./capture.worklet.js?raw";
 export const BLOCK_SIZE = 2048;
 
 const FAILURE_TEXTS = {
-  unavailable:
-    "Запись звука здесь недоступна - обновите систему или наберите текст",
+  unavailable: "Запись звука здесь недоступна - обновите систему или наберите текст",
   denied:
     "Нет доступа к микрофону - разрешите его приложению Тевло в системных настройках (Конфиденциальность - Микрофон)",
 };
@@ -27,23 +26,12 @@ export interface Microphone {
 }
 
 /** Delivers mono samples between -1 and 1 until closed; each block is the listener's to keep. */
-export async function openMicrophone(
-  onBlock: (samples: Float32Array) => void,
-): Promise<Microphone> {
-  if (
-    !navigator.mediaDevices?.getUserMedia ||
-    typeof AudioWorkletNode === "undefined"
-  )
+export async function openMicrophone(onBlock: (samples: Float32Array) => void): Promise<Microphone> {
+  if (!navigator.mediaDevices?.getUserMedia || typeof AudioWorkletNode === "undefined")
     throw new MicrophoneError("unavailable");
 
   const stream = await navigator.mediaDevices
-    .getUserMedia({
-      audio: {
-        echoCancellation: true,
-        noiseSuppression: true,
-        autoGainControl: true,
-      },
-    })
+    .getUserMedia({ audio: { echoCancellation: true, noiseSuppression: true, autoGainControl: true } })
     .catch((cause) => {
       throw new MicrophoneError("denied", cause);
     });
@@ -59,13 +47,9 @@ export async function openMicrophone(
   try {
     context = new AudioContext();
     capture = await createCapture(context);
-    capture.port.onmessage = ({ data }: MessageEvent<Float32Array>) =>
-      onBlock(data);
+    capture.port.onmessage = ({ data }: MessageEvent<Float32Array>) => onBlock(data);
     // Only nodes that lead to the speakers are run. The worklet's output is silence.
-    context
-      .createMediaStreamSource(stream)
-      .connect(capture)
-      .connect(context.destination);
+    context.createMediaStreamSource(stream).connect(capture).connect(context.destination);
     return { sampleRate: context.sampleRate, close };
   } catch (cause) {
     close();
@@ -74,12 +58,8 @@ export async function openMicrophone(
 }
 
 async function createCapture(context: AudioContext): Promise<AudioWorkletNode> {
-  const url = URL.createObjectURL(
-    new Blob([workletSource], { type: "text/javascript" }),
-  );
-  await context.audioWorklet
-    .addModule(url)
-    .finally(() => URL.revokeObjectURL(url));
+  const url = URL.createObjectURL(new Blob([workletSource], { type: "text/javascript" }));
+  await context.audioWorklet.addModule(url).finally(() => URL.revokeObjectURL(url));
   return new AudioWorkletNode(context, "capture", {
     channelCount: 1,
     channelCountMode: "explicit",

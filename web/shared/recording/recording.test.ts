@@ -3,20 +3,12 @@ import { fakeMicrophone, fakeService } from "@/shared/testing";
 import { encodeWav, VoiceRecorder } from ".";
 
 test("WAV holds every third sample of 48 kHz at 16 kHz, clamped", () => {
-  const blocks = [
-    Float32Array.of(0.5, 0, 0, -0.5),
-    Float32Array.of(0, 0, 2, 0, 0, -2, 0, 0, 1),
-  ];
+  const blocks = [Float32Array.of(0.5, 0, 0, -0.5), Float32Array.of(0, 0, 2, 0, 0, -2, 0, 0, 1)];
   const file = encodeWav(blocks, 48_000, 16_000);
-  const header =
-    "52494646 2c000000 57415645 666d7420 10000000 0100 0100 803e0000 007d0000 0200 1000 64617461 08000000";
-  const hex = Array.from(file.subarray(0, 44), (byte) =>
-    byte.toString(16).padStart(2, "0"),
-  );
+  const header = "52494646 2c000000 57415645 666d7420 10000000 0100 0100 803e0000 007d0000 0200 1000 64617461 08000000";
+  const hex = Array.from(file.subarray(0, 44), (byte) => byte.toString(16).padStart(2, "0"));
   expect(hex.join("")).toBe(header.replaceAll(" ", ""));
-  expect([...new Int16Array(file.buffer, 44)]).toEqual([
-    16_383, -16_384, 32_767, -32_768,
-  ]);
+  expect([...new Int16Array(file.buffer, 44)]).toEqual([16_383, -16_384, 32_767, -32_768]);
 });
 
 describe("VoiceRecorder", () => {
@@ -29,12 +21,7 @@ describe("VoiceRecorder", () => {
       microphone.hear(heardMs);
       vi.advanceTimersByTime(ms);
     }
-    return {
-      microphone,
-      recorder,
-      speak,
-      service: fakeService({ "POST /api/transcribe": answer }),
-    };
+    return { microphone, recorder, speak, service: fakeService({ "POST /api/transcribe": answer }) };
   }
 
   test("sends the take as a dictation and gives its text", async () => {
@@ -62,14 +49,11 @@ describe("VoiceRecorder", () => {
     expect(service.sent()).toEqual([]);
   });
 
-  test.each(["stop", "cancel"] as const)(
-    "%s while the microphone is awaited leaves it closed",
-    async (end) => {
-      const { microphone, recorder } = setUp();
-      await Promise.all([recorder.start(), recorder[end]()]);
-      expect([recorder.recording, microphone.isOpen()]).toEqual([false, false]);
-    },
-  );
+  test.each(["stop", "cancel"] as const)("%s while the microphone is awaited leaves it closed", async (end) => {
+    const { microphone, recorder } = setUp();
+    await Promise.all([recorder.start(), recorder[end]()]);
+    expect([recorder.recording, microphone.isOpen()]).toEqual([false, false]);
+  });
 
   test("cancel aborts a transcription", async () => {
     const { microphone, recorder, speak } = setUp(() => new Promise(() => {}));
@@ -83,13 +67,10 @@ describe("VoiceRecorder", () => {
   test.each([
     ["request", /Конфиденциальность - Микрофон/],
     ["loadWorklet", /^Запись звука здесь недоступна/],
-  ] as const)(
-    "a failed %s is told in the user's words and holds nothing",
-    async (step, text) => {
-      const { microphone, recorder } = setUp();
-      microphone[step].mockRejectedValue(new Error("failed"));
-      await expect(recorder.start()).rejects.toThrow(text);
-      expect(microphone.isOpen()).toBe(false);
-    },
-  );
+  ] as const)("a failed %s is told in the user's words and holds nothing", async (step, text) => {
+    const { microphone, recorder } = setUp();
+    microphone[step].mockRejectedValue(new Error("failed"));
+    await expect(recorder.start()).rejects.toThrow(text);
+    expect(microphone.isOpen()).toBe(false);
+  });
 });

@@ -26,10 +26,7 @@ export async function startTake(): Promise<Take> {
       if (blocks.length === 0) return null;
       const durationMs = Date.now() - startedAt;
       const data = encodeWav(blocks, microphone.sampleRate, rate);
-      return {
-        file: { name: "voice.wav", type: "audio/wav", data },
-        durationMs,
-      };
+      return { file: { name: "voice.wav", type: "audio/wav", data }, durationMs };
     },
   };
 }

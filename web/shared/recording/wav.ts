@@ -13,28 +13,17 @@ export function encodeWav(
   const input = join(blocks);
   const step = inputRate / rate;
   const length = Math.floor(input.length / step);
-  const file = new DataView(
-    new ArrayBuffer(HEADER_BYTES + length * SAMPLE_BYTES),
-  );
+  const file = new DataView(new ArrayBuffer(HEADER_BYTES + length * SAMPLE_BYTES));
   writeHeader(file, rate);
   for (let index = 0; index < length; index++) {
-    const sample = Math.max(
-      -1,
-      Math.min(1, input[Math.floor(index * step)] ?? 0),
-    );
-    file.setInt16(
-      HEADER_BYTES + index * SAMPLE_BYTES,
-      sample * (sample < 0 ? 0x8000 : 0x7fff),
-      true,
-    );
+    const sample = Math.max(-1, Math.min(1, input[Math.floor(index * step)] ?? 0));
+    file.setInt16(HEADER_BYTES + index * SAMPLE_BYTES, sample * (sample < 0 ? 0x8000 : 0x7fff), true);
   }
   return new Uint8Array(file.buffer);
 }
 
 function join(blocks: readonly Float32Array[]): Float32Array {
-  const joined = new Float32Array(
-    blocks.reduce((sum, block) => sum + block.length, 0),
-  );
+  const joined = new Float32Array(blocks.reduce((sum, block) => sum + block.length, 0));
   let offset = 0;
   for (const block of blocks) {
     joined.set(block, offset);
@@ -44,8 +33,7 @@ function join(blocks: readonly Float32Array[]): Float32Array {
 }
 
 function writeHeader(file: DataView, rate: number): void {
-  const tag = (offset: number, text: string) =>
-    new Uint8Array(file.buffer).set(new TextEncoder().encode(text), offset);
+  const tag = (offset: number, text: string) => new Uint8Array(file.buffer).set(new TextEncoder().encode(text), offset);
   tag(0, "RIFF");
   file.setUint32(4, file.byteLength - 8, true);
   tag(8, "WAVEfmt ");

@@ -1,24 +1,7 @@
 import "@/shared/testing/inApp";
 import { beforeEach, expect, test, vi } from "vitest";
-import {
-  collectEvents,
-  type FakeBridge,
-  fakeBridge,
-  fakeService,
-  fakeStream,
-  reply,
-} from "@/shared/testing";
-import {
-  ApiError,
-  api,
-  hasToken,
-  isOnline,
-  logout,
-  OfflineError,
-  openAuthed,
-  setOnline,
-  setToken,
-} from ".";
+import { collectEvents, type FakeBridge, fakeBridge, fakeService, fakeStream, reply } from "@/shared/testing";
+import { ApiError, api, hasToken, isOnline, logout, OfflineError, openAuthed, setOnline, setToken } from ".";
 
 let native: FakeBridge;
 let hour = 0;
@@ -38,9 +21,7 @@ async function refused(path: string) {
 
 test("a body makes a JSON POST with the token", async () => {
   const service = fakeService({ "POST /api/notes": { id: "n1" } });
-  expect(await api("/api/notes", { body: { title: "Заметка" } })).toEqual({
-    id: "n1",
-  });
+  expect(await api("/api/notes", { body: { title: "Заметка" } })).toEqual({ id: "n1" });
   const [request] = service.sent();
   expect(request?.url.origin).toBe("https://app.service.test");
   expect(request?.headers.get("authorization")).toBe("Bearer secret");
@@ -48,11 +29,7 @@ test("a body makes a JSON POST with the token", async () => {
 });
 
 test.each([
-  [
-    '{"error":"Нет кредитов","need":5}',
-    "Нет кредитов",
-    { error: "Нет кредитов", need: 5 },
-  ],
+  ['{"error":"Нет кредитов","need":5}', "Нет кредитов", { error: "Нет кредитов", need: 5 }],
   ['{"error":""}', "Ошибка 402", { error: "" }],
   ['{"error":{"code":1}}', "Ошибка 402", { error: { code: 1 } }],
   ["<html>", "Ошибка 402", {}],
@@ -66,10 +43,7 @@ test.each([
 
 test("a success that is not JSON is empty, but one that is cut short fails", async () => {
   const stream = fakeStream();
-  fakeService({
-    "GET /api/text": new Response("ok"),
-    "GET /api/cut": stream.response,
-  });
+  fakeService({ "GET /api/text": new Response("ok"), "GET /api/cut": stream.response });
   stream.cut();
   expect(await api("/api/text")).toEqual({});
   await expect(api("/api/cut")).rejects.toBeInstanceOf(OfflineError);
@@ -80,21 +54,13 @@ test("the network state follows the outcome of requests", async () => {
   const service = fakeService();
   const after = async (answer: object, signal?: AbortSignal) => {
     service.on("GET /api/x", answer);
-    const error = await api("/api/x", { signal }).catch(
-      (error: Error) => error.message,
-    );
+    const error = await api("/api/x", { signal }).catch((error: Error) => error.message);
     return [error, isOnline()];
   };
   const offline = ["Нет связи с сервером - проверьте интернет", false];
 
-  expect(await after(new Error("url not allowed: https://x.test"))).toEqual([
-    "url not allowed: https://x.test",
-    true,
-  ]);
-  expect(await after({}, AbortSignal.abort(new Error("stop")))).toEqual([
-    "stop",
-    true,
-  ]);
+  expect(await after(new Error("url not allowed: https://x.test"))).toEqual(["url not allowed: https://x.test", true]);
+  expect(await after({}, AbortSignal.abort(new Error("stop")))).toEqual(["stop", true]);
   expect(await after(new Error("connection refused"))).toEqual(offline);
   expect(await after(new Error("connection refused"))).toEqual(offline);
   expect(await after(reply(502))).toEqual(["Ошибка 502", false]);
@@ -115,17 +81,11 @@ test.each([
   await refused("/api/x");
   expect(hasToken()).toBe(!ends);
   expect(native.calls("token_clear")).toHaveLength(ends ? 1 : 0);
-  expect(native.calls("session_ended")).toEqual(
-    ends ? [{ expired: true }] : [],
-  );
+  expect(native.calls("session_ended")).toEqual(ends ? [{ expired: true }] : []);
 });
 
 test("session checks skip the sign-in paths and begin at least 15 seconds apart", async () => {
-  const service = fakeService({
-    "GET /api/x": reply(401),
-    "GET /api/auth/x": reply(401),
-    "GET /api/me": reply(401),
-  });
+  const service = fakeService({ "GET /api/x": reply(401), "GET /api/auth/x": reply(401), "GET /api/me": reply(401) });
   await refused("/api/auth/x");
   await refused("/api/me");
   expect(service.sent()).toHaveLength(2);
@@ -143,10 +103,7 @@ test("session checks skip the sign-in paths and begin at least 15 seconds apart"
 });
 
 test("a late verdict on an old token leaves the new session alone", async () => {
-  fakeService({
-    "GET /api/x": reply(401),
-    "GET /api/me": () => setToken("next").then(reply(401)),
-  });
+  fakeService({ "GET /api/x": reply(401), "GET /api/me": () => setToken("next").then(reply(401)) });
   await refused("/api/x");
   expect(hasToken()).toBe(true);
 });
@@ -159,9 +116,7 @@ test("signing out works without a connection", async () => {
 });
 
 test("a web page opens signed in when it can, and plainly otherwise", async () => {
-  const service = fakeService({
-    "POST /api/auth/handoff": { url: "https://service.test/in" },
-  });
+  const service = fakeService({ "POST /api/auth/handoff": { url: "https://service.test/in" } });
   await openAuthed("/account");
   service.on("POST /api/auth/handoff", reply(500));
   await openAuthed("/account");
@@ -169,13 +124,6 @@ test("a web page opens signed in when it can, and plainly otherwise", async () =
   await openAuthed("/account");
 
   const plain = { url: "https://app.service.test/account" };
-  expect(native.calls("plugin:opener|open_url")).toEqual([
-    { url: "https://service.test/in" },
-    plain,
-    plain,
-  ]);
-  expect(service.sent().map(({ body }) => body)).toEqual([
-    { next: "/account" },
-    { next: "/account" },
-  ]);
+  expect(native.calls("plugin:opener|open_url")).toEqual([{ url: "https://service.test/in" }, plain, plain]);
+  expect(service.sent().map(({ body }) => body)).toEqual([{ next: "/account" }, { next: "/account" }]);
 });

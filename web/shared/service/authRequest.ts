@@ -16,15 +16,9 @@ interface AuthReply<Data> extends Reply<Data> {
 }
 
 /** A held token goes along, so that a guest's chats pass to the account. */
-export async function postAuth<Data>(
-  path: string,
-  body: object,
-): Promise<AuthReply<Data>> {
+export async function postAuth<Data>(path: string, body: object): Promise<AuthReply<Data>> {
   const response = await apiRaw(path, { json: body });
-  return {
-    ...(await readReply<Data>(response)),
-    cookie: sessionCookie(response.headers),
-  };
+  return { ...(await readReply<Data>(response)), cookie: sessionCookie(response.headers) };
 }
 
 function sessionCookie(headers: Headers): string | null {
@@ -36,14 +30,9 @@ function sessionCookie(headers: Headers): string | null {
 }
 
 /** The last step of signing in: trades the cookie for the session token and keeps that. */
-export async function exchangeSession(
-  cookie: string | null,
-): Promise<User | undefined> {
-  const reply = await readReply<Grant>(
-    await netFetch(`${API_BASE}/api/auth/token`, { headers: bearer(cookie) }),
-  );
-  if (!reply.ok || !reply.data.token)
-    throw new Error(refusalText(reply, "Не удалось войти"));
+export async function exchangeSession(cookie: string | null): Promise<User | undefined> {
+  const reply = await readReply<Grant>(await netFetch(`${API_BASE}/api/auth/token`, { headers: bearer(cookie) }));
+  if (!reply.ok || !reply.data.token) throw new Error(refusalText(reply, "Не удалось войти"));
   await setToken(reply.data.token);
   return reply.data.user;
 }

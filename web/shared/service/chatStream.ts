@@ -36,11 +36,9 @@ export const streamChat = <Extra = never>(
   signal?: AbortSignal,
 ) => apiStream("/api/chat", request, onEvent, signal);
 
-export const newRid = () =>
-  `r${Date.now().toString(36)}${Math.random().toString(36).slice(2, 10)}`;
+export const newRid = () => `r${Date.now().toString(36)}${Math.random().toString(36).slice(2, 10)}`;
 
 /** Aborting a stream only stops reading it: the service goes on writing until it is told. */
 export function stopOnServer(answers: { rid?: string; ids?: string[] }): void {
-  if (answers.rid || answers.ids?.length)
-    apiRaw("/api/chat/stop", { json: answers }).then(discard, () => {});
+  if (answers.rid || answers.ids?.length) apiRaw("/api/chat/stop", { json: answers }).then(discard, () => {});
 }

@@ -14,16 +14,11 @@ export class ApiError extends Error {
   readonly status: number;
   readonly data: Record<string, unknown>;
 
-  constructor(
-    message: string,
-    status: number,
-    data: Record<string, unknown> = {},
-  ) {
+  constructor(message: string, status: number, data: Record<string, unknown> = {}) {
     super(message);
     this.status = status;
     this.data = data;
   }
 }
 
-export const isUnauthorized = (error: unknown) =>
-  error instanceof ApiError && error.status === 401;
+export const isUnauthorized = (error: unknown) => error instanceof ApiError && error.status === 401;

@@ -22,35 +22,22 @@ export async function followLive(
   const timeLimit = new AbortController();
   const timer = setTimeout(() => timeLimit.abort(), TIME_LIMIT_MS);
   try {
-    return await follow(
-      messageId,
-      onEvent,
-      AbortSignal.any(signal ? [signal, timeLimit.signal] : [timeLimit.signal]),
-    );
+    return await follow(messageId, onEvent, AbortSignal.any(signal ? [signal, timeLimit.signal] : [timeLimit.signal]));
   } finally {
     clearTimeout(timer);
   }
 }
 
-async function follow(
-  messageId: string,
-  onEvent: (event: StreamEvent) => void,
-  signal: AbortSignal,
-) {
+async function follow(messageId: string, onEvent: (event: StreamEvent) => void, signal: AbortSignal) {
   let failures = 0;
   while (!signal.aborted) {
     let endedInOrder = false;
     try {
-      const response = await apiRaw(
-        `/api/messages/${encodeURIComponent(messageId)}/live`,
-        { signal },
-      );
+      const response = await apiRaw(`/api/messages/${encodeURIComponent(messageId)}/live`, { signal });
       if (!response.ok) discard(response);
       if (response.status === 404 || response.status === 401) return null;
 
-      for await (const event of response.ok
-        ? readEvents<LiveEvent>(response)
-        : []) {
+      for await (const event of response.ok ? readEvents<LiveEvent>(response) : []) {
         signal.throwIfAborted();
         failures = 0;
         if (event.e !== "end") {
@@ -65,10 +52,7 @@ async function follow(
     } catch {
       endedInOrder = false;
     }
-    await pause(
-      endedInOrder ? STILL_STREAMING_PAUSE_MS : backOffMs(failures++),
-      signal,
-    );
+    await pause(endedInOrder ? STILL_STREAMING_PAUSE_MS : backOffMs(failures++), signal);
   }
   return null;
 }

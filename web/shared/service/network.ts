@@ -25,23 +25,16 @@ export function setOnline(value: boolean): void {
 }
 
 /** The native side lets pages reach the service's hosts only. */
-const isRefusedHost = (error: unknown) =>
-  errorText(error).startsWith("url not allowed");
+const isRefusedHost = (error: unknown) => errorText(error).startsWith("url not allowed");
 
 /** Every request goes through here, so that the interface knows whether the service can be reached. */
-export async function netFetch(
-  url: string,
-  options: http.FetchOptions = {},
-): Promise<Response> {
+export async function netFetch(url: string, options: http.FetchOptions = {}): Promise<Response> {
   try {
-    const response = await (isApp
-      ? http.fetch(url, options)
-      : fetch(url, { ...options, credentials: "include" }));
+    const response = await (isApp ? http.fetch(url, options) : fetch(url, { ...options, credentials: "include" }));
     if (!GATEWAY_FAILURES.includes(response.status)) setOnline(true);
     return response;
   } catch (error) {
-    if (options.signal?.aborted || isAbortError(error) || isRefusedHost(error))
-      throw error;
+    if (options.signal?.aborted || isAbortError(error) || isRefusedHost(error)) throw error;
     setOnline(false);
     throw new OfflineError();
   }

@@ -19,27 +19,15 @@ const STATE_BYTES = 24;
 
 export async function startOAuth(provider: Provider): Promise<void> {
   const bytes = crypto.getRandomValues(new Uint8Array(STATE_BYTES));
-  const state = Array.from(bytes, (byte) =>
-    byte.toString(16).padStart(2, "0"),
-  ).join("");
-  localStorage.setItem(
-    ATTEMPT_KEY,
-    JSON.stringify({ state, p: provider, at: Date.now() } satisfies Attempt),
-  );
-  await openExternal(
-    `${WEB}/api/auth/oauth/${provider}/start?app=desktop&app_state=${state}`,
-  );
+  const state = Array.from(bytes, (byte) => byte.toString(16).padStart(2, "0")).join("");
+  localStorage.setItem(ATTEMPT_KEY, JSON.stringify({ state, p: provider, at: Date.now() } satisfies Attempt));
+  await openExternal(`${WEB}/api/auth/oauth/${provider}/start?app=desktop&app_state=${state}`);
 }
 
 /** Anyone can open a deep link; only the state shows that it answers the attempt made here. */
 function isAwaited(state: string | null): boolean {
-  const attempt: Partial<Attempt> =
-    parseObject(localStorage.getItem(ATTEMPT_KEY) ?? "") ?? {};
-  return (
-    Boolean(state) &&
-    state === attempt.state &&
-    Date.now() - (attempt.at ?? 0) <= ATTEMPT_LIFE_MS
-  );
+  const attempt: Partial<Attempt> = parseObject(localStorage.getItem(ATTEMPT_KEY) ?? "") ?? {};
+  return Boolean(state) && state === attempt.state && Date.now() - (attempt.at ?? 0) <= ATTEMPT_LIFE_MS;
 }
 
 function providerErrorText(error: string): string {
@@ -55,9 +43,7 @@ export async function finishOAuth(callbackUrl: string) {
   // A stray link leaves the attempt in place, so that the right one can still finish it.
   const state = query.get("state");
   if (!isAwaited(state))
-    throw new Error(
-      "Ссылка входа устарела или открыта не из этого окна - нажмите «Войти через…» ещё раз",
-    );
+    throw new Error("Ссылка входа устарела или открыта не из этого окна - нажмите «Войти через…» ещё раз");
   localStorage.removeItem(ATTEMPT_KEY);
 
   const error = query.get("error");
@@ -65,14 +51,8 @@ export async function finishOAuth(callbackUrl: string) {
   const code = query.get("code");
   if (!code) throw new Error("Сервер не вернул код входа");
 
-  const reply = await postAuth<Grant>("/api/auth/app/exchange", {
-    code,
-    state,
-  });
-  if (!reply.ok)
-    throw new Error(
-      refusalText(reply, "Не получилось войти - попробуйте ещё раз"),
-    );
+  const reply = await postAuth<Grant>("/api/auth/app/exchange", { code, state });
+  if (!reply.ok) throw new Error(refusalText(reply, "Не получилось войти - попробуйте ещё раз"));
   if (!reply.data.token) return exchangeSession(reply.cookie);
   await setToken(reply.data.token);
   return reply.data.user;

@@ -15,20 +15,11 @@ export interface RawOptions {
 export const bearer = (token: string | null): Record<string, string> =>
   token ? { Authorization: `Bearer ${token}` } : {};
 
-export const authHeaders = (extra: Record<string, string> = {}) => ({
-  ...bearer(currentToken()),
-  ...extra,
-});
+export const authHeaders = (extra: Record<string, string> = {}) => ({ ...bearer(currentToken()), ...extra });
 
 /** A request with the session token. The status is the caller's to judge. */
-export function apiRaw(
-  path: string,
-  { method, json, signal, ...raw }: RawOptions = {},
-): Promise<Response> {
-  const { body, type } =
-    json === undefined
-      ? raw
-      : { body: JSON.stringify(json), type: "application/json" };
+export function apiRaw(path: string, { method, json, signal, ...raw }: RawOptions = {}): Promise<Response> {
+  const { body, type } = json === undefined ? raw : { body: JSON.stringify(json), type: "application/json" };
   return netFetch(API_BASE + path, {
     method: method ?? (body === undefined ? "GET" : "POST"),
     headers: authHeaders(type ? { "Content-Type": type } : {}),

@@ -12,12 +12,7 @@ let lastCheckAt = 0;
 /** One 401 may concern that request alone, so the service is asked whether the whole session is over. */
 export async function checkSession(refusedPath: string): Promise<void> {
   const token = currentToken();
-  if (
-    !token ||
-    refusedPath.startsWith("/api/auth/") ||
-    refusedPath === "/api/me"
-  )
-    return;
+  if (!token || refusedPath.startsWith("/api/auth/") || refusedPath === "/api/me") return;
   if (checking || Date.now() - lastCheckAt < CHECK_INTERVAL_MS) return;
   checking = true;
   lastCheckAt = Date.now();

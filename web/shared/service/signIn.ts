@@ -19,10 +19,7 @@ export class Need2FA extends Error {
 }
 
 function refusal(reply: Reply, fallback: string): Error {
-  if (reply.data.need2fa)
-    return new Need2FA(
-      refusalText(reply, "Введите код из приложения-аутентификатора"),
-    );
+  if (reply.data.need2fa) return new Need2FA(refusalText(reply, "Введите код из приложения-аутентификатора"));
   return new Error(refusalText(reply, fallback));
 }
 
@@ -34,36 +31,19 @@ export async function passwordAuth(
   otp?: string,
   code?: string,
 ) {
-  const reply = await postAuth<{ email: string }>("/api/auth/password", {
-    email,
-    password,
-    mode,
-    otp,
-    code,
-  });
+  const reply = await postAuth<{ email: string }>("/api/auth/password", { email, password, mode, otp, code });
   if (reply.data.needCode) {
     const sentTo = reply.data.email || email;
-    throw new NeedCode(
-      refusalText(reply, `Отправили код на ${sentTo} - введите его`),
-      sentTo,
-    );
+    throw new NeedCode(refusalText(reply, `Отправили код на ${sentTo} - введите его`), sentTo);
   }
   if (reply.ok) return exchangeSession(reply.cookie);
-  throw refusal(
-    reply,
-    reply.data.status === 429
-      ? "Слишком часто - подождите минуту"
-      : "Не получилось войти",
-  );
+  throw refusal(reply, reply.data.status === 429 ? "Слишком часто - подождите минуту" : "Не получилось войти");
 }
 
 /** A service under test answers with the code that it would have mailed. */
 export async function sendCode(email: string): Promise<string | null> {
-  const reply = await postAuth<{ devCode: string }>("/api/auth/code", {
-    email,
-  });
-  if (!reply.ok)
-    throw new Error(refusalText(reply, "Не удалось отправить код"));
+  const reply = await postAuth<{ devCode: string }>("/api/auth/code", { email });
+  if (!reply.ok) throw new Error(refusalText(reply, "Не удалось отправить код"));
   return reply.data.devCode || null;
 }
 

@@ -1,11 +1,5 @@
 import { describe, expect, test, vi } from "vitest";
-import {
-  aMessage,
-  fakeService,
-  fakeStream,
-  reply,
-  streamOf,
-} from "@/shared/testing";
+import { aMessage, fakeService, fakeStream, reply, streamOf } from "@/shared/testing";
 import { apiStream, followLive, stopOnServer, streamChat } from ".";
 
 const text = { e: "text", id: "m", t: "Привет" };
@@ -20,8 +14,7 @@ describe("apiStream", () => {
     const reading = apiStream("/api/x", {}, onEvent);
 
     stream.write('{"n":1}\n \nnot json\n{"n":2}\n');
-    for (const byte of new TextEncoder().encode(`${JSON.stringify(text)}\n`))
-      stream.write(Uint8Array.of(byte));
+    for (const byte of new TextEncoder().encode(`${JSON.stringify(text)}\n`)) stream.write(Uint8Array.of(byte));
     await vi.waitFor(() => expect(onEvent).toHaveBeenCalledTimes(3));
     stream.write('{"unfinished":true}');
     stream.end();
@@ -32,39 +25,26 @@ describe("apiStream", () => {
 
   test("fails on a refusal, a cut and an abort, after which nothing more is delivered", async () => {
     const request = { models: ["auto"], content: "?" };
-    const service = fakeService({
-      "POST /api/chat": reply(429, { error: "Лимит исчерпан" }),
-    });
-    await expect(streamChat(request, () => {})).rejects.toMatchObject({
-      status: 429,
-      message: "Лимит исчерпан",
-    });
+    const service = fakeService({ "POST /api/chat": reply(429, { error: "Лимит исчерпан" }) });
+    await expect(streamChat(request, () => {})).rejects.toMatchObject({ status: 429, message: "Лимит исчерпан" });
 
     const stream = fakeStream();
     service.on("POST /api/chat", stream.response);
     stream.send(text);
-    await expect(streamChat(request, stream.cut)).rejects.toThrow(
-      "connection lost",
-    );
+    await expect(streamChat(request, stream.cut)).rejects.toThrow("connection lost");
 
     service.on("POST /api/chat", streamOf(text, text));
     const stop = new AbortController();
     const onEvent = vi.fn(() => stop.abort());
-    await expect(
-      streamChat(request, onEvent, stop.signal),
-    ).rejects.toMatchObject({ name: "AbortError" });
+    await expect(streamChat(request, onEvent, stop.signal)).rejects.toMatchObject({ name: "AbortError" });
     expect(onEvent).toHaveBeenCalledOnce();
   });
 });
 
 test("a stop is sent only when it names something", () => {
   const service = fakeService();
-  for (const answers of [{}, { ids: [] }, { rid: "r1" }, { ids: ["m"] }])
-    stopOnServer(answers);
-  expect(service.sent("POST /api/chat/stop").map(({ body }) => body)).toEqual([
-    { rid: "r1" },
-    { ids: ["m"] },
-  ]);
+  for (const answers of [{}, { ids: [] }, { rid: "r1" }, { ids: ["m"] }]) stopOnServer(answers);
+  expect(service.sent("POST /api/chat/stop").map(({ body }) => body)).toEqual([{ rid: "r1" }, { ids: ["m"] }]);
 });
 
 describe("followLive", () => {
@@ -85,11 +65,7 @@ describe("followLive", () => {
   }
 
   test.each([
-    [
-      "the finished message",
-      streamOf({ e: "end", message: finished }),
-      finished,
-    ],
+    ["the finished message", streamOf({ e: "end", message: finished }), finished],
     ["an end without one", streamOf({ e: "end" }), null],
     ["a 404", reply(404), null],
     ["a 401", reply(401), null],
@@ -119,10 +95,7 @@ describe("followLive", () => {
     await vi.advanceTimersByTimeAsync(7_000);
     expect(await result).toEqual(finished);
     expect(seconds).toEqual([0, 1, 3, 4, 7]);
-    expect(onEvent.mock.calls.flat()).toEqual([
-      text,
-      { e: "snapshot", id: "m", content: "Гото", sources: [] },
-    ]);
+    expect(onEvent.mock.calls.flat()).toEqual([text, { e: "snapshot", id: "m", content: "Гото", sources: [] }]);
   });
 
   test.each([

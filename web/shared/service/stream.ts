@@ -2,19 +2,13 @@ import { checkedRequest } from "./api";
 import { parseObject } from "./reply";
 
 /** One JSON object a line. Lines that do not parse are skipped, and so is a last one without its line feed. */
-export async function* readEvents<Event>({
-  body,
-}: Response): AsyncGenerator<Event> {
+export async function* readEvents<Event>({ body }: Response): AsyncGenerator<Event> {
   if (!body) return;
   const reader = body.getReader();
   const decoder = new TextDecoder();
   let unfinished = "";
   try {
-    for (
-      let chunk = await reader.read();
-      !chunk.done;
-      chunk = await reader.read()
-    ) {
+    for (let chunk = await reader.read(); !chunk.done; chunk = await reader.read()) {
       const lines = decoder.decode(chunk.value, { stream: true }).split("\n");
       lines[0] = unfinished + lines[0];
       unfinished = lines.pop() ?? "";

@@ -2,29 +2,10 @@ import "@/shared/testing/inApp";
 import { beforeEach, expect, test, vi } from "vitest";
 import type { Channel } from "@/shared/native";
 import { fakeBridge, fakeService, reply } from "@/shared/testing";
-import {
-  mediaUrl,
-  openRemoteFile,
-  saveFile,
-  saveUrlAs,
-  setToken,
-  upload,
-  uploadStream,
-} from ".";
+import { mediaUrl, openRemoteFile, saveFile, saveUrlAs, setToken, upload, uploadStream } from ".";
 
-const photo = {
-  name: "a.png",
-  type: "image/png",
-  data: Uint8Array.of(1, 2),
-  path: "/home/a.png",
-};
-const video = {
-  name: "b.mp4",
-  type: "video/mp4",
-  data: new Uint8Array(),
-  path: "/home/b.mp4",
-  size: 6e6,
-};
+const photo = { name: "a.png", type: "image/png", data: Uint8Array.of(1, 2), path: "/home/a.png" };
+const video = { name: "b.mp4", type: "video/mp4", data: new Uint8Array(), path: "/home/b.mp4", size: 6e6 };
 
 beforeEach(() => setToken("secret"));
 
@@ -49,9 +30,7 @@ test("a lazily read file goes from disk, with progress", async () => {
     },
   });
   const onProgress = vi.fn();
-  expect(await upload(video, null, { id: "u1", onProgress })).toEqual({
-    url: "/files/b",
-  });
+  expect(await upload(video, null, { id: "u1", onProgress })).toEqual({ url: "/files/b" });
   expect(onProgress).toHaveBeenCalledWith(1, 6);
   expect(native.calls("upload_file")).toMatchObject([
     {
@@ -66,10 +45,7 @@ test("a lazily read file goes from disk, with progress", async () => {
 
   native.on("upload_file", { status: 300, body: "" });
   await expect(upload(video)).rejects.toThrow("Ошибка 300");
-  expect(await uploadStream("/api/raw", video, "u2")).toMatchObject({
-    status: 300,
-    data: {},
-  });
+  expect(await uploadStream("/api/raw", video, "u2")).toMatchObject({ status: 300, data: {} });
   expect(native.calls("upload_file").at(-1)).not.toHaveProperty("form");
 });
 
@@ -80,31 +56,19 @@ test.each([
   ["https://app.service.test@evil.test/a", false],
   ["http://service.test/a", false],
 ])("saving %s sends the token: %s", async (url, isOwn) => {
-  const native = fakeBridge({
-    download_save: true,
-    "plugin:dialog|save": "/home/a",
-  });
+  const native = fakeBridge({ download_save: true, "plugin:dialog|save": "/home/a" });
   const service = fakeService({ "GET /a": () => new Response("bytes") });
   expect(await saveFile(url, "a")).toBe(true);
-  expect(native.calls("download_save")).toMatchObject(
-    isOwn ? [{ url: mediaUrl(url), token: "secret" }] : [],
-  );
-  expect(
-    service.sent().map(({ headers }) => headers.has("authorization")),
-  ).toEqual(isOwn ? [] : [false]);
+  expect(native.calls("download_save")).toMatchObject(isOwn ? [{ url: mediaUrl(url), token: "secret" }] : []);
+  expect(service.sent().map(({ headers }) => headers.has("authorization"))).toEqual(isOwn ? [] : [false]);
 });
 
-test.each([saveUrlAs, openRemoteFile])(
-  "an error page is never taken for the file (%#)",
-  async (take) => {
-    const native = fakeBridge({ "plugin:dialog|save": "/home/a" });
-    fakeService();
-    await expect(take("https://other.test/a.png", "a.png")).rejects.toThrow(
-      "Ошибка 404",
-    );
-    expect(native.calls("plugin:fs|write_file")).toEqual([]);
-  },
-);
+test.each([saveUrlAs, openRemoteFile])("an error page is never taken for the file (%#)", async (take) => {
+  const native = fakeBridge({ "plugin:dialog|save": "/home/a" });
+  fakeService();
+  await expect(take("https://other.test/a.png", "a.png")).rejects.toThrow("Ошибка 404");
+  expect(native.calls("plugin:fs|write_file")).toEqual([]);
+});
 
 test("the name of an opened file cannot leave the temporary folder", async () => {
   const native = fakeBridge({
@@ -113,9 +77,7 @@ test("the name of an opened file cannot leave the temporary folder", async () =>
   });
   fakeService({ "GET /a": new Response("bytes") });
   await openRemoteFile("https://other.test/a", "/../a:b.png");
-  const written = [
-    { path: expect.stringMatching(/^\/tmp\/qorn-\d+- \.\. a b\.png$/) },
-  ];
+  const written = [{ path: expect.stringMatching(/^\/tmp\/qorn-\d+- \.\. a b\.png$/) }];
   expect(native.calls("plugin:fs|write_file")).toMatchObject(written);
   expect(native.calls("plugin:opener|open_path")).toEqual(written);
 });

@@ -127,13 +127,7 @@ export interface Message {
 }
 
 export type StreamEvent =
-  | {
-      e: "chat";
-      chatId: string;
-      isNew: boolean;
-      questionId: string;
-      attachments?: Attachment[];
-    }
+  | { e: "chat"; chatId: string; isNew: boolean; questionId: string; attachments?: Attachment[] }
   | { e: "auto"; model: string }
   | { e: "start"; id: string; model: string; auto?: string }
   | { e: "text"; id: string; t: string }
@@ -146,7 +140,4 @@ export type StreamEvent =
   | { e: "error"; id: string; message: string }
   | { e: "title"; chatId: string; title: string }
   // Only when following a live answer: all that it holds so far.
-  | ({ e: "snapshot" } & Pick<
-      Message,
-      "id" | "content" | "reasoning" | "sources"
-    >);
+  | ({ e: "snapshot" } & Pick<Message, "id" | "content" | "reasoning" | "sources">);

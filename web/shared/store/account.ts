@@ -1,10 +1,4 @@
-import {
-  api,
-  type Chat,
-  currentToken,
-  type Me,
-  sessionExpired,
-} from "@/shared/service";
+import { api, type Chat, currentToken, type Me, sessionExpired } from "@/shared/service";
 import { cacheGet, cacheSet, clearLocalData } from "./cache";
 import { refreshChats } from "./chats";
 import { clearPending } from "./pending";
@@ -14,10 +8,7 @@ const forgetUser = () => clearLocalData().catch(() => {});
 
 /** Shows what the last run knew, until the service answers. */
 export async function loadCachedStore(): Promise<void> {
-  const [me, chats] = await Promise.all([
-    cacheGet<Me>("me"),
-    cacheGet<Chat[]>("chats"),
-  ]);
+  const [me, chats] = await Promise.all([cacheGet<Me>("me"), cacheGet<Chat[]>("chats")]);
   setStore({ ...(me && { me }), ...(chats && { chats }) });
 }
 

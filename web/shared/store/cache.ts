@@ -9,8 +9,7 @@ const BROWSER_PREFIX = "c_";
 const USER_KEYS = /^(qorn_(disk|root|drafts)_|qorn_ide_chat$|qorn-sb-layout$)/;
 
 function removeLocalKeys(matches: (key: string) => boolean): void {
-  for (const key of Object.keys(localStorage).filter(matches))
-    localStorage.removeItem(key);
+  for (const key of Object.keys(localStorage).filter(matches)) localStorage.removeItem(key);
 }
 
 const browserCache: store.KeyValueStore = {
@@ -18,8 +17,7 @@ const browserCache: store.KeyValueStore = {
     const text = localStorage.getItem(BROWSER_PREFIX + key);
     return text === null ? undefined : JSON.parse(text);
   },
-  set: async (key, value) =>
-    localStorage.setItem(BROWSER_PREFIX + key, JSON.stringify(value)),
+  set: async (key, value) => localStorage.setItem(BROWSER_PREFIX + key, JSON.stringify(value)),
   clear: async () => removeLocalKeys((key) => key.startsWith(BROWSER_PREFIX)),
   save: async () => {},
 };
@@ -27,16 +25,12 @@ const browserCache: store.KeyValueStore = {
 let opening: Promise<store.KeyValueStore> | undefined;
 
 function open(): Promise<store.KeyValueStore> {
-  opening ??= isApp
-    ? store.load("cache.json", { autoSave: AUTO_SAVE_MS })
-    : Promise.resolve(browserCache);
+  opening ??= isApp ? store.load("cache.json", { autoSave: AUTO_SAVE_MS }) : Promise.resolve(browserCache);
   return opening;
 }
 
 /** Null is an entry that was dropped. */
-export function cacheGet<Value>(
-  key: string,
-): Promise<Value | null | undefined> {
+export function cacheGet<Value>(key: string): Promise<Value | null | undefined> {
   return open()
     .then((cache) => cache.get<Value | null>(key))
     .catch(() => undefined);

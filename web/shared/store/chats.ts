@@ -24,5 +24,4 @@ export async function refreshChats(): Promise<void> {
 }
 
 /** A failure finds nothing. */
-export const searchChats = async (query: string) =>
-  (await fetchChats(`?q=${encodeURIComponent(query)}`)) ?? [];
+export const searchChats = async (query: string) => (await fetchChats(`?q=${encodeURIComponent(query)}`)) ?? [];

@@ -9,23 +9,14 @@ const ORDER_KEY = "m_order";
 
 const keyOf = (chatId: string) => `m_${chatId}`;
 
-export const loadCachedMessages = async (chatId: string) =>
-  (await cacheGet<Message[]>(keyOf(chatId))) ?? null;
+export const loadCachedMessages = async (chatId: string) => (await cacheGet<Message[]>(keyOf(chatId))) ?? null;
 
 // Two chats reordering the list at once would lose one of them, and its entry would never be dropped.
 let reordering = Promise.resolve();
 
 /** A half-written answer is left out: shown from the cache, it would never finish. */
-export async function cacheMessages(
-  chatId: string,
-  messages: readonly Message[],
-): Promise<void> {
-  await cacheSet(
-    keyOf(chatId),
-    messages
-      .filter(({ status }) => status !== "streaming")
-      .slice(-MAX_MESSAGES),
-  );
+export async function cacheMessages(chatId: string, messages: readonly Message[]): Promise<void> {
+  await cacheSet(keyOf(chatId), messages.filter(({ status }) => status !== "streaming").slice(-MAX_MESSAGES));
   reordering = reordering.then(() => moveToFront(chatId));
   await reordering;
 }

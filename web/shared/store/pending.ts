@@ -35,8 +35,7 @@ export function trackPending(messageId: string): void {
 }
 
 export function trackPendingIn(messages: readonly Message[]): void {
-  for (const { id, status } of messages)
-    if (status === "pending") trackPending(id);
+  for (const { id, status } of messages) if (status === "pending") trackPending(id);
 }
 
 export function dropPending(messageId: string): void {

@@ -1,13 +1,7 @@
 import "@/shared/testing/inApp";
 import { expect, onTestFinished, test, vi } from "vitest";
 import { modelsOfKind } from "@/shared/catalog";
-import {
-  aMessage,
-  collectEvents,
-  fakeBridge,
-  fakeService,
-  reply,
-} from "@/shared/testing";
+import { aMessage, collectEvents, fakeBridge, fakeService, reply } from "@/shared/testing";
 // Compiled here, so that the first test does not pay for it.
 import ".";
 
@@ -26,51 +20,33 @@ async function mainWindow({ focused = true } = {}) {
   vi.spyOn(document, "hasFocus").mockReturnValue(focused);
   store.startPendingPoller();
   store.startPendingPoller();
-  return {
-    native,
-    store,
-    service: fakeService(),
-    updates: collectEvents("msg-update"),
-  };
+  return { native, store, service: fakeService(), updates: collectEvents("msg-update") };
 }
 
 test.each([
   [8, true, { model_id: song?.id }, null],
-  [
-    20,
-    true,
-    { model_id: song?.id },
-    ["Песня готова", `${song?.name} закончил генерацию`],
-  ],
+  [20, true, { model_id: song?.id }, ["Песня готова", `${song?.name} закончил генерацию`]],
   [8, false, {}, ["Картинка готова", "Модель закончил генерацию"]],
   [8, false, { status: "error", error: "Отказ" }, ["Не получилось", "Отказ"]],
   [8, false, { status: "error" }, ["Не получилось", "Модель не справилась"]],
-] as const)(
-  "finished after %i s, focused: %s, as %j",
-  async (seconds, focused, values, notice) => {
-    const { native, store, service, updates } = await mainWindow({ focused });
-    const counts = collectEvents("pending-count");
-    service.on("GET /api/messages/m", aMessage({ status: "pending" }));
-    store.trackPendingIn([
-      aMessage({ id: "m", status: "pending" }),
-      aMessage({ id: "other" }),
-    ]);
-    await vi.advanceTimersByTimeAsync(seconds * 1000);
-    expect(service.sent()).toHaveLength(seconds / 4);
+] as const)("finished after %i s, focused: %s, as %j", async (seconds, focused, values, notice) => {
+  const { native, store, service, updates } = await mainWindow({ focused });
+  const counts = collectEvents("pending-count");
+  service.on("GET /api/messages/m", aMessage({ status: "pending" }));
+  store.trackPendingIn([aMessage({ id: "m", status: "pending" }), aMessage({ id: "other" })]);
+  await vi.advanceTimersByTimeAsync(seconds * 1000);
+  expect(service.sent()).toHaveLength(seconds / 4);
 
-    const finished = aMessage({ id: "m", ...values });
-    service.on("GET /api/messages/m", finished);
-    await vi.advanceTimersByTimeAsync(8_000);
-    expect(updates).toEqual([finished]);
-    expect(counts).toEqual([1, 0]);
-    expect(service.sent("GET /api/me")).toHaveLength(1);
-    expect(native.calls("notify_open")).toEqual(
-      notice
-        ? [{ title: notice[0], body: notice[1], action: "go-7", arg: null }]
-        : [],
-    );
-  },
-);
+  const finished = aMessage({ id: "m", ...values });
+  service.on("GET /api/messages/m", finished);
+  await vi.advanceTimersByTimeAsync(8_000);
+  expect(updates).toEqual([finished]);
+  expect(counts).toEqual([1, 0]);
+  expect(service.sent("GET /api/me")).toHaveLength(1);
+  expect(native.calls("notify_open")).toEqual(
+    notice ? [{ title: notice[0], body: notice[1], action: "go-7", arg: null }] : [],
+  );
+});
 
 test.each([
   ["a 404", reply(404), 0],
@@ -88,10 +64,7 @@ test.each([
 
 test("a reply slower than a round is reported once", async () => {
   const { store, service, updates } = await mainWindow();
-  service.on(
-    "GET /api/messages/m",
-    () => new Promise((resolve) => setTimeout(resolve, 5_000, aMessage())),
-  );
+  service.on("GET /api/messages/m", () => new Promise((resolve) => setTimeout(resolve, 5_000, aMessage())));
   store.trackPending("m");
   await vi.advanceTimersByTimeAsync(20_000);
   expect(updates).toHaveLength(1);
@@ -110,11 +83,8 @@ test("a chat window hands its generations to the main window and hears of their 
 
   history.replaceState(null, "", "/");
   const main = await mainWindow();
-  for (const { event, payload } of native.calls("plugin:event|emit"))
-    main.native.emit(String(event), payload);
+  for (const { event, payload } of native.calls("plugin:event|emit")) main.native.emit(String(event), payload);
   main.service.on("GET /api/messages/m", aMessage());
   await vi.advanceTimersByTimeAsync(4_000);
-  expect(main.native.calls("plugin:event|emit")).toEqual([
-    { event: "msg-update-remote", payload: aMessage() },
-  ]);
+  expect(main.native.calls("plugin:event|emit")).toEqual([{ event: "msg-update-remote", payload: aMessage() }]);
 });

@@ -3,12 +3,7 @@ import { disposeLater, emitEvent, notify, onEvent } from "@/shared/desktop";
 import { emit } from "@/shared/events";
 import { ApiError, api, type Message } from "@/shared/service";
 import { refreshMe } from "./account";
-import {
-  dropPending,
-  pendingSince,
-  TRACK_EVENT,
-  trackPending,
-} from "./pending";
+import { dropPending, pendingSince, TRACK_EVENT, trackPending } from "./pending";
 
 const POLL_INTERVAL_MS = 4_000;
 
@@ -18,11 +13,7 @@ const ATTENTION_SPAN_MS = 20_000;
 const FINISHED_EVENT = "msg-update-remote";
 const OPEN_MEDIA_LIBRARY = { action: "go-7" };
 
-const READY_TITLES: Record<string, string> = {
-  video: "Видео готово",
-  music: "Песня готова",
-  voice: "Озвучка готова",
-};
+const READY_TITLES: Record<string, string> = { video: "Видео готово", music: "Песня готова", voice: "Озвучка готова" };
 
 let started = false;
 
@@ -38,25 +29,16 @@ export function startPendingPoller(): void {
 
 /** For a chat window: hears of the generations that the main window saw finish. Returns the stop function. */
 export const relayPending = () =>
-  disposeLater(
-    onEvent<Message>(FINISHED_EVENT, (message) => emit("msg-update", message)),
-  );
+  disposeLater(onEvent<Message>(FINISHED_EVENT, (message) => emit("msg-update", message)));
 
 async function poll(id: string): Promise<void> {
   try {
-    const message = await api<Message>(
-      `/api/messages/${encodeURIComponent(id)}`,
-    );
+    const message = await api<Message>(`/api/messages/${encodeURIComponent(id)}`);
     // Meanwhile the session may have ended, or a quicker round have reported this message.
     const since = pendingSince.get(id);
-    if (since !== undefined && message.status && message.status !== "pending")
-      finish(id, message, since);
+    if (since !== undefined && message.status && message.status !== "pending") finish(id, message, since);
   } catch (error) {
-    if (
-      error instanceof ApiError &&
-      (error.status === 404 || error.status === 403)
-    )
-      dropPending(id);
+    if (error instanceof ApiError && (error.status === 404 || error.status === 403)) dropPending(id);
   }
 }
 
@@ -74,10 +56,6 @@ function finish(id: string, message: Message, since: number): void {
 function noticeOf({ status, error, model_id }: Message) {
   const model = MODEL_BY_ID[model_id ?? ""];
   const name = model?.name ?? "Модель";
-  if (status === "error")
-    return { title: "Не получилось", body: error || `${name} не справилась` };
-  return {
-    title: READY_TITLES[model?.kind ?? ""] ?? "Картинка готова",
-    body: `${name} закончил генерацию`,
-  };
+  if (status === "error") return { title: "Не получилось", body: error || `${name} не справилась` };
+  return { title: READY_TITLES[model?.kind ?? ""] ?? "Картинка готова", body: `${name} закончил генерацию` };
 }

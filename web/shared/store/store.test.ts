@@ -1,12 +1,6 @@
 import { beforeEach, describe, expect, test, vi } from "vitest";
 import { type Message, type StreamEvent, setToken } from "@/shared/service";
-import {
-  aChat,
-  aMessage,
-  collectEvents,
-  fakeService,
-  reply,
-} from "@/shared/testing";
+import { aChat, aMessage, collectEvents, fakeService, reply } from "@/shared/testing";
 import {
   applyStreamEvent,
   cacheGet,
@@ -60,12 +54,7 @@ describe("the account", () => {
 
     await refreshMe();
     expect(getStore().chats).toEqual([]);
-    expect(Object.keys(localStorage).sort()).toEqual([
-      "c_me",
-      "qorn_ide_font",
-      "qorn_token",
-      "theme",
-    ]);
+    expect(Object.keys(localStorage).sort()).toEqual(["c_me", "qorn_ide_font", "qorn_token", "theme"]);
     expect(service.sent("GET /api/chats")).toHaveLength(1);
   });
 
@@ -82,10 +71,7 @@ describe("the account", () => {
 
   test("replies that arrive after signing out are dropped", async () => {
     const signOut = () => setToken(null).then(resetStore);
-    fakeService({
-      "GET /api/me": anna,
-      "GET /api/chats": { chats: [aChat()] },
-    });
+    fakeService({ "GET /api/me": anna, "GET /api/chats": { chats: [aChat()] } });
     await Promise.all([refreshMe(), refreshChats(), signOut()]);
     expect(getStore()).toEqual({ authed: false, me: null, chats: [] });
     expect(Object.keys(localStorage)).toEqual([]);
@@ -94,33 +80,24 @@ describe("the account", () => {
 
 describe("the message cache", () => {
   test("keeps the last 80 messages that are not streaming", async () => {
-    const messages = Array.from({ length: 100 }, (_, index) =>
-      aMessage({ id: `m${index}` }),
-    );
+    const messages = Array.from({ length: 100 }, (_, index) => aMessage({ id: `m${index}` }));
     await cacheMessages("c", [...messages, aMessage({ status: "streaming" })]);
     expect(await loadCachedMessages("c")).toEqual(messages.slice(20));
   });
 
   test("keeps the 30 chats written last, even when they are written at once", async () => {
-    await Promise.all(
-      Array.from({ length: 30 }, (_, index) => cacheMessages(`c${index}`, [])),
-    );
+    await Promise.all(Array.from({ length: 30 }, (_, index) => cacheMessages(`c${index}`, [])));
     await cacheMessages("c0", []);
     expect(await loadCachedMessages("c1")).toEqual([]);
     await cacheMessages("c30", []);
-    expect(
-      await Promise.all(["c0", "c1", "c2"].map(loadCachedMessages)),
-    ).toEqual([[], null, []]);
+    expect(await Promise.all(["c0", "c1", "c2"].map(loadCachedMessages))).toEqual([[], null, []]);
     expect(await cacheGet("m_order")).toHaveLength(30);
   });
 });
 
 describe("stream events", () => {
   const play = (events: StreamEvent[]) =>
-    events.reduce(
-      (messages: Message[], event) => applyStreamEvent(messages, event, "q"),
-      [],
-    );
+    events.reduce((messages: Message[], event) => applyStreamEvent(messages, event, "q"), []);
 
   test("build each answer apart", () => {
     const source = { url: "https://a.test", title: "А" };
@@ -143,20 +120,10 @@ describe("stream events", () => {
       { e: "error", id: "b", message: "Сбой" },
     ]);
     expect(messages).toMatchObject([
-      {
-        content: "Привет",
-        reasoning: "Хм",
-        sources: [source, source],
-        media,
-        status: "done",
-        group_id: "q",
-      },
+      { content: "Привет", reasoning: "Хм", sources: [source, source], media, status: "done", group_id: "q" },
       { content: "Вот", model_id: "two", status: "error", error: "Сбой" },
     ]);
-    expect(messages.map(({ params }) => params)).toEqual([
-      { auto: "код", mcp: { log } },
-      null,
-    ]);
+    expect(messages.map(({ params }) => params)).toEqual([{ auto: "код", mcp: { log } }, null]);
   });
 
   test("reach the poller and the cached chat list", async () => {

@@ -12,8 +12,7 @@ const store = createStore<AppStore>({ me: null, chats: [], authed: null });
 
 export const getStore = store.get;
 
-export const setStore = (change: Partial<AppStore>) =>
-  store.set({ ...store.get(), ...change });
+export const setStore = (change: Partial<AppStore>) => store.set({ ...store.get(), ...change });
 
 /** The store changes rarely, so every reader renders on every change, and a selector may build a new value. */
 export function useStore<Value>(select: (store: AppStore) => Value): Value {

@@ -11,10 +11,7 @@ export function storedTheme(): Theme {
 }
 
 export function applyTheme(theme: Theme): void {
-  const isDark =
-    theme === "system"
-      ? matchMedia("(prefers-color-scheme: dark)").matches
-      : theme === "dark";
+  const isDark = theme === "system" ? matchMedia("(prefers-color-scheme: dark)").matches : theme === "dark";
   document.documentElement.dataset.theme = isDark ? "dark" : "light";
   void setWindowTheme(theme === "system" ? null : theme);
 }

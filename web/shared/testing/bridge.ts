@@ -4,8 +4,7 @@ type Args = Record<string, unknown>;
 type Listener = (payload: unknown) => void;
 
 /** A command's answer, an `Error` for it to fail with, or a function of its arguments that gives either. */
-type Answer =
-  ((args: Args) => unknown) | object | string | number | boolean | null;
+type Answer = ((args: Args) => unknown) | object | string | number | boolean | null;
 
 export interface FakeBridge {
   on(command: string, answer: Answer): void;
@@ -24,8 +23,7 @@ export function fakeBridge(answers: Record<string, Answer> = {}): FakeBridge {
   const stored = new Map<unknown, unknown>();
 
   function emit(name: unknown, payload: unknown = null) {
-    for (const { event, listener } of [...listeners])
-      if (event === name) listener(payload);
+    for (const { event, listener } of [...listeners]) if (event === name) listener(payload);
   }
 
   const table: Record<string, Answer> = {
@@ -39,24 +37,17 @@ export function fakeBridge(answers: Record<string, Answer> = {}): FakeBridge {
   async function invoke(command: string, args: object): Promise<unknown> {
     calls.push({ command, args: { ...args } });
     const answer = table[command];
-    const result: unknown = await (typeof answer === "function"
-      ? answer({ ...args })
-      : answer);
+    const result: unknown = await (typeof answer === "function" ? answer({ ...args }) : answer);
     if (result instanceof Error) throw result;
     return result ?? null;
   }
 
   window.__qorn = {
-    service: {
-      appOrigin: "https://app.service.test",
-      siteOrigin: "https://service.test",
-    },
+    service: { appOrigin: "https://app.service.test", siteOrigin: "https://service.test" },
     invoke,
     async invokeWithBytes(command, args, body) {
       const result = await invoke(command, body ? { ...args, body } : args);
-      return ArrayBuffer.isView(result)
-        ? new Response(result as BufferSource)
-        : Response.json(result);
+      return ArrayBuffer.isView(result) ? new Response(result as BufferSource) : Response.json(result);
     },
     async listen(event, listener) {
       const entry = { event, listener };
@@ -69,8 +60,7 @@ export function fakeBridge(answers: Record<string, Answer> = {}): FakeBridge {
     on(command, answer) {
       table[command] = answer;
     },
-    calls: (name) =>
-      calls.filter(({ command }) => command === name).map(({ args }) => args),
+    calls: (name) => calls.filter(({ command }) => command === name).map(({ args }) => args),
     emit,
     stored,
   };

@@ -4,9 +4,7 @@ import { beforeEach, vi } from "vitest";
 import { fakeBridge } from "./bridge";
 
 // Requests skip the bridge, so that `fakeService` answers them on both sides.
-vi.mock("@/shared/native/http", () => ({
-  fetch: (url: string, options: RequestInit) => fetch(url, options),
-}));
+vi.mock("@/shared/native/http", () => ({ fetch: (url: string, options: RequestInit) => fetch(url, options) }));
 
 fakeBridge();
 beforeEach(() => void fakeBridge());

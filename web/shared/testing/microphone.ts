@@ -18,10 +18,7 @@ export function fakeMicrophone() {
     return { getTracks: () => [track] };
   }
 
-  Object.defineProperty(navigator, "mediaDevices", {
-    value: { getUserMedia },
-    configurable: true,
-  });
+  Object.defineProperty(navigator, "mediaDevices", { value: { getUserMedia }, configurable: true });
   onTestFinished(() => void Reflect.deleteProperty(navigator, "mediaDevices"));
   vi.spyOn(URL, "createObjectURL").mockReturnValue("blob:fake");
   vi.stubGlobal(
@@ -49,16 +46,9 @@ export function fakeMicrophone() {
     isOpen: () => openTracks.size > 0,
     /** Delivers this much sound of a constant level at once. The clock is the test's to move. */
     hear(ms: number, level = 0.5) {
-      for (
-        let sample = 0;
-        sample < (SAMPLE_RATE * ms) / 1000;
-        sample += BLOCK_SIZE
-      ) {
-        const message = new MessageEvent("message", {
-          data: new Float32Array(BLOCK_SIZE).fill(level),
-        });
-        for (const port of ports)
-          port.onmessage?.call(port as MessagePort, message);
+      for (let sample = 0; sample < (SAMPLE_RATE * ms) / 1000; sample += BLOCK_SIZE) {
+        const message = new MessageEvent("message", { data: new Float32Array(BLOCK_SIZE).fill(level) });
+        for (const port of ports) port.onmessage?.call(port as MessagePort, message);
       }
     },
   };

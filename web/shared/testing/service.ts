@@ -32,9 +32,7 @@ export function fakeService(routes: Record<string, Answer> = {}): FakeService {
 
   async function respond(request: SentRequest): Promise<Response> {
     const answer = table[request.route] ?? reply(404);
-    const result: unknown = await (typeof answer === "function"
-      ? answer(request)
-      : answer);
+    const result: unknown = await (typeof answer === "function" ? answer(request) : answer);
     if (result instanceof Error) throw result;
     return result instanceof Response ? result : Response.json(result ?? {});
   }
@@ -43,49 +41,33 @@ export function fakeService(routes: Record<string, Answer> = {}): FakeService {
     init.signal?.throwIfAborted();
     const request = describe(address, init);
     requests.push(request);
-    return init.signal
-      ? abortable(respond(request), init.signal)
-      : respond(request);
+    return init.signal ? abortable(respond(request), init.signal) : respond(request);
   });
 
   return {
     on(route, answer) {
       table[route] = answer;
     },
-    sent: (route) =>
-      requests.filter(
-        (request) => route === undefined || request.route === route,
-      ),
+    sent: (route) => requests.filter((request) => route === undefined || request.route === route),
   };
 }
 
-function describe(
-  address: string,
-  { method = "GET", body, signal, ...init }: RequestInit,
-): SentRequest {
+function describe(address: string, { method = "GET", body, signal, ...init }: RequestInit): SentRequest {
   const url = new URL(address, location.href);
   const headers = new Headers(init.headers);
-  const isJson =
-    typeof body === "string" &&
-    headers.get("content-type") === "application/json";
+  const isJson = typeof body === "string" && headers.get("content-type") === "application/json";
   return {
     route: `${method} ${url.pathname}`,
     url,
     headers,
-    body:
-      body instanceof FormData ? [...body] : isJson ? JSON.parse(body) : body,
+    body: body instanceof FormData ? [...body] : isJson ? JSON.parse(body) : body,
     signal,
   };
 }
 
 /** An abort fails the request and, after that has been answered, the reading of its body. */
-async function abortable(
-  answer: Promise<Response>,
-  signal: AbortSignal,
-): Promise<Response> {
-  const aborted = new Promise<never>((_, reject) =>
-    signal.addEventListener("abort", () => reject(signal.reason)),
-  );
+async function abortable(answer: Promise<Response>, signal: AbortSignal): Promise<Response> {
+  const aborted = new Promise<never>((_, reject) => signal.addEventListener("abort", () => reject(signal.reason)));
   const response = await Promise.race([answer, aborted]);
   const reader = response.body?.getReader();
   if (!reader) return response;

@@ -10,25 +10,16 @@ export interface FakeStream {
   cut(): void;
 }
 
-const linesOf = (events: object[]) =>
-  events.map((event) => `${JSON.stringify(event)}\n`).join("");
+const linesOf = (events: object[]) => events.map((event) => `${JSON.stringify(event)}\n`).join("");
 
 /** A streamed reply that the test writes piece by piece. */
 export function fakeStream(): FakeStream {
-  const { readable, writable } = new TransformStream<Uint8Array, Uint8Array>(
-    {},
-    {},
-    { highWaterMark: Infinity },
-  );
+  const { readable, writable } = new TransformStream<Uint8Array, Uint8Array>({}, {}, { highWaterMark: Infinity });
   const writer = writable.getWriter();
   // Like a real service, this one does not mind a client that has left.
   const quietly = (step: Promise<void>) => void step.catch(() => {});
   const write = (chunk: string | Uint8Array) =>
-    quietly(
-      writer.write(
-        typeof chunk === "string" ? new TextEncoder().encode(chunk) : chunk,
-      ),
-    );
+    quietly(writer.write(typeof chunk === "string" ? new TextEncoder().encode(chunk) : chunk));
   return {
     response: new Response(readable),
     send: (...events) => write(linesOf(events)),

@@ -5,12 +5,10 @@ const format = (moment: Moment, options: Intl.DateTimeFormatOptions) =>
   new Date(moment).toLocaleString("ru-RU", options);
 
 /** "5 мар." */
-export const formatDay = (moment: Moment): string =>
-  format(moment, { day: "numeric", month: "short" });
+export const formatDay = (moment: Moment): string => format(moment, { day: "numeric", month: "short" });
 
 /** "5 марта" */
-export const formatDayLong = (moment: Moment): string =>
-  format(moment, { day: "numeric", month: "long" });
+export const formatDayLong = (moment: Moment): string => format(moment, { day: "numeric", month: "long" });
 
 /** "5 мар. 2026 г." */
 export const formatDate = (moment: Moment): string =>
@@ -18,21 +16,13 @@ export const formatDate = (moment: Moment): string =>
 
 /** "5 мар." in the current year, "5 мар. 2024" in any other. */
 export function formatShortDate(moment: Moment): string {
-  const isThisYear =
-    new Date(moment).getFullYear() === new Date().getFullYear();
-  return isThisYear
-    ? formatDay(moment)
-    : formatDate(moment).replace(/\sг\./, "");
+  const isThisYear = new Date(moment).getFullYear() === new Date().getFullYear();
+  return isThisYear ? formatDay(moment) : formatDate(moment).replace(/\sг\./, "");
 }
 
 /** "5 мар., 09:14" */
 export const formatWhen = (moment: Moment): string =>
-  format(moment, {
-    day: "numeric",
-    month: "short",
-    hour: "2-digit",
-    minute: "2-digit",
-  });
+  format(moment, { day: "numeric", month: "short", hour: "2-digit", minute: "2-digit" });
 
 const twoDigits = (n: number) => String(n).padStart(2, "0");
 

@@ -1,9 +1,4 @@
-export function pluralRu(
-  n: number,
-  one: string,
-  few: string,
-  many: string,
-): string {
+export function pluralRu(n: number, one: string, few: string, many: string): string {
   const units = n % 10;
   const isTeen = n % 100 >= 10 && n % 100 < 20;
   if (units === 1 && !isTeen) return one;
@@ -14,16 +9,10 @@ export function pluralRu(
 export const formatCount = (n: number): string => n.toLocaleString("ru-RU");
 
 /** "2,5": at most one decimal, and none when it is zero. */
-export const formatDecimal = (n: number): string =>
-  formatCount(Math.round(n * 10) / 10);
+export const formatDecimal = (n: number): string => formatCount(Math.round(n * 10) / 10);
 
 /** "1 500 чатов". */
-export const countText = (
-  n: number,
-  one: string,
-  few: string,
-  many: string,
-): string => `${formatCount(n)} ${pluralRu(n, one, few, many)}`;
+export const countText = (n: number, one: string, few: string, many: string): string =>
+  `${formatCount(n)} ${pluralRu(n, one, few, many)}`;
 
-export const creditsText = (n: number): string =>
-  countText(n, "кредит", "кредита", "кредитов");
+export const creditsText = (n: number): string => countText(n, "кредит", "кредита", "кредитов");

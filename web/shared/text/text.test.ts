@@ -1,12 +1,5 @@
 import { expect, test, vi } from "vitest";
-import {
-  creditsText,
-  formatDuration,
-  formatFileSize,
-  formatShortDate,
-  formatSize,
-  pluralRu,
-} from ".";
+import { creditsText, formatDuration, formatFileSize, formatShortDate, formatSize, pluralRu } from ".";
 
 test.each([
   ["one", [1, 21, 101]],
@@ -21,24 +14,12 @@ test("counts are grouped so that they never break across lines", () => {
 });
 
 test("durations round before they split", () => {
-  expect([0, 59.6, 187, 3599.5, 3787].map(formatDuration)).toEqual([
-    "0:00",
-    "1:00",
-    "3:07",
-    "1:00:00",
-    "1:03:07",
-  ]);
+  expect([0, 59.6, 187, 3599.5, 3787].map(formatDuration)).toEqual(["0:00", "1:00", "3:07", "1:00:00", "1:03:07"]);
 });
 
 test("sizes never round down to nothing", () => {
-  expect(
-    [undefined, 0, 10, 2 ** 20, 3.44 * 2 ** 20].map(formatFileSize),
-  ).toEqual(["", "", "1 КБ", "1 МБ", "3,4 МБ"]);
-  expect([10, 340 * 2 ** 20, 2 ** 30].map(formatSize)).toEqual([
-    "1 МБ",
-    "340 МБ",
-    "1,0 ГБ",
-  ]);
+  expect([undefined, 0, 10, 2 ** 20, 3.44 * 2 ** 20].map(formatFileSize)).toEqual(["", "", "1 КБ", "1 МБ", "3,4 МБ"]);
+  expect([10, 340 * 2 ** 20, 2 ** 30].map(formatSize)).toEqual(["1 МБ", "340 МБ", "1,0 ГБ"]);
 });
 
 test("a short date names the year only when it is another one", () => {

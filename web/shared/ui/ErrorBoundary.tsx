@@ -19,10 +19,7 @@ interface GuardProps {
   children?: ReactNode;
 }
 
-async function sendReport(
-  scope: string | undefined,
-  { error, componentStack }: Crash,
-) {
+async function sendReport(scope: string | undefined, { error, componentStack }: Crash) {
   const report = [
     `Экран: ${scope || "окно"}`,
     `Версия: ${await appVersion().catch(() => "")}`,
@@ -31,34 +28,20 @@ async function sendReport(
     (error instanceof Error && error.stack) || "",
     componentStack,
   ].join("\n");
-  void logLine(
-    `[crash-report] ${report.replaceAll("\n", " | ").slice(0, LOGGED_REPORT_CHARS)}`,
-  );
+  void logLine(`[crash-report] ${report.replaceAll("\n", " | ").slice(0, LOGGED_REPORT_CHARS)}`);
   // The log has the report even when the clipboard refuses it.
   await navigator.clipboard?.writeText(report).catch(() => {});
 }
 
-function CrashCard({
-  scope,
-  root,
-  crash,
-  onRebuild,
-}: GuardProps & { crash: Crash; onRebuild: () => void }) {
+function CrashCard({ scope, root, crash, onRebuild }: GuardProps & { crash: Crash; onRebuild: () => void }) {
   const [reported, setReported] = useState(false);
   const report = () => sendReport(scope, crash).then(() => setReported(true));
   return (
     <div className={cx("eb", root && "root")} role="alert" data-drag-region>
       <b>Что-то пошло не так</b>
-      <p>
-        Экран споткнулся об ошибку. Остальное приложение работает - можно
-        собрать этот экран заново.
-      </p>
+      <p>Экран споткнулся об ошибку. Остальное приложение работает - можно собрать этот экран заново.</p>
       <div className="hstack">
-        <Button
-          variant="primary"
-          size="sm"
-          onClick={root ? () => location.reload() : onRebuild}
-        >
+        <Button variant="primary" size="sm" onClick={root ? () => location.reload() : onRebuild}>
           {root ? "Перезагрузить окно" : "Перезагрузить экран"}
         </Button>
         <Button variant="ghost" size="sm" disabled={reported} onClick={report}>
@@ -67,8 +50,7 @@ function CrashCard({
       </div>
       {reported && (
         <p className="small">
-          Отчёт записан в журнал приложения и скопирован - вставьте его в письмо
-          поддержке или в чат с нами.
+          Отчёт записан в журнал приложения и скопирован - вставьте его в письмо поддержке или в чат с нами.
         </p>
       )}
     </div>
@@ -76,10 +58,7 @@ function CrashCard({
 }
 
 /** Holds a crash to the screen it happened in. The card replaces the children, so they come back from scratch. */
-export class ErrorBoundary extends Component<
-  GuardProps,
-  { crash: Crash | null }
-> {
+export class ErrorBoundary extends Component<GuardProps, { crash: Crash | null }> {
   override state: { crash: Crash | null } = { crash: null };
 
   static getDerivedStateFromError(error: unknown) {
@@ -95,13 +74,6 @@ export class ErrorBoundary extends Component<
     const { scope, root, children } = this.props;
     const { crash } = this.state;
     if (!crash) return children;
-    return (
-      <CrashCard
-        scope={scope}
-        root={root}
-        crash={crash}
-        onRebuild={() => this.setState({ crash: null })}
-      />
-    );
+    return <CrashCard scope={scope} root={root} crash={crash} onRebuild={() => this.setState({ crash: null })} />;
   }
 }

@@ -1,22 +1,12 @@
 import { useLayoutEffect, useRef, useState } from "react";
 import type { MenuRequest } from "@/shared/desktop";
-import {
-  useDebouncedCallback,
-  useDomEvent,
-  useEscape,
-  useWindowEvent,
-} from "@/shared/hooks";
+import { useDebouncedCallback, useDomEvent, useEscape, useWindowEvent } from "@/shared/hooks";
 import { moveFocusByArrow } from "./arrowKeys";
 import { cx } from "./cx";
 
 const DEFAULT_POSITION = { x: 200, y: 200 };
 
-function Menu({
-  items,
-  onPick,
-  at = DEFAULT_POSITION,
-  onClose,
-}: MenuRequest & { onClose: () => void }) {
+function Menu({ items, onPick, at = DEFAULT_POSITION, onClose }: MenuRequest & { onClose: () => void }) {
   const box = useRef<HTMLDivElement>(null);
   useDomEvent("click", onClose);
   useEscape(onClose);

@@ -19,15 +19,7 @@ interface ModalProps {
 }
 
 /** A dialog over the whole window, 520 pixels wide unless its class says otherwise. Escape and the backdrop close it. */
-export function Modal({
-  label,
-  title,
-  footer,
-  onClose,
-  className,
-  backdropClassName,
-  children,
-}: ModalProps) {
+export function Modal({ label, title, footer, onClose, className, backdropClassName, children }: ModalProps) {
   const dialog = useRef<HTMLDivElement>(null);
   useEscape(onClose);
   useFocusTrap(dialog);
@@ -41,18 +33,8 @@ export function Modal({
 
   return createPortal(
     // biome-ignore lint/a11y/noStaticElementInteractions: the keyboard closes the dialog with Escape
-    <div
-      className={cx("modal-bg", backdropClassName)}
-      onMouseDown={closeOnBackdrop}
-    >
-      <div
-        ref={dialog}
-        className={cx("modal", className)}
-        role="dialog"
-        aria-modal
-        aria-label={label}
-        tabIndex={-1}
-      >
+    <div className={cx("modal-bg", backdropClassName)} onMouseDown={closeOnBackdrop}>
+      <div ref={dialog} className={cx("modal", className)} role="dialog" aria-modal aria-label={label} tabIndex={-1}>
         {title ? (
           <>
             <header className="modal-head">

@@ -1,11 +1,6 @@
 import { useState } from "react";
 import { API_BASE } from "@/shared/env";
-import {
-  useAction,
-  useDomEvent,
-  usePolling,
-  useWindowEvent,
-} from "@/shared/hooks";
+import { useAction, useDomEvent, usePolling, useWindowEvent } from "@/shared/hooks";
 import { IconRefresh } from "@/shared/icons";
 import { discard, isOnline, netFetch } from "@/shared/service";
 import { refreshChats, refreshMe } from "@/shared/store";

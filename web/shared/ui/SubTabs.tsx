@@ -1,10 +1,4 @@
-import {
-  createContext,
-  type ReactNode,
-  useEffect,
-  useRef,
-  useState,
-} from "react";
+import { createContext, type ReactNode, useEffect, useRef, useState } from "react";
 import { useDomEvent } from "@/shared/hooks";
 import { IconOpen } from "@/shared/icons";
 import { moveFocusByArrow } from "./arrowKeys";
@@ -34,18 +28,10 @@ interface SubTabsProps<Id extends string> {
 function overflowClasses(row: HTMLElement | null): string {
   if (!row) return "";
   const hiddenAfter = row.scrollWidth - row.clientWidth - row.scrollLeft;
-  return cx(
-    row.scrollLeft > 1 && "more-before",
-    hiddenAfter > 1 && "more-after",
-  );
+  return cx(row.scrollLeft > 1 && "more-before", hiddenAfter > 1 && "more-after");
 }
 
-export function SubTabs<Id extends string>({
-  tabs,
-  current,
-  onPick,
-  label,
-}: SubTabsProps<Id>) {
+export function SubTabs<Id extends string>({ tabs, current, onPick, label }: SubTabsProps<Id>) {
   const row = useRef<HTMLDivElement>(null);
   const [overflow, setOverflow] = useState("");
   const measure = () => setOverflow(overflowClasses(row.current));
@@ -55,8 +41,7 @@ export function SubTabs<Id extends string>({
   useEffect(() => {
     const tab = row.current?.children[position];
     if (row.current && tab instanceof HTMLElement) {
-      row.current.scrollLeft =
-        tab.offsetLeft - (row.current.clientWidth - tab.offsetWidth) / 2;
+      row.current.scrollLeft = tab.offsetLeft - (row.current.clientWidth - tab.offsetWidth) / 2;
     }
     setOverflow(overflowClasses(row.current));
   }, [position]);

@@ -1,16 +1,7 @@
 import { useEffect, useState } from "react";
-import {
-  disposeLater,
-  onMaximizedChange,
-  windowControl,
-} from "@/shared/desktop";
+import { disposeLater, onMaximizedChange, windowControl } from "@/shared/desktop";
 import { isApp, isWindows } from "@/shared/env";
-import {
-  IconClose,
-  IconMaximize,
-  IconMinimize,
-  IconRestore,
-} from "@/shared/icons";
+import { IconClose, IconMaximize, IconMinimize, IconRestore } from "@/shared/icons";
 
 function CaptionButtons() {
   const [maximized, setMaximized] = useState(false);
@@ -21,26 +12,13 @@ function CaptionButtons() {
 
   return (
     <div className="win-caps">
-      <button
-        type="button"
-        title="Свернуть"
-        onClick={() => windowControl("min")}
-      >
+      <button type="button" title="Свернуть" onClick={() => windowControl("min")}>
         <IconMinimize />
       </button>
-      <button
-        type="button"
-        title={maximized ? "Свернуть в окно" : "Развернуть"}
-        onClick={() => windowControl("max")}
-      >
+      <button type="button" title={maximized ? "Свернуть в окно" : "Развернуть"} onClick={() => windowControl("max")}>
         {maximized ? <IconRestore /> : <IconMaximize />}
       </button>
-      <button
-        type="button"
-        className="close"
-        title="Закрыть"
-        onClick={() => windowControl("close")}
-      >
+      <button type="button" className="close" title="Закрыть" onClick={() => windowControl("close")}>
         <IconClose />
       </button>
     </div>
@@ -48,5 +26,4 @@ function CaptionButtons() {
 }
 
 /** Only Windows has frameless windows without buttons of their own. */
-export const WindowCaptions = () =>
-  isApp && isWindows ? <CaptionButtons /> : null;
+export const WindowCaptions = () => (isApp && isWindows ? <CaptionButtons /> : null);

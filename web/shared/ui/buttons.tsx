@@ -14,23 +14,9 @@ interface ButtonProps extends NativeProps {
   busy?: boolean;
 }
 
-export function Button({
-  variant,
-  size,
-  icon,
-  busy,
-  disabled,
-  className,
-  children,
-  ...rest
-}: ButtonProps) {
+export function Button({ variant, size, icon, busy, disabled, className, children, ...rest }: ButtonProps) {
   return (
-    <button
-      type="button"
-      className={cx("btn", variant, size, className)}
-      disabled={disabled || busy}
-      {...rest}
-    >
+    <button type="button" className={cx("btn", variant, size, className)} disabled={disabled || busy} {...rest}>
       {busy ? <Spinner /> : icon}
       {children}
     </button>
@@ -43,12 +29,7 @@ interface ToggleProps extends NativeProps {
 }
 
 /** `label` is both the tooltip and the name; the child is the icon. The class `danger` reddens it on hover. */
-export function IconButton({
-  label,
-  on,
-  className,
-  ...rest
-}: ToggleProps & { label: string }) {
+export function IconButton({ label, on, className, ...rest }: ToggleProps & { label: string }) {
   return (
     <button
       type="button"
@@ -63,31 +44,14 @@ export function IconButton({
 
 /** A pill: a filter, a suggestion, one of a few options. */
 export function Chip({ on, className, ...rest }: ToggleProps) {
-  return (
-    <button
-      type="button"
-      className={cx("chip", on && "on", className)}
-      aria-pressed={on}
-      {...rest}
-    />
-  );
+  return <button type="button" className={cx("chip", on && "on", className)} aria-pressed={on} {...rest} />;
 }
 
-export function CopyButton({
-  text,
-  children = "Копировать",
-  ...rest
-}: ButtonProps & { text: string }) {
+export function CopyButton({ text, children = "Копировать", ...rest }: ButtonProps & { text: string }) {
   const { copied, copy } = useCopy();
   const icon = copied ? <IconCheck size={14} /> : <IconCopy size={14} />;
   return (
-    <Button
-      variant="ghost"
-      size="sm"
-      icon={icon}
-      onClick={() => copy(text)}
-      {...rest}
-    >
+    <Button variant="ghost" size="sm" icon={icon} onClick={() => copy(text)} {...rest}>
       {copied ? "Скопировано" : children}
     </Button>
   );

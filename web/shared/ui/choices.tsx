@@ -14,9 +14,7 @@ interface SegmentedProps<Value> extends OneOf<Value, ReactNode> {
   className?: string;
 }
 
-export function Segmented<Value extends string | number | boolean | null>(
-  props: SegmentedProps<Value>,
-) {
+export function Segmented<Value extends string | number | boolean | null>(props: SegmentedProps<Value>) {
   const { value, onChange, items, label, disabled, className } = props;
   return (
     <div
@@ -43,15 +41,10 @@ export function Segmented<Value extends string | number | boolean | null>(
   );
 }
 
-type SelectProps<Value> = OneOf<Value, string> &
-  Omit<ComponentProps<"select">, "value" | "onChange">;
+type SelectProps<Value> = OneOf<Value, string> & Omit<ComponentProps<"select">, "value" | "onChange">;
 
 /** Hands back the item's own value, so numbers stay numbers. A bare `select`, for option groups, looks the same. */
-export function Select<Value extends string | number>({
-  items,
-  onChange,
-  ...rest
-}: SelectProps<Value>) {
+export function Select<Value extends string | number>({ items, onChange, ...rest }: SelectProps<Value>) {
   const pick = (index: number) => {
     const item = items[index];
     if (item) onChange(item[0]);
@@ -75,13 +68,7 @@ interface OnOff {
   className?: string;
 }
 
-export function Switch({
-  checked,
-  onChange,
-  label,
-  className,
-  ...rest
-}: OnOff & { label: string }) {
+export function Switch({ checked, onChange, label, className, ...rest }: OnOff & { label: string }) {
   return (
     <button
       type="button"
@@ -95,14 +82,7 @@ export function Switch({
   );
 }
 
-export function Checkbox({
-  checked,
-  onChange,
-  disabled,
-  title,
-  className,
-  children,
-}: OnOff & { children: ReactNode }) {
+export function Checkbox({ checked, onChange, disabled, title, className, children }: OnOff & { children: ReactNode }) {
   return (
     <label className={cx("chk", disabled && "off", className)} title={title}>
       <input

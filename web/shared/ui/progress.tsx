@@ -1,13 +1,7 @@
 import { cx } from "./cx";
 
 export function Spinner({ size }: { size?: number }) {
-  return (
-    <span
-      className="spin"
-      style={{ width: size, height: size }}
-      aria-hidden="true"
-    />
-  );
+  return <span className="spin" style={{ width: size, height: size }} aria-hidden="true" />;
 }
 
 interface ProgressBarProps {
@@ -18,17 +12,9 @@ interface ProgressBarProps {
 }
 
 export function ProgressBar({ percent, label, className }: ProgressBarProps) {
-  const shown =
-    percent === null
-      ? undefined
-      : Math.round(Math.min(100, Math.max(0, percent)));
+  const shown = percent === null ? undefined : Math.round(Math.min(100, Math.max(0, percent)));
   return (
-    <div
-      className={cx("progress", className)}
-      role="progressbar"
-      aria-label={label}
-      aria-valuenow={shown}
-    >
+    <div className={cx("progress", className)} role="progressbar" aria-label={label} aria-valuenow={shown}>
       <i style={shown === undefined ? undefined : { width: `${shown}%` }} />
     </div>
   );

@@ -24,11 +24,7 @@ function Prompt({ title, value, placeholder, ok, onAnswer }: PromptProps) {
   }, []);
 
   return (
-    <Modal
-      label={title}
-      backdropClassName="ask-modal"
-      onClose={() => onAnswer(null)}
-    >
+    <Modal label={title} backdropClassName="ask-modal" onClose={() => onAnswer(null)}>
       <form
         className="ask-box vstack"
         onSubmit={(event) => {
@@ -39,13 +35,7 @@ function Prompt({ title, value, placeholder, ok, onAnswer }: PromptProps) {
         <label htmlFor="ask-input">
           <b>{title}</b>
         </label>
-        <Input
-          id="ask-input"
-          ref={input}
-          value={text}
-          placeholder={placeholder}
-          onChange={setText}
-        />
+        <Input id="ask-input" ref={input} value={text} placeholder={placeholder} onChange={setText} />
         <div className="hstack">
           <Button variant="ghost" size="sm" onClick={() => onAnswer(null)}>
             Отмена
@@ -60,10 +50,7 @@ function Prompt({ title, value, placeholder, ok, onAnswer }: PromptProps) {
 }
 
 /** Asks for one line of text; null when the user cancels. */
-export function promptDialog(
-  title: string,
-  options: PromptOptions = {},
-): Promise<string | null> {
+export function promptDialog(title: string, options: PromptOptions = {}): Promise<string | null> {
   return new Promise((resolve) => {
     const root = createRoot(document.createElement("div"));
     const answer = (text: string | null) => {

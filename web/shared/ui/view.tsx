@@ -40,12 +40,7 @@ interface ViewBodyProps extends ComponentProps<"div"> {
 }
 
 /** Scrolls a centred column. `className` dresses the column; `ref` and the rest go to the box that scrolls. */
-export function ViewBody({
-  width,
-  className,
-  children,
-  ...rest
-}: ViewBodyProps) {
+export function ViewBody({ width, className, children, ...rest }: ViewBodyProps) {
   return (
     <div className="v-scroll" {...rest}>
       <div className={cx("v-body", width, className)}>{children}</div>
@@ -81,13 +76,7 @@ export function LoadingState({ children }: { children?: ReactNode }) {
 }
 
 /** A text or a thrown value in red; nothing when there is none. */
-export function ErrorText({
-  error,
-  className,
-}: {
-  error: unknown;
-  className?: string;
-}) {
+export function ErrorText({ error, className }: { error: unknown; className?: string }) {
   if (!error) return null;
   return (
     <p className={cx("err", className)} role="alert">

@@ -4,16 +4,7 @@ import { expect, test, vi } from "vitest";
 import { popupMenu } from "@/shared/desktop";
 import { toast } from "@/shared/events";
 import { setOnline } from "@/shared/service";
-import {
-  ErrorBoundary,
-  FallbackMenu,
-  Modal,
-  OfflineBanner,
-  promptDialog,
-  SubNavContext,
-  Toast,
-  ViewHeader,
-} from ".";
+import { ErrorBoundary, FallbackMenu, Modal, OfflineBanner, promptDialog, SubNavContext, Toast, ViewHeader } from ".";
 
 const pass = (ms: number) => act(() => vi.advanceTimersByTimeAsync(ms));
 
@@ -24,9 +15,7 @@ test("a second toast replaces the first, in the user's words, and gets its own f
   await pass(1000);
   act(() => toast(new Error("ENOSPC")));
   await pass(3799);
-  expect(screen.getByRole("status").textContent).toBe(
-    "На диске не хватает места",
-  );
+  expect(screen.getByRole("status").textContent).toBe("На диске не хватает места");
   await pass(1);
   expect(screen.queryByRole("status")).toBeNull();
 });
@@ -44,35 +33,27 @@ test("the offline banner outlasts a gateway failure, then goes, refreshes and st
   await pass(8000);
   await pass(60_000);
   expect(screen.queryByRole("status")).toBeNull();
-  expect(fetch.mock.calls.map(([url]) => url)).toEqual([
-    "/api/health",
-    "/api/health",
-    "/api/me",
-    "/api/chats",
-  ]);
+  expect(fetch.mock.calls.map(([url]) => url)).toEqual(["/api/health", "/api/health", "/api/me", "/api/chats"]);
 });
 
 test.each([
   ["Новое{Enter}", "Новое"],
   ["Новое{Escape}", null],
-])(
-  "typing %s over a prompt's text answers %j and leaves the dialog under it open",
-  async (keys, expected) => {
-    const onClose = vi.fn();
-    render(
-      <Modal label="Настройки" onClose={onClose}>
-        текст
-      </Modal>,
-    );
-    const answer = promptDialog("Название", { value: "Старое" });
-    const input = await screen.findByRole("textbox", { name: "Название" });
-    await vi.waitFor(() => expect(document.activeElement).toBe(input));
-    await userEvent.keyboard(keys);
-    expect(await answer).toBe(expected);
-    expect(screen.queryByRole("textbox")).toBeNull();
-    expect(onClose).not.toHaveBeenCalled();
-  },
-);
+])("typing %s over a prompt's text answers %j and leaves the dialog under it open", async (keys, expected) => {
+  const onClose = vi.fn();
+  render(
+    <Modal label="Настройки" onClose={onClose}>
+      текст
+    </Modal>,
+  );
+  const answer = promptDialog("Название", { value: "Старое" });
+  const input = await screen.findByRole("textbox", { name: "Название" });
+  await vi.waitFor(() => expect(document.activeElement).toBe(input));
+  await userEvent.keyboard(keys);
+  expect(await answer).toBe(expected);
+  expect(screen.queryByRole("textbox")).toBeNull();
+  expect(onClose).not.toHaveBeenCalled();
+});
 
 test("a modal keeps the focus, closes on its backdrop alone and gives the focus back", async () => {
   render(<button type="button">Открыть</button>);
@@ -84,9 +65,7 @@ test("a modal keeps the focus, closes on its backdrop alone and gives the focus 
     </Modal>,
   );
   await userEvent.keyboard("{Tab}{Tab}{Tab}");
-  expect(document.activeElement).toBe(
-    screen.getByRole("button", { name: "Закрыть" }),
-  );
+  expect(document.activeElement).toBe(screen.getByRole("button", { name: "Закрыть" }));
   await userEvent.tab({ shift: true });
   expect(document.activeElement).toBe(screen.getByRole("textbox"));
 
@@ -101,12 +80,7 @@ test("a modal keeps the focus, closes on its backdrop alone and gives the focus 
 test("the browser's menu survives the click that opened it and closes on a pick", async () => {
   const onPick = vi.fn();
   render(
-    <button
-      type="button"
-      onClick={() =>
-        popupMenu(["-", { id: "delete", text: "Удалить" }], onPick)
-      }
-    >
+    <button type="button" onClick={() => popupMenu(["-", { id: "delete", text: "Удалить" }], onPick)}>
       Меню
     </button>,
   );
@@ -124,10 +98,7 @@ test("a header shows the section's tabs unless it is nested", () => {
       <ViewHeader title="Проект" nested />
     </SubNavContext>,
   );
-  expect(screen.getAllByRole("banner").map((bar) => bar.textContent)).toEqual([
-    "вкладки",
-    "Проект",
-  ]);
+  expect(screen.getAllByRole("banner").map((bar) => bar.textContent)).toEqual(["вкладки", "Проект"]);
 });
 
 function Fragile({ state }: { state: { error: Error | null } }) {
@@ -139,9 +110,7 @@ test("a crash is logged, its report is cut only in the log, and the screen can b
   const user = userEvent.setup();
   const log = vi.spyOn(console, "error").mockImplementation(() => {});
   const stack = "кадр\n".repeat(5000);
-  const state: { error: Error | null } = {
-    error: Object.assign(new Error("сломано"), { stack }),
-  };
+  const state: { error: Error | null } = { error: Object.assign(new Error("сломано"), { stack }) };
   render(
     <ErrorBoundary scope="notes">
       <Fragile state={state} />
@@ -151,12 +120,8 @@ test("a crash is logged, its report is cut only in the log, and the screen can b
 
   await user.click(screen.getByText("Отправить отчёт"));
   await screen.findByText("Отчёт записан и скопирован");
-  expect(log.mock.lastCall?.[0]).toMatch(
-    /^\[crash-report\] (?=Экран: notes \| ).{8000}$/,
-  );
-  expect(await navigator.clipboard.readText()).toContain(
-    `Ошибка: сломано\n${stack}`,
-  );
+  expect(log.mock.lastCall?.[0]).toMatch(/^\[crash-report\] (?=Экран: notes \| ).{8000}$/);
+  expect(await navigator.clipboard.readText()).toContain(`Ошибка: сломано\n${stack}`);
 
   state.error = null;
   await user.click(screen.getByText("Перезагрузить экран"));

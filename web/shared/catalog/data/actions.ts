@@ -13,12 +13,7 @@ interface Offer {
 function offers(...list: Offer[]): PriceTable {
   return Object.fromEntries(
     list.flatMap(({ from = [""], length, to, credits }) =>
-      from.flatMap((resolution) =>
-        ["a", "n"].map((sound) => [
-          priceKey(resolution, length, to, sound),
-          credits,
-        ]),
-      ),
+      from.flatMap((resolution) => ["a", "n"].map((sound) => [priceKey(resolution, length, to, sound), credits])),
     ),
   );
 }
@@ -33,13 +28,7 @@ const EXTEND_CLIP = {
 
 export function veoActions(extendCredits: number): ModelAction[] {
   return [
-    {
-      ...EXTEND_CLIP,
-      prices: offers({
-        from: ["", "720p", "1080p", "4K"],
-        credits: extendCredits,
-      }),
-    },
+    { ...EXTEND_CLIP, prices: offers({ from: ["", "720p", "1080p", "4K"], credits: extendCredits }) },
     {
       id: "4k",
       label: "В 4K",

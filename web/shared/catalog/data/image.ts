@@ -6,31 +6,20 @@ const SEVEN_FORMATS = [...FIVE_FORMATS, "3:2", "2:3"];
 const EIGHT_FORMATS = [...SEVEN_FORMATS, "21:9"];
 
 function countPrices(credits: number[], quality?: string) {
-  return credits.map(
-    (price, index) => [priceKey("", quality, index + 1, ""), price] as const,
-  );
+  return credits.map((price, index) => [priceKey("", quality, index + 1, ""), price] as const);
 }
 
 /** The prices of one, two and more variants. */
 function variants(...credits: number[]) {
-  return {
-    maxImages: credits.length,
-    prices: Object.fromEntries(countPrices(credits)),
-  };
+  return { maxImages: credits.length, prices: Object.fromEntries(countPrices(credits)) };
 }
 
 /** The same for each quality that the model offers. */
 function qualities(table: Record<string, number[]>) {
   return {
     resolutions: Object.keys(table),
-    maxImages: Math.max(
-      ...Object.values(table).map((credits) => credits.length),
-    ),
-    prices: Object.fromEntries(
-      Object.entries(table).flatMap(([quality, credits]) =>
-        countPrices(credits, quality),
-      ),
-    ),
+    maxImages: Math.max(...Object.values(table).map((credits) => credits.length)),
+    prices: Object.fromEntries(Object.entries(table).flatMap(([quality, credits]) => countPrices(credits, quality))),
   };
 }
 
@@ -40,23 +29,11 @@ const BANANA: Family = {
   vendor: "Google",
   letter: "B",
   color: "#F4B400",
-  skin: skin(
-    "Nano Banana",
-    "Создать",
-    "Опишите картинку или что поменять на фото",
-    "#FFC400",
-    "#1A73E8",
-  ),
+  skin: skin("Nano Banana", "Создать", "Опишите картинку или что поменять на фото", "#FFC400", "#1A73E8"),
 };
 const GPT: Family = {
   vendor: "OpenAI",
-  skin: skin(
-    "ChatGPT Images",
-    "Создать",
-    "Опишите изображение",
-    "#10A37F",
-    "#6E8BFF",
-  ),
+  skin: skin("ChatGPT Images", "Создать", "Опишите изображение", "#10A37F", "#6E8BFF"),
 };
 const FLUX: Family = {
   vendor: "Black Forest Labs",
@@ -64,23 +41,11 @@ const FLUX: Family = {
 };
 const SEEDREAM: Family = {
   vendor: "ByteDance",
-  skin: skin(
-    "Seedream",
-    "Сгенерировать",
-    "Опишите, что нарисовать: сцена, стиль, надписи",
-    "#3C5BFF",
-    "#00C8D2",
-  ),
+  skin: skin("Seedream", "Сгенерировать", "Опишите, что нарисовать: сцена, стиль, надписи", "#3C5BFF", "#00C8D2"),
 };
 const GROK: Family = {
   vendor: "xAI",
-  skin: skin(
-    "Grok Imagine",
-    "Imagine",
-    "Представьте что угодно…",
-    "#F5F5F5",
-    "#9A9A9A",
-  ),
+  skin: skin("Grok Imagine", "Imagine", "Представьте что угодно…", "#F5F5F5", "#9A9A9A"),
 };
 const IMAGEN: Family = {
   vendor: "Google",
@@ -88,32 +53,14 @@ const IMAGEN: Family = {
 };
 const IDEOGRAM: Family = {
   vendor: "Ideogram",
-  skin: skin(
-    "Ideogram",
-    "Сгенерировать",
-    "Что создать? Надписи пишите в кавычках",
-    "#7C5CFF",
-    "#FF7AB6",
-  ),
+  skin: skin("Ideogram", "Сгенерировать", "Что создать? Надписи пишите в кавычках", "#7C5CFF", "#FF7AB6"),
 };
-const QWEN: Family = {
-  vendor: "Alibaba",
-  skin: skin("Qwen Image", "Создать", LETTERING, "#7B61FF", "#3FA9F5"),
-};
+const QWEN: Family = { vendor: "Alibaba", skin: skin("Qwen Image", "Создать", LETTERING, "#7B61FF", "#3FA9F5") };
 const WAN: Family = {
   vendor: "Alibaba",
-  skin: skin(
-    "Wan",
-    "Создать",
-    "Опишите кадр или картинку - Wan добавит звук сам",
-    "#7B61FF",
-    "#2FD1C5",
-  ),
+  skin: skin("Wan", "Создать", "Опишите кадр или картинку - Wan добавит звук сам", "#7B61FF", "#2FD1C5"),
 };
-const Z_IMAGE: Family = {
-  vendor: "Alibaba",
-  skin: skin("Z-Image", "Создать", LETTERING, "#7B61FF", "#FF8A3D"),
-};
+const Z_IMAGE: Family = { vendor: "Alibaba", skin: skin("Z-Image", "Создать", LETTERING, "#7B61FF", "#FF8A3D") };
 const PHOTO_TOOL = {
   refs: true,
   photo: "required",

@@ -1,12 +1,5 @@
 import { mediaPrice } from "../prices";
-import type {
-  MediaDescriptor,
-  MediaKind,
-  MediaSwitches,
-  ModelRecord,
-  ModelSkin,
-  PriceTable,
-} from "../types";
+import type { MediaDescriptor, MediaKind, MediaSwitches, ModelRecord, ModelSkin, PriceTable } from "../types";
 import { VENDOR_COLORS, type Vendor } from "./vendors";
 
 const POPULAR = new Set([
@@ -56,10 +49,7 @@ interface Identity extends Omit<Family, "skin"> {
   blurb: string;
 }
 
-export interface MediaRow
-  extends Identity,
-    Family,
-    Omit<MediaDescriptor, "skin"> {
+export interface MediaRow extends Identity, Family, Omit<MediaDescriptor, "skin"> {
   prices: PriceTable;
 }
 
@@ -90,12 +80,6 @@ export function mediaModels(kind: MediaKind, rows: MediaRow[]): ModelRecord[] {
   });
 }
 
-export function skin(
-  product: string,
-  cta: string,
-  placeholder: string,
-  c1: string,
-  c2: string,
-): ModelSkin {
+export function skin(product: string, cta: string, placeholder: string, c1: string, c2: string): ModelSkin {
   return { product, cta, placeholder, c1, c2 };
 }

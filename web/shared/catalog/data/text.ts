@@ -2,15 +2,7 @@ import type { Capability, ModelRecord, TextBucket } from "../types";
 import { identity } from "./records";
 import type { Vendor } from "./vendors";
 
-type Row = [
-  id: string,
-  name: string,
-  Vendor,
-  TextBucket,
-  weight: number,
-  caps: Capability[],
-  blurb: string,
-];
+type Row = [id: string, name: string, Vendor, TextBucket, weight: number, caps: Capability[], blurb: string];
 
 // biome-ignore format: a table, one line a model
 const ROWS: Row[] = [
@@ -138,13 +130,7 @@ const ROWS: Row[] = [
 
 export const TEXT_MODELS = ROWS.map(
   ([id, name, vendor, bucket, weight, caps, blurb]): ModelRecord => ({
-    ...identity({
-      id,
-      name,
-      vendor,
-      blurb,
-      letter: vendor === "Perplexity" ? "P" : undefined,
-    }),
+    ...identity({ id, name, vendor, blurb, letter: vendor === "Perplexity" ? "P" : undefined }),
     kind: "text",
     caps,
     bucket,

@@ -8,27 +8,16 @@ type Tariff = Record<string, number[]>;
 
 function tariffEntries(durations: number[], tariff: Tariff, sound: string) {
   return Object.entries(tariff).flatMap(([resolution, credits]) =>
-    credits.map(
-      (price, index) =>
-        [priceKey(durations[index], resolution, "", sound), price] as const,
-    ),
+    credits.map((price, index) => [priceKey(durations[index], resolution, "", sound), price] as const),
   );
 }
 
 /** A second tariff is that of clips without sound, for a model whose sound costs extra. */
 function clips(durations: number[], tariff: Tariff, silent?: Tariff) {
   const entries = silent
-    ? [
-        ...tariffEntries(durations, tariff, "a"),
-        ...tariffEntries(durations, silent, "n"),
-      ]
+    ? [...tariffEntries(durations, tariff, "a"), ...tariffEntries(durations, silent, "n")]
     : tariffEntries(durations, tariff, "");
-  return {
-    durations,
-    resolutions: Object.keys(tariff),
-    audio: Boolean(silent),
-    prices: Object.fromEntries(entries),
-  };
+  return { durations, resolutions: Object.keys(tariff), audio: Boolean(silent), prices: Object.fromEntries(entries) };
 }
 
 function animates(...frames: FrameInput[]) {
@@ -48,101 +37,47 @@ const VEO = {
   ...animates("first", "firstlast", "refs"),
   maxRefs: 3,
   refsNote: "по референсам - только 8 секунд",
-  skin: skin(
-    "Flow",
-    "Создать",
-    "Опишите сцену: кто в кадре, что происходит, что слышно",
-    "#8AB4F8",
-    "#C58AF9",
-  ),
+  skin: skin("Flow", "Создать", "Опишите сцену: кто в кадре, что происходит, что слышно", "#8AB4F8", "#C58AF9"),
 } satisfies Partial<MediaRow>;
 const KLING: VideoFamily = {
   vendor: "Kuaishou",
   aspects: THREE_FORMATS,
-  skin: skin(
-    "Kling AI",
-    "Сгенерировать",
-    "Опишите героя, движение и камеру",
-    "#2BD96B",
-    "#19B8F0",
-  ),
+  skin: skin("Kling AI", "Сгенерировать", "Опишите героя, движение и камеру", "#2BD96B", "#19B8F0"),
 };
 const SEEDANCE: VideoFamily = {
   vendor: "ByteDance",
   aspects: [...FIVE_FORMATS, "21:9"],
-  skin: skin(
-    "Seedance",
-    "Сгенерировать",
-    "Опишите сцену - можно несколько планов подряд",
-    "#3C5BFF",
-    "#00C8D2",
-  ),
+  skin: skin("Seedance", "Сгенерировать", "Опишите сцену - можно несколько планов подряд", "#3C5BFF", "#00C8D2"),
 };
 const GROK: VideoFamily = {
   vendor: "xAI",
   aspects: [...THREE_FORMATS, "2:3", "3:2"],
-  skin: skin(
-    "Grok Imagine",
-    "Imagine",
-    "Представьте что угодно…",
-    "#F5F5F5",
-    "#9A9A9A",
-  ),
+  skin: skin("Grok Imagine", "Imagine", "Представьте что угодно…", "#F5F5F5", "#9A9A9A"),
 };
 const HAILUO: VideoFamily = {
   vendor: "MiniMax",
   aspects: THREE_FORMATS,
-  skin: skin(
-    "Hailuo",
-    "Создать",
-    "Опишите действие и эмоции героя",
-    "#F0436A",
-    "#FF9A3D",
-  ),
+  skin: skin("Hailuo", "Создать", "Опишите действие и эмоции героя", "#F0436A", "#FF9A3D"),
 };
 const WAN: VideoFamily = {
   vendor: "Alibaba",
   aspects: FIVE_FORMATS,
-  skin: skin(
-    "Wan",
-    "Создать",
-    "Опишите кадр или картинку - Wan добавит звук сам",
-    "#7B61FF",
-    "#2FD1C5",
-  ),
+  skin: skin("Wan", "Создать", "Опишите кадр или картинку - Wan добавит звук сам", "#7B61FF", "#2FD1C5"),
 };
 const RUNWAY: VideoFamily = {
   vendor: "Runway",
   aspects: FIVE_FORMATS,
-  skin: skin(
-    "Runway",
-    "Сгенерировать",
-    "Опишите кадр и движение камеры",
-    "#6E7BFF",
-    "#E0559E",
-  ),
+  skin: skin("Runway", "Сгенерировать", "Опишите кадр и движение камеры", "#6E7BFF", "#E0559E"),
 };
 const PIXVERSE: VideoFamily = {
   vendor: "PixVerse",
   aspects: FIVE_FORMATS,
-  skin: skin(
-    "PixVerse",
-    "Создать",
-    "Опишите ролик и его стиль",
-    "#9B5CFF",
-    "#FF6B9A",
-  ),
+  skin: skin("PixVerse", "Создать", "Опишите ролик и его стиль", "#9B5CFF", "#FF6B9A"),
 };
 const HAPPYHORSE: VideoFamily = {
   vendor: "Alibaba",
   aspects: FIVE_FORMATS,
-  skin: skin(
-    "HappyHorse",
-    "Создать",
-    "Опишите сцену и реплики героев",
-    "#FF8A3D",
-    "#7B61FF",
-  ),
+  skin: skin("HappyHorse", "Создать", "Опишите сцену и реплики героев", "#FF8A3D", "#7B61FF"),
 };
 
 export const VIDEO_MODELS = mediaModels("video", [
@@ -151,11 +86,7 @@ export const VIDEO_MODELS = mediaModels("video", [
     id: "veo-3.1-lite",
     name: "Veo 3.1 Lite",
     blurb: "Ролики со звуком и речью по доступной цене",
-    ...clips([8, 6, 4], {
-      "720p": [60, 60, 60],
-      "1080p": [70, 70, 70],
-      "4K": [299, 299, 299],
-    }),
+    ...clips([8, 6, 4], { "720p": [60, 60, 60], "1080p": [70, 70, 70], "4K": [299, 299, 299] }),
     actions: veoActions(60),
   },
   {
@@ -163,11 +94,7 @@ export const VIDEO_MODELS = mediaModels("video", [
     id: "veo-3.1-fast",
     name: "Veo 3.1 Fast",
     blurb: "Кинокартинка и живая речь",
-    ...clips([8, 6, 4], {
-      "720p": [120, 120, 120],
-      "1080p": [130, 130, 130],
-      "4K": [359, 359, 359],
-    }),
+    ...clips([8, 6, 4], { "720p": [120, 120, 120], "1080p": [130, 130, 130], "4K": [359, 359, 359] }),
     actions: veoActions(120),
   },
   {
@@ -178,16 +105,8 @@ export const VIDEO_MODELS = mediaModels("video", [
     ...animates("first", "firstlast"),
     ...clips(
       [5, 10, 15],
-      {
-        "720p": [227, 453, 679],
-        "1080p": [301, 602, 903],
-        "4K": [753, 1505, 2258],
-      },
-      {
-        "720p": [151, 301, 452],
-        "1080p": [202, 403, 604],
-        "4K": [753, 1505, 2258],
-      },
+      { "720p": [227, 453, 679], "1080p": [301, 602, 903], "4K": [753, 1505, 2258] },
+      { "720p": [151, 301, 452], "1080p": [202, 403, 604], "4K": [753, 1505, 2258] },
     ),
   },
   {
@@ -212,11 +131,7 @@ export const VIDEO_MODELS = mediaModels("video", [
       ["normal", "Обычный", "Точно по описанию"],
       ["fun", "Креатив", "Смелее и забавнее"],
     ],
-    ...clips([6, 10, 15], {
-      "480p": [29, 48, 72],
-      "720p": [54, 90, 135],
-      "1080p": [96, 160, 240],
-    }),
+    ...clips([6, 10, 15], { "480p": [29, 48, 72], "720p": [54, 90, 135], "1080p": [96, 160, 240] }),
     actions: GROK_ACTIONS,
   },
   {
@@ -258,11 +173,7 @@ export const VIDEO_MODELS = mediaModels("video", [
     blurb: "Kling 4 быстрее и дешевле",
     ...animates("first", "refs"),
     maxRefs: 3,
-    ...clips(
-      [5, 10],
-      { "720p": [135, 270], "1080p": [180, 360] },
-      { "720p": [90, 180], "1080p": [120, 240] },
-    ),
+    ...clips([5, 10], { "720p": [135, 270], "1080p": [180, 360] }, { "720p": [90, 180], "1080p": [120, 240] }),
   },
   {
     ...GROK,
@@ -293,10 +204,7 @@ export const VIDEO_MODELS = mediaModels("video", [
     maxRefs: 9,
     audioToggle: true,
     seed: true,
-    ...clips([5, 10, 15], {
-      "480p": [280, 560, 840],
-      "720p": [630, 1260, 1890],
-    }),
+    ...clips([5, 10, 15], { "480p": [280, 560, 840], "720p": [630, 1260, 1890] }),
   },
   {
     ...WAN,
@@ -307,11 +215,7 @@ export const VIDEO_MODELS = mediaModels("video", [
     audioToggle: true,
     seed: true,
     negative: true,
-    ...clips([5, 10, 15], {
-      "480p": [80, 160, 240],
-      "720p": [160, 320, 480],
-      "1080p": [320, 640, 960],
-    }),
+    ...clips([5, 10, 15], { "480p": [80, 160, 240], "720p": [160, 320, 480], "1080p": [320, 640, 960] }),
   },
   {
     ...RUNWAY,
@@ -343,11 +247,7 @@ export const VIDEO_MODELS = mediaModels("video", [
     ...animates("first", "firstlast", "refs"),
     maxRefs: 9,
     audioToggle: true,
-    ...clips([5, 10, 15], {
-      "480p": [190, 380, 570],
-      "720p": [410, 820, 1230],
-      "1080p": [1020, 2040, 3060],
-    }),
+    ...clips([5, 10, 15], { "480p": [190, 380, 570], "720p": [410, 820, 1230], "1080p": [1020, 2040, 3060] }),
   },
   {
     ...HAILUO,
@@ -366,10 +266,7 @@ export const VIDEO_MODELS = mediaModels("video", [
     blurb: "Диалоги с точной артикуляцией",
     resolution: WITH_SOUND,
     seed: true,
-    ...clips([5, 10, 15], {
-      "720p": [225, 450, 675],
-      "1080p": [290, 580, 870],
-    }),
+    ...clips([5, 10, 15], { "720p": [225, 450, 675], "1080p": [290, 580, 870] }),
   },
   {
     ...PIXVERSE,
@@ -391,9 +288,6 @@ export const VIDEO_MODELS = mediaModels("video", [
     name: "Kling 3 Turbo",
     blurb: "Быстрые ролики по тексту",
     resolution: WITH_SOUND,
-    ...clips([5, 10, 15], {
-      "720p": [180, 360, 540],
-      "1080p": [225, 450, 675],
-    }),
+    ...clips([5, 10, 15], { "720p": [180, 360, 540], "1080p": [225, 450, 675] }),
   },
 ]);

@@ -1,26 +1,15 @@
 import { type MediaRow, mediaModels, skin } from "./records";
-import {
-  ELEVENLABS_VOICES,
-  GEMINI_VOICES,
-  GROK_VOICES,
-  MINIMAX_VOICES,
-} from "./voices";
+import { ELEVENLABS_VOICES, GEMINI_VOICES, GROK_VOICES, MINIMAX_VOICES } from "./voices";
 
 const STEP = 100;
 
 function tariff(maxChars: number, creditsPer10k: number, minimum = 1) {
-  const price = (characters: number) =>
-    Math.max(minimum, Math.ceil((characters * creditsPer10k) / 10_000));
-  const steps = Array.from(
-    { length: maxChars / STEP },
-    (_, index) => (index + 1) * STEP,
-  );
+  const price = (characters: number) => Math.max(minimum, Math.ceil((characters * creditsPer10k) / 10_000));
+  const steps = Array.from({ length: maxChars / STEP }, (_, index) => (index + 1) * STEP);
   return {
     maxChars,
     prices: { "|||": price(1000) },
-    charPrices: Object.fromEntries(
-      steps.map((characters) => [characters, price(characters)]),
-    ),
+    charPrices: Object.fromEntries(steps.map((characters) => [characters, price(characters)])),
   };
 }
 
@@ -30,13 +19,7 @@ const ELEVENLABS = {
   voices: ELEVENLABS_VOICES,
   stability: true,
   preview: true,
-  skin: skin(
-    "ElevenLabs",
-    "Озвучить",
-    "Начните писать или вставьте текст для озвучки…",
-    "#111111",
-    "#9B9BA8",
-  ),
+  skin: skin("ElevenLabs", "Озвучить", "Начните писать или вставьте текст для озвучки…", "#111111", "#9B9BA8"),
 } satisfies Partial<MediaRow>;
 
 const GEMINI = {

@@ -45,11 +45,7 @@ export class CodeBlock {
 
   #write(listing: Element, code: string): void {
     for (;;) {
-      this.#lastRun ??= listing.appendChild(
-        Object.assign(document.createElement("span"), {
-          className: "code-run",
-        }),
-      );
+      this.#lastRun ??= listing.appendChild(Object.assign(document.createElement("span"), { className: "code-run" }));
       const end = code.indexOf("\n", this.#lastRunStart + RUN_LENGTH) + 1;
       const text = code.slice(this.#lastRunStart, end || undefined);
       if (this.#lastRun.textContent !== text) this.#lastRun.textContent = text;

@@ -29,16 +29,9 @@ export class ProseBlock {
 
     const fragment = parseHtml(html);
     const first = fragment.firstElementChild;
-    if (
-      continues &&
-      first?.matches(JOINABLE) &&
-      first.tagName === this.#before?.tagName
-    ) {
+    if (continues && first?.matches(JOINABLE) && first.tagName === this.#before?.tagName) {
       first.remove();
-      this.#append(content(this.#before), [
-        new Text("\n"),
-        ...content(first).childNodes,
-      ]);
+      this.#append(content(this.#before), [new Text("\n"), ...content(first).childNodes]);
     }
     this.#append(this.#root, [...fragment.childNodes]);
   }

@@ -42,17 +42,11 @@ export class StreamView {
 
   #drawTail(segment: Segment): void {
     if (segment.kind === "code") {
-      const block =
-        this.#tail instanceof CodeBlock
-          ? this.#tail
-          : new CodeBlock(this.#root);
+      const block = this.#tail instanceof CodeBlock ? this.#tail : new CodeBlock(this.#root);
       block.draw(segment, this.#options);
       this.#tail = block;
     } else {
-      const block =
-        this.#tail instanceof ProseBlock
-          ? this.#tail
-          : new ProseBlock(this.#root);
+      const block = this.#tail instanceof ProseBlock ? this.#tail : new ProseBlock(this.#root);
       block.draw(segment, this.#options);
       this.#tail = block;
     }

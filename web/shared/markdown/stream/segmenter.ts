@@ -37,10 +37,7 @@ function closesFence(line: string, { marker, indent }: Fence): boolean {
 }
 
 function endsInsideFormula(text: string): boolean {
-  return (
-    text.split("$$").length % 2 === 0 ||
-    text.lastIndexOf("\\[") > text.lastIndexOf("\\]")
-  );
+  return text.split("$$").length % 2 === 0 || text.lastIndexOf("\\[") > text.lastIndexOf("\\]");
 }
 
 /**
@@ -58,11 +55,7 @@ export class Segmenter {
 
   /** Takes the whole text so far; gives the segments that settled since the last call, then the tail. */
   advance(text: string): Segment[] {
-    for (
-      let end = text.indexOf("\n", this.#position);
-      end >= 0;
-      end = text.indexOf("\n", this.#position)
-    ) {
+    for (let end = text.indexOf("\n", this.#position); end >= 0; end = text.indexOf("\n", this.#position)) {
       const line = text.slice(this.#position, end).replace(/\r$/, "");
       if (this.#fence) this.#readCode(line, this.#fence);
       else this.#readProse(line);
@@ -75,28 +68,17 @@ export class Segmenter {
   #tail(unfinishedLine: string): Segment {
     const fence = this.#fence;
     if (!fence || fence.nestedAt !== undefined) {
-      return {
-        kind: "prose",
-        text: this.#prose + unfinishedLine,
-        continues: this.#continues,
-      };
+      return { kind: "prose", text: this.#prose + unfinishedLine, continues: this.#continues };
     }
     const mayBeClosing = /^\s*[`~]*$/.test(unfinishedLine);
-    const code = mayBeClosing
-      ? fence.code.slice(0, -1)
-      : fence.code + unfinishedLine.replace(fence.indent, "");
+    const code = mayBeClosing ? fence.code.slice(0, -1) : fence.code + unfinishedLine.replace(fence.indent, "");
     return { kind: "code", info: fence.info, code };
   }
 
   #readProse(line: string): void {
     const [, spaces = "", marker, info = ""] = FENCE_OPENING.exec(line) ?? [];
     if (marker) {
-      this.#fence = {
-        marker,
-        info: info.trim(),
-        indent: new RegExp(`^ {0,${spaces.length}}`),
-        code: "",
-      };
+      this.#fence = { marker, info: info.trim(), indent: new RegExp(`^ {0,${spaces.length}}`), code: "" };
       if (!spaces) {
         this.#settleProse();
         return;
@@ -113,11 +95,9 @@ export class Segmenter {
 
   #cutBefore(line: string): void {
     if (!this.#prose || !/^\S/.test(line) || TABLE_RULE.test(line)) return;
-    const startsBlock =
-      this.#previousLine.trim() === "" && !LIST_ITEM.test(line);
+    const startsBlock = this.#previousLine.trim() === "" && !LIST_ITEM.test(line);
     if (!startsBlock && this.#prose.length < LONG) return;
-    if (this.#prose.length < LONGEST_FORMULA && endsInsideFormula(this.#prose))
-      return;
+    if (this.#prose.length < LONGEST_FORMULA && endsInsideFormula(this.#prose)) return;
     this.#settleProse();
     this.#continues = !startsBlock;
     // Rows are a table only under their head.
@@ -128,11 +108,7 @@ export class Segmenter {
     if (fence.nestedAt !== undefined) this.#prose += `${line}\n`;
     if (closesFence(line, fence)) {
       if (fence.nestedAt === undefined)
-        this.#settled.push({
-          kind: "code",
-          info: fence.info,
-          code: fence.code.slice(0, -1),
-        });
+        this.#settled.push({ kind: "code", info: fence.info, code: fence.code.slice(0, -1) });
       this.#fence = undefined;
       return;
     }
@@ -145,11 +121,7 @@ export class Segmenter {
   }
 
   #settleProse(): void {
-    this.#settled.push({
-      kind: "prose",
-      text: this.#prose,
-      continues: this.#continues,
-    });
+    this.#settled.push({ kind: "prose", text: this.#prose, continues: this.#continues });
     this.#prose = "";
     this.#continues = false;
   }
