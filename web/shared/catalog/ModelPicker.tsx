@@ -6,6 +6,7 @@ import { AUTO_MODEL } from "./models";
 import { PickerRow } from "./PickerRow";
 import { PickerTabs } from "./PickerTabs";
 import { listModels, type PickerScope } from "./pickerList";
+import { useKeepInView } from "./useKeepInView";
 import "./picker.css";
 
 const MAX_COMPARED = 3;
@@ -50,6 +51,7 @@ export function ModelPicker({
   useWindowEvent("catalog-updated", redraw);
   useOutsideClick(popover, onClose);
   useEscape(onClose);
+  useKeepInView(popover, anchor);
   useEffect(() => search.current?.focus(), []);
 
   const searching = query.trim() !== "";

@@ -1,4 +1,5 @@
 import { IconCheck } from "@/shared/icons";
+import { cx } from "@/shared/ui";
 import { ModelAvatar } from "./ModelAvatar";
 import { priceLabel } from "./prices";
 import type { ModelRecord } from "./types";
@@ -14,7 +15,12 @@ interface Props {
 export function PickerRow({ model, chosen, checkbox = false, onClick }: Props) {
   const mark = chosen && <IconCheck size={checkbox ? 12 : 16} />;
   return (
-    <button type="button" className={chosen ? "picker-row on" : "picker-row"} aria-pressed={chosen} onClick={onClick}>
+    <button
+      type="button"
+      className={cx("picker-row", chosen && "on", !model && "auto")}
+      aria-pressed={chosen}
+      onClick={onClick}
+    >
       {checkbox && <span className="picker-box">{mark}</span>}
       <ModelAvatar model={model} size={28} />
       <span className="picker-name">

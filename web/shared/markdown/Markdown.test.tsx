@@ -59,7 +59,6 @@ test("links leave for the browser and never navigate; cards report what they ope
 describe("while streaming", () => {
   const LONG_ANSWERS = {
     paragraphs: (size: number) => lines(size, (n) => `Абзац **${n}** ответа.\n`),
-    "one paragraph": (size: number) => lines(size, (n) => `строка ${n} без пустых строк`),
     list: (size: number) => lines(size, (n) => `${n}. пункт ${n}\n   - вложенный`),
     table: (size: number) => `| a | b |\n|---|--:|\n${lines(size, (n) => `| строка ${n} | ${n} |`)}`,
     code: (size: number) => `\`\`\`js\n${lines(size, (n) => `if (a < ${n}) b();\n`)}\n\`\`\``,
@@ -81,7 +80,12 @@ describe("while streaming", () => {
     30_000,
   );
 
-  test.each(Object.entries(LONG_ANSWERS))(
+  const RUN_ON_TEXTS = {
+    "lines without a gap": (size: number) => lines(size, (n) => `строка ${n} без пустых строк`),
+    "sentences in one line": (size: number) => lines(size, (n) => `Фраза ${n} без переносов.`).replaceAll("\n", " "),
+  };
+
+  test.each(Object.entries({ ...LONG_ANSWERS, ...RUN_ON_TEXTS }))(
     "a batch at the end of long %s touches only the tail",
     (_, answer) => {
       const text = answer(400);
@@ -94,7 +98,7 @@ describe("while streaming", () => {
         .flatMap(({ addedNodes }) => [...addedNodes].map((node) => node.textContent))
         .join("");
       expect(written).toContain("400");
-      expect(written.length).toBeLessThan(1200);
+      expect(written.length).toBeLessThan(2100);
     },
     30_000,
   );

@@ -3,7 +3,7 @@ import type { MarkdownOptions } from "../types";
 import { parseHtml } from "./parseHtml";
 import type { ProseSegment } from "./segmenter";
 
-const JOINABLE = "ul, ol, table, blockquote, p";
+const JOINABLE = "ul, ol, table, blockquote";
 
 function content(element: Element): Element {
   return element.querySelector(":scope > tbody") ?? element;
@@ -31,7 +31,7 @@ export class ProseBlock {
     const first = fragment.firstElementChild;
     if (continues && first?.matches(JOINABLE) && first.tagName === this.#before?.tagName) {
       first.remove();
-      this.#append(content(this.#before), [new Text("\n"), ...content(first).childNodes]);
+      this.#append(content(this.#before), [...content(first).childNodes]);
     }
     this.#append(this.#root, [...fragment.childNodes]);
   }

@@ -1,7 +1,7 @@
 export interface ProseSegment {
   kind: "prose";
   text: string;
-  /** It was cut out of a long list, table or paragraph and goes on with the element before it. */
+  /** It was cut out of a long list, table or quotation and goes on with the element before it. */
   continues: boolean;
 }
 
@@ -17,6 +17,9 @@ export type Segment = ProseSegment | CodeSegment;
 const LONG = 800;
 /** A formula that has not closed within this length is taken for a stray delimiter. */
 const LONGEST_FORMULA = 4000;
+
+/** A line this long is shown as several paragraphs: the engine lays a paragraph out anew whenever it grows. */
+const LONGEST_LINE = 2000;
 
 const FENCE_OPENING = /^( *)(`{3,}(?=[^`]*$)|~{3,})(.*)/;
 const LIST_ITEM = /^(?:[-*+]|\d+[.)])\s/;
@@ -34,6 +37,13 @@ interface Fence {
 function closesFence(line: string, { marker, indent }: Fence): boolean {
   const run = /^ {0,3}(`+|~+)\s*$/.exec(line.replace(indent, ""))?.[1];
   return run?.startsWith(marker) ?? false;
+}
+
+/** Where to break an overlong line: after a sentence, or else after a word. Zero if it is to stay whole. */
+function breakPoint(line: string): number {
+  if (line.length <= LONGEST_LINE || line.startsWith("|")) return 0;
+  const sentence = line.lastIndexOf(". ", LONGEST_LINE);
+  return sentence > LONG ? sentence + 2 : line.lastIndexOf(" ", LONGEST_LINE) + 1;
 }
 
 function endsInsideFormula(text: string): boolean {
@@ -62,7 +72,18 @@ export class Segmenter {
       this.#previousLine = line;
       this.#position = end + 1;
     }
+    if (!this.#fence) this.#breakUnfinishedLine(text);
     return [...this.#settled.splice(0), this.#tail(text.slice(this.#position))];
+  }
+
+  #breakUnfinishedLine(text: string): void {
+    for (;;) {
+      const length = breakPoint(text.slice(this.#position));
+      if (length === 0) return;
+      this.#prose += text.slice(this.#position, this.#position + length);
+      this.#position += length;
+      this.#settleProse();
+    }
   }
 
   #tail(unfinishedLine: string): Segment {
