@@ -1,20 +1,23 @@
 import { useEffect, useLayoutEffect, useReducer } from "react";
 import { loadModelCatalog } from "@/shared/catalog";
-import { useWindowEvent } from "@/shared/hooks";
-import { applyTheme, storedTheme } from "@/shared/store";
+import { useDomEvent, useWindowEvent } from "@/shared/hooks";
+import { applyTheme, storedTheme, THEME_KEY } from "@/shared/store";
 import { restoreSession } from "./session";
 
-function followTheme() {
-  const apply = () => applyTheme(storedTheme());
+const applyStoredTheme = () => applyTheme(storedTheme());
+
+function followSystemTheme() {
   const scheme = matchMedia("(prefers-color-scheme: dark)");
-  apply();
-  scheme.addEventListener("change", apply);
-  return () => scheme.removeEventListener("change", apply);
+  applyStoredTheme();
+  scheme.addEventListener("change", applyStoredTheme);
+  return () => scheme.removeEventListener("change", applyStoredTheme);
 }
 
 /** What every root does once: theme, session and catalogue. `onNoSession` must be stable. */
 export function useWindowStart(onNoSession: () => void) {
-  useLayoutEffect(followTheme, []);
+  useLayoutEffect(followSystemTheme, []);
+  // The choice is made in the main window; the chat windows hear of it through the storage they share.
+  useDomEvent("storage", ({ key }) => key === THEME_KEY && applyStoredTheme());
 
   useEffect(() => {
     void restoreSession().then((restored) => restored || onNoSession());

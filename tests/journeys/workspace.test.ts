@@ -1,0 +1,65 @@
+import { expect, type Page, test } from "./harness/index.ts";
+
+const currentSection = (page: Page) =>
+  page.bySelector(".rail [aria-current]").texts();
+const shownTheme = (page: Page) =>
+  page.evaluate(() => document.documentElement.dataset.theme);
+
+test.for(["us", "ru"])(
+  "a key that the menu holds too acts once in the %s layout",
+  async (layout, { page, desktop }) => {
+    await page.byLabel("Разделы").waitFor();
+    await desktop.session.run("setxkbmap", layout);
+    const fromMenu = await page.listen("app-action");
+    // By key code, since the Russian layout has no Latin letters.
+    const [ctrlK, ctrlN, ctrlBackslash] = ["ctrl+45", "ctrl+57", "ctrl+51"];
+
+    await page.press(ctrlK, ctrlK, ctrlBackslash);
+    await page.byLabel(/^Показать историю/).waitFor();
+    await page.press("ctrl+8");
+    await expect.poll(() => currentSection(page)).toEqual(["Проекты"]);
+    await page.press(ctrlN);
+    await expect.poll(() => currentSection(page)).toEqual(["Чат"]);
+
+    expect(await page.bySelector(".hist, [role=dialog]").count()).toBe(0);
+    expect(await fromMenu()).toEqual([]);
+  },
+);
+
+test("a section reopens where it was left, also after a restart", async ({
+  page,
+  app,
+}) => {
+  await page.byButton("Проекты").click();
+  await page.bySelector("[role=tab]", "Заметки").click();
+  await page.bySelector("[role=tab].on", "Заметки").waitFor();
+
+  await app.restart();
+  await page.byButton("Проекты").click();
+  await page.bySelector("[role=tab].on", "Заметки").waitFor();
+});
+
+test("the system theme follows a dark desktop, also after light was forced", async ({
+  app,
+  desktop,
+}) => {
+  desktop.writeFile(
+    ".config/gtk-3.0/settings.ini",
+    "[Settings]\ngtk-application-prefer-dark-theme=1\n",
+  );
+  app.signIn();
+  const page = await app.launch();
+  const engineIsDark = () =>
+    page.evaluate(() => matchMedia("(prefers-color-scheme: dark)").matches);
+  await expect.poll(() => shownTheme(page)).toBe("dark");
+
+  await page.evaluate(() => localStorage.setItem("theme", "light"));
+  await page.reload();
+  await expect.poll(engineIsDark).toBe(false);
+  expect(await shownTheme(page)).toBe("light");
+
+  // The page starts while the window is still forced light, and learns of the desktop only once it has let go.
+  await page.evaluate(() => localStorage.setItem("theme", "system"));
+  await page.reload();
+  await expect.poll(() => shownTheme(page)).toBe("dark");
+});
