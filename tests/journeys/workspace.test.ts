@@ -1,35 +1,36 @@
 import { expect, type Page, test } from "./harness/index.ts";
 
-const currentSection = (page: Page) =>
-  page.bySelector(".rail [aria-current]").texts();
-const shownTheme = (page: Page) =>
-  page.evaluate(() => document.documentElement.dataset.theme);
+const sectionShown = (page: Page, label: string) =>
+  page.bySelector(`.rail [aria-current][aria-label="${label}"]`).waitFor();
+const shownTheme = (page: Page) => page.evaluate(() => document.documentElement.dataset.theme);
 
-test.for(["us", "ru"])(
+test.for([
+  ["us", "n"],
+  ["ru", "т"],
+] as const)(
   "a key that the menu holds too acts once in the %s layout",
-  async (layout, { page, desktop }) => {
+  async ([layout, letterOnN], { page, desktop }) => {
     await page.byLabel("Разделы").waitFor();
     await desktop.session.run("setxkbmap", layout);
     const fromMenu = await page.listen("app-action");
+    await page.evaluate(() => addEventListener("keydown", ({ key }) => sessionStorage.setItem("key", key)));
     // By key code, since the Russian layout has no Latin letters.
     const [ctrlK, ctrlN, ctrlBackslash] = ["ctrl+45", "ctrl+57", "ctrl+51"];
 
     await page.press(ctrlK, ctrlK, ctrlBackslash);
     await page.byLabel(/^Показать историю/).waitFor();
     await page.press("ctrl+8");
-    await expect.poll(() => currentSection(page)).toEqual(["Проекты"]);
+    await sectionShown(page, "Проекты");
     await page.press(ctrlN);
-    await expect.poll(() => currentSection(page)).toEqual(["Чат"]);
+    await sectionShown(page, "Чат");
 
     expect(await page.bySelector(".hist, [role=dialog]").count()).toBe(0);
+    expect(await page.evaluate(() => sessionStorage.getItem("key"))).toBe(letterOnN);
     expect(await fromMenu()).toEqual([]);
   },
 );
 
-test("a section reopens where it was left, also after a restart", async ({
-  page,
-  app,
-}) => {
+test("a section reopens where it was left, also after a restart", async ({ page, app }) => {
   await page.byButton("Проекты").click();
   await page.bySelector("[role=tab]", "Заметки").click();
   await page.bySelector("[role=tab].on", "Заметки").waitFor();
@@ -39,18 +40,11 @@ test("a section reopens where it was left, also after a restart", async ({
   await page.bySelector("[role=tab].on", "Заметки").waitFor();
 });
 
-test("the system theme follows a dark desktop, also after light was forced", async ({
-  app,
-  desktop,
-}) => {
-  desktop.writeFile(
-    ".config/gtk-3.0/settings.ini",
-    "[Settings]\ngtk-application-prefer-dark-theme=1\n",
-  );
+test("the system theme follows a dark desktop, also after light was forced", async ({ app, desktop }) => {
+  desktop.writeFile(".config/gtk-3.0/settings.ini", "[Settings]\ngtk-application-prefer-dark-theme=1\n");
   app.signIn();
   const page = await app.launch();
-  const engineIsDark = () =>
-    page.evaluate(() => matchMedia("(prefers-color-scheme: dark)").matches);
+  const engineIsDark = () => page.evaluate(() => matchMedia("(prefers-color-scheme: dark)").matches);
   await expect.poll(() => shownTheme(page)).toBe("dark");
 
   await page.evaluate(() => localStorage.setItem("theme", "light"));
