@@ -1,7 +1,7 @@
 #include "main/folders/project_folders.h"
 
-#include "main/json_file.h"
 #include "main/paths.h"
+#include "main/stored_json.h"
 
 namespace qorn {
 

@@ -1,9 +1,9 @@
 #include "main/shell/shortcuts.h"
 
 #include "base/log.h"
-#include "main/json_file.h"
 #include "main/paths.h"
 #include "main/shell/accelerator_text.h"
+#include "main/stored_json.h"
 
 namespace qorn {
 

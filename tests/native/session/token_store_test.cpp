@@ -1,0 +1,88 @@
+#include "main/session/token_store.h"
+#include "support/app_fixture.h"
+
+namespace qorn {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TokenStore : public test::AppFixture {
+protected:
+    TokenStore() { launch(); }
+
+    void put_in_keychain(std::string token) { system.keychain.secrets[{"ai.qorn.desktop", "session"}] = token; }
+    // A folder in the place of the temporary file stops even the superuser.
+    void make_writes_fail() { fs::create_directory(data_path("session.tmp")); }
+    Result<std::string> stored() { return read_file(data_path("session")); }
+};
+
+TEST_F(TokenStore, KeepsTheTokenPrivatelyUntilSignOut)
+{
+    put_in_keychain("old");
+    write_data_file("folders.json", "[]");
+
+    call("token_set", {{"token", "secret\n"}});
+    EXPECT_EQ(call("token_get"), "secret");
+    EXPECT_EQ(fs::status(data_path("session")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    call("token_clear");
+    EXPECT_EQ(call("token_get"), nullptr);
+    EXPECT_FALSE(exists(data_path("folders.json")));
+    EXPECT_EQ(system.keychain.reads, 0);
+}
+
+TEST_F(TokenStore, AsksAnEmptyKeychainOnlyOnce)
+{
+    EXPECT_EQ(call("token_get"), nullptr);
+    EXPECT_EQ(call("token_get"), nullptr);
+    EXPECT_EQ(system.keychain.reads, 1);
+}
+
+TEST_F(TokenStore, LetsTheKeychainEntryGoOnlyWhenTheFileHoldsIt)
+{
+    put_in_keychain("old");
+    make_writes_fail();
+    EXPECT_EQ(call("token_get"), "old");
+    EXPECT_EQ(system.keychain.secrets.size(), 1);
+
+    remove(data_path("session.tmp"));
+    EXPECT_EQ(call("token_get"), "old");
+    EXPECT_EQ(stored(), "old");
+    EXPECT_TRUE(system.keychain.secrets.empty());
+}
+
+TEST_F(TokenStore, NeverEmptiesAFileThatItCannotRead)
+{
+    fs::create_directory_symlink(system.application.root.path(), data_path("session"));
+
+    EXPECT_EQ(call("token_get"), nullptr);
+    EXPECT_TRUE(is_symlink(data_path("session")));
+}
+
+TEST_F(TokenStore, SignInDuringAKeychainPromptWins)
+{
+    put_in_keychain("old");
+    system.keychain.locked = true;
+    test::Pending reading(token_get(*app));
+
+    call("token_set", {{"token", "new"}});
+    system.keychain.unlocking.give(true);
+    EXPECT_EQ(reading.outcome(), "new");
+    EXPECT_EQ(stored(), "new");
+}
+
+TEST_F(TokenStore, ReportsAFailedWriteAndStillSignsOut)
+{
+    call("token_set", {{"token", "secret"}});
+    make_writes_fail();
+
+    EXPECT_EQ(refusal("token_set", {{"token", "other"}}), "File exists");
+    EXPECT_EQ(stored(), "secret");
+    call("token_clear");
+    EXPECT_EQ(call("token_get"), nullptr);
+}
+
+}
+
+}

@@ -1,0 +1,70 @@
+#include "support/app_fixture.h"
+
+#include <map>
+
+namespace qorn {
+
+namespace {
+
+using Menus = test::AppFixture;
+
+TEST_F(Menus, KeysSendTheirActionToAHiddenMainWindow)
+{
+    std::map<std::string, std::string> const actions{
+        {"Ctrl+,", "settings"},
+        {"Ctrl+N", "new-chat"},
+        {"Ctrl+Shift+N", "chat-window"},
+        {"Ctrl+K", "search"},
+        {"Ctrl+Shift+S", "studio"},
+        {"Ctrl+Shift+K", "code"},
+        {"Ctrl+Shift+2", "screenshot"},
+        {"Ctrl+\\", "sidebar"},
+        {"Ctrl+1", "go-1"},
+        {"Ctrl+9", "go-9"},
+    };
+    launch();
+    std::map<platform::Accelerator, std::string> ids;
+    for (auto const& menu : system.display.menu_bar) {
+        for (auto const& item : menu.items) {
+            if (auto const* entry = std::get_if<platform::MenuAction>(&item); entry && entry->accelerator) {
+                EXPECT_TRUE(ids.emplace(*entry->accelerator, entry->id).second) << entry->id << " shares its keys";
+            }
+        }
+    }
+
+    auto const sent = page().listen("app-action");
+    for (auto const& [keys, action] : actions) {
+        window("main").hide();
+        system.display.choose(ids.at(platform::parse_accelerator(keys).value()));
+        EXPECT_EQ(sent(), Json::array({{{"action", action}, {"arg", nullptr}}}));
+        EXPECT_TRUE(window("main").focused);
+    }
+
+    system.display.choose("rename");
+    EXPECT_EQ(sent(), Json::array());
+}
+
+TEST_F(Menus, TrayHidesTheMainWindowOnlyWhileTheUserWorksInIt)
+{
+    launch({"--hidden"});
+    auto& main = window("main");
+    auto const toggle = [&] { system.tray.shown.on_chosen("toggle"); };
+
+    toggle();
+    EXPECT_TRUE(main.focused);
+
+    main.set_focused(false);
+    toggle();
+    EXPECT_TRUE(main.focused);
+
+    main.minimized = true;
+    toggle();
+    EXPECT_TRUE(main.visible && !main.minimized);
+
+    toggle();
+    EXPECT_FALSE(main.visible);
+}
+
+}
+
+}

@@ -1,0 +1,110 @@
+#include "main/shell/accelerator_text.h"
+#include "main/shell/tray.h"
+#include "support/app_fixture.h"
+
+namespace qorn {
+
+namespace {
+
+using platform::KeyState;
+
+platform::Accelerator keys(std::string_view text)
+{
+    return platform::parse_accelerator(text).value();
+}
+
+TEST(AcceleratorText, ShowsModifiersAsGlyphsAndTheKeyAsPrinted)
+{
+    std::vector<std::pair<std::string, std::string>> const cases{
+        {"Alt+Space", "⌥ Пробел"},
+        {"CommandOrControl+Shift+Space", "⌃⇧ Пробел"},
+        {"ctrl + OPTION + KeyK", "⌃⌥ K"},
+        {"Cmd+Super+Digit1", "⌘⌘ 1"},
+        {"Shift+space", "⇧ space"},
+        {"Alt+A+Keypad", "⌥ Keypad"},
+        {"F5", " F5"},
+    };
+    for (auto const& [accelerator, expected] : cases)
+        EXPECT_EQ(format_accelerator(accelerator), expected);
+}
+
+class Shortcuts : public test::AppFixture {
+protected:
+    std::string launch_and_read_log()
+    {
+        testing::internal::CaptureStderr();
+        launch();
+        return testing::internal::GetCapturedStderr();
+    }
+
+    std::string tray_label() { return system.tray.find_item("quick")->label; }
+};
+
+TEST_F(Shortcuts, FallBackWhenAnotherProgramHoldsTheKeys)
+{
+    system.shortcuts.held_by_others = {keys("Alt+Space"), keys("Alt+Shift+D")};
+
+    EXPECT_EQ(launch_and_read_log(),
+        "[shortcut] quick Alt+Space: Сочетание занято системой или другой программой - выберите другое\n"
+        "[shortcut] quick: CommandOrControl+Shift+Space\n"
+        "[shortcut] screen: Alt+Shift+Space\n"
+        "[shortcut] dictate Alt+Shift+D: Сочетание занято системой или другой программой - выберите другое\n");
+    EXPECT_EQ(call("shortcuts_get"), Json::parse(R"({
+        "quick": {"accel": "CommandOrControl+Shift+Space", "label": "⌃⇧ Пробел", "default": "⌥ Пробел"},
+        "screen": {"accel": "Alt+Shift+Space", "label": "⌥⇧ Пробел", "default": "⌥⇧ Пробел"},
+        "dictate": {"accel": "", "label": "", "default": "⌥⇧ D"}})"));
+    EXPECT_EQ(call("quick_shortcut_label"), "⌃⇧ Пробел");
+    EXPECT_EQ(tray_label(), "Быстрый вопрос (⌃⇧ Пробел)");
+}
+
+TEST_F(Shortcuts, StoredChoicesReplaceTheDefaultsUnlessTheFileIsDamaged)
+{
+    struct Case {
+        std::string file, quick_log, tray_label;
+    };
+    std::vector<Case> const cases{
+        {R"({"quick": "Alt+Q", "other": "F1"})", "[shortcut] quick: Alt+Q\n", "Быстрый вопрос (⌥ Q)"},
+        {R"({"quick": ""})", "", "Быстрый вопрос"},
+        {R"({"quick": "Alt+"})", "[shortcut] quick Alt+: Такое сочетание не подходит\n", "Быстрый вопрос"},
+        {R"({"quick": "Alt+Q", "screen": 5})", "[shortcut] quick: Alt+Space\n", "Быстрый вопрос (⌥ Пробел)"},
+        {R"({"quick": "Alt+Q"} x)", "[shortcut] quick: Alt+Space\n", "Быстрый вопрос (⌥ Пробел)"},
+    };
+    for (auto const& [file, quick_log, label] : cases) {
+        write_data_file("shortcuts.json", file);
+        EXPECT_EQ(
+            launch_and_read_log(), quick_log + "[shortcut] screen: Alt+Shift+Space\n[shortcut] dictate: Alt+Shift+D\n");
+        EXPECT_EQ(tray_label(), label) << file;
+    }
+}
+
+TEST_F(Shortcuts, PauseLetsTheKeysGoAndTakesBackThoseStillFree)
+{
+    launch();
+    std::vector<std::pair<ShortcutAction, KeyState>> used;
+    auto const listening = app->keys.used.connect([&](auto action, auto state) { used.emplace_back(action, state); });
+
+    call("shortcuts_pause", {{"paused", false}});
+    EXPECT_EQ(system.shortcuts.grabs.size(), 3);
+    call("shortcuts_pause", {{"paused", true}});
+    EXPECT_TRUE(system.shortcuts.grabs.empty());
+
+    system.shortcuts.held_by_others = {keys("Alt+Space")};
+    call("shortcuts_pause", {{"paused", false}});
+    EXPECT_EQ(system.shortcuts.grabs.size(), 2);
+    EXPECT_EQ(call("quick_shortcut_label"), "⌥ Пробел");
+
+    system.shortcuts.grabs.at(keys("Alt+Shift+D"))(KeyState::Released);
+    EXPECT_THAT(used, testing::ElementsAre(std::pair(ShortcutAction::Dictate, KeyState::Released)));
+}
+
+TEST_F(Shortcuts, TrayFollowsAChange)
+{
+    launch();
+    app->keys.accelerators[find_shortcut_action("quick").value()] = "";
+    relabel_tray_quick_item(*app);
+    EXPECT_EQ(tray_label(), "Быстрый вопрос");
+}
+
+}
+
+}
