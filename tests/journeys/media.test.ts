@@ -15,11 +15,18 @@ test("the service's pictures decode, and its sound and video seek", async ({ pag
   );
   expect(size).toEqual([300, 200]);
 
-  for (const [name, bytes] of Object.entries({ "tune.wav": wav(), "tune.mp3": mp3(), "clip.mp4": clip() })) {
+  for (const [name, bytes] of Object.entries({
+    "tune.wav": wav(),
+    "tune.mp3": mp3(),
+    "clip.mp4": clip(),
+  })) {
     const position = await page.evaluate(
       (src) =>
         new Promise<number>((resolve, reject) => {
-          const player = Object.assign(document.createElement("video"), { src, preload: "auto" });
+          const player = Object.assign(document.createElement("video"), {
+            src,
+            preload: "auto",
+          });
           player.onloadeddata = () => {
             player.currentTime = 2;
           };

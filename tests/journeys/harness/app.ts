@@ -139,7 +139,7 @@ export class App {
     if (title) return this.#desktop.window(title);
     return waitForWindow(this.#desktop.session, `the window "${label}"`, async (window) => {
       const isOurs = (await window.property("_NET_WM_PID")).endsWith(` ${this.process.pid}\n`);
-      return isOurs && !Object.values(TITLES).includes(await window.title());
+      return isOurs && (await window.isProper()) && !Object.values(TITLES).includes(await window.title());
     });
   }
 }

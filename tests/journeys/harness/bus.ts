@@ -39,6 +39,9 @@ export class BusMonitor {
   }
 }
 
+/** Of the window that shows them. */
+export const NOTIFICATIONS_TITLE = "Dunst";
+
 export interface Notice {
   title: string;
   body: string;
@@ -76,7 +79,7 @@ export class Notifications {
     const stack = await waitForWindow(
       this.#session,
       "the notifications",
-      async (window) => (await window.title()) === "Dunst",
+      async (window) => (await window.title()) === NOTIFICATIONS_TITLE,
     );
     const gone = () => this.#session.run("dunstctl", "count", "history");
     const goneBefore = await gone();

@@ -1,6 +1,6 @@
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
-import { BusMonitor, Notifications, Tray } from "./bus.ts";
+import { BusMonitor, NOTIFICATIONS_TITLE, Notifications, Tray } from "./bus.ts";
 import { Dialogs } from "./dialogs.ts";
 import { Clipboard, Keyboard, Mouse } from "./input.ts";
 import { Neighbours } from "./neighbours.ts";
@@ -63,11 +63,19 @@ export class Desktop {
 
   /** Waits until a window with this title is on the screen. */
   window(title: string): Promise<XWindow> {
-    return waitForWindow(this.session, `the window "${title}"`, async (window) => (await window.title()) === title);
+    return waitForWindow(
+      this.session,
+      `the window "${title}"`,
+      async (window) => (await window.title()) === title && window.isProper(),
+    );
   }
 
+  /** Of the windows on the screen, without dialogs, menus and notifications. */
   async windowTitles(): Promise<string[]> {
-    return Promise.all((await visibleWindows(this.session)).map((window) => window.title()));
+    const titles: string[] = [];
+    for (const window of await visibleWindows(this.session))
+      if (await window.isProper()) titles.push(await window.title());
+    return titles.filter((title) => title !== NOTIFICATIONS_TITLE);
   }
 
   /** Plays a WAV sound into the microphone, to its end. */

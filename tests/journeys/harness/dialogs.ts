@@ -18,7 +18,7 @@ export class Dialogs {
     return waitForWindow(
       this.#session,
       "a dialog",
-      async (window) => (await isOfType(window, "DIALOG")) && window.isFocused(),
+      async (window) => (await window.type()) === "DIALOG" && window.isFocused(),
     );
   }
 
@@ -61,13 +61,9 @@ export class Dialogs {
 
   /** Picks from the open context menu. Enabled items are counted from 1; negative positions count from the end. */
   async pickFromMenu(position: number): Promise<void> {
-    const menu = await waitForWindow(this.#session, "a menu", (window) => isOfType(window, "POPUP_MENU"));
+    const menu = await waitForWindow(this.#session, "a menu", async (window) => (await window.type()) === "POPUP_MENU");
     const [first, step] = position > 0 ? ["Home", "Down"] : ["End", "Up"];
     await this.#keyboard.press(first, ...Array(Math.abs(position) - 1).fill(step), "Return");
     await menu.waitForGone();
   }
-}
-
-async function isOfType(window: XWindow, type: string): Promise<boolean> {
-  return (await window.property("_NET_WM_WINDOW_TYPE")).includes(`_TYPE_${type}`);
 }

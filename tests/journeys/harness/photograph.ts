@@ -27,11 +27,13 @@ async function showTheme(page: Page, theme: string): Promise<void> {
 export async function photograph(page: Page, name: string, { resize = true } = {}): Promise<void> {
   const { desktop } = page;
   const window = await page.window();
-  const before = await window.geometry();
+  if (resize) await window.focus();
+  const before = await page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+  const menuHeight = (await window.geometry()).height - before.height;
   const theme = await page.evaluate(() => document.documentElement.dataset.theme ?? "light");
 
   async function setSize({ width, height }: { width: number; height: number }): Promise<void> {
-    await window.resize(width, height);
+    await window.resize(width, height + menuHeight);
     await until("the page to take its new size", () => page.evaluate((wanted) => innerWidth === wanted, width));
   }
 

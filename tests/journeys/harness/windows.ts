@@ -30,6 +30,17 @@ export class XWindow {
     return this.#session.run("xprop", "-id", this.id, name);
   }
 
+  /** Such as "NORMAL", "DIALOG" or "POPUP_MENU". */
+  async type(): Promise<string | undefined> {
+    return (await this.property("_NET_WM_WINDOW_TYPE")).match(/= _NET_WM_WINDOW_TYPE_(\w+)/)?.[1];
+  }
+
+  /** Dialogs, menus, tooltips and the toolkit's one-pixel helpers are not, though they bear the application's name. */
+  async isProper(): Promise<boolean> {
+    const [type = "", { width }] = await Promise.all([this.type(), this.geometry()]);
+    return width > 1 && !/DIALOG|MENU|TOOLTIP|COMBO|DND/.test(type);
+  }
+
   /** Of the content, without the window manager's frame. */
   async geometry(): Promise<Geometry> {
     const info = await this.#session.run("xwininfo", "-id", this.id);
