@@ -1,0 +1,92 @@
+import { expect, type Page, test, until } from "./harness/index.ts";
+
+const HINT = "Тевло работает в фоне";
+
+/** Events reach a page in order with replies, so after one round trip all earlier ones are in. */
+function settle(page: Page): Promise<unknown> {
+  return page.invoke("quick_shortcut_label");
+}
+
+test("the main window hides, comes back and remembers its place", async ({ app, desktop }) => {
+  const page = await app.launch();
+  const window = await page.window();
+  await expect.poll(() => page.evaluate(() => [innerWidth, innerHeight])).toEqual([1280, 840]);
+
+  await window.resize(900, 600);
+  await window.move(140, 90);
+  await expect.poll(() => window.geometry()).toMatchObject({ width: 900 });
+  const placed = await window.geometry();
+
+  await window.close();
+  await window.waitForGone();
+  await desktop.notifications.waitFor(HINT);
+  expect(await app.launchAgain()).toBe(0);
+  await until("the window to come back", () => window.isFocused());
+
+  await window.close();
+  await window.waitForGone();
+  await desktop.tray.click("Показать / скрыть Тевло");
+  await until("the window to come back", () => window.isFocused());
+  await expect.poll(() => window.geometry()).toEqual(placed);
+  expect(await app.quit()).toBe(0);
+
+  const restored = await (await app.launch()).window();
+  await expect.poll(() => restored.geometry()).toEqual(placed);
+  expect(desktop.notifications.all()).toMatchObject([{ title: HINT }]);
+
+  await settle(await app.restart("--hidden"));
+  expect((await desktop.windowTitles()).join()).not.toContain("Тевло");
+});
+
+test("a sign-in link reaches the page once", async ({ app }) => {
+  // Signed in, so that no sign-in screen takes the link first.
+  app.signIn();
+  const page = await app.launch("qorn://auth?code=first");
+  expect(await page.invoke("auth_callback_take")).toBe("qorn://auth?code=first");
+  expect(await page.invoke("auth_callback_take")).toBeNull();
+
+  const links = await page.listen("auth-callback");
+  expect(await app.launchAgain("qorn://auth?code=second")).toBe(0);
+  await expect.poll(links).not.toEqual([]);
+  await settle(page);
+  expect(await links()).toEqual(["qorn://auth?code=second"]);
+});
+
+test("a notification and a menu key each send one action", async ({ app, page, desktop }) => {
+  const actions = await page.listen("app-action");
+  const window = await page.window();
+
+  await page.invoke("set_work_progress", { count: 3 });
+  await expect.poll(() => desktop.badge()).toBe(3);
+  await page.invoke("notify_open", {
+    title: "Видео готово",
+    body: "Откройте медиатеку",
+    action: "go-7",
+  });
+  await window.close();
+  await window.waitForGone();
+  await desktop.notifications.click("Видео готово");
+  await until("the window to come back", () => window.isVisible());
+
+  // The main page acts on such a key itself, so the menu must keep quiet. A chat window leaves it to the menu.
+  await page.press("ctrl+2");
+  await page.invoke("open_chat_window", { chatId: "abc" });
+  await (await app.page("chat-abc")).press("ctrl+n");
+  await until("the main window to come forward", () => window.isFocused());
+  await settle(page);
+  expect(await actions()).toEqual([
+    { action: "go-7", arg: null },
+    { action: "new-chat", arg: null },
+  ]);
+});
+
+test("the quick shortcut falls back when another program holds it", async ({ app, desktop }) => {
+  await desktop.neighbours.grabKeys("<Alt>space");
+  await app.launch();
+
+  expect(app.log).toContain(
+    "[shortcut] quick Alt+Space: Сочетание занято системой или другой программой - выберите другое\n" +
+      "[shortcut] quick: CommandOrControl+Shift+Space\n",
+  );
+  expect(await desktop.tray.labels()).toContain("Быстрый вопрос (⌃⇧ Пробел)");
+});
