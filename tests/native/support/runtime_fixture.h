@@ -24,7 +24,8 @@ public:
     // Answers the call's id.
     std::string post(std::string_view command, Json const& arguments = Json::object())
     {
-        auto id = std::to_string(++m_last_id);
+        static int last_id = 0;
+        auto id = std::to_string(++last_id);
         view.bridge_message.emit(secret + " " + id + " " + json_text(Json::array({command, arguments})));
         return id;
     }
@@ -65,6 +66,21 @@ public:
         return reply ? "" : reply.error();
     }
 
+    // What it answers gives the list of the event's payloads since it was last asked.
+    std::function<Json()> listen(std::string const& event)
+    {
+        value("plugin:event|listen", {{"event", event}});
+        return [page = *this, event, seen = view.scripts.size()]() mutable {
+            auto const messages = page.heard();
+            auto payloads = Json::array();
+            for (; seen < messages.size(); ++seen) {
+                if (runtime::member(messages[seen], "event") == event)
+                    payloads.push_back(messages[seen]["payload"]);
+            }
+            return payloads;
+        };
+    }
+
     platform::SchemeRequest request(std::string_view command, Json const& arguments, std::string body = {}) const
     {
         return {
@@ -89,9 +105,6 @@ public:
     FakeWebView& view;
     FakeWindow& frame;
     std::string secret;
-
-private:
-    int m_last_id = 0;
 };
 
 class RuntimeTest : public testing::Test {
