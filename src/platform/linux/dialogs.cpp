@@ -120,7 +120,7 @@ Task<bool> show_message_dialog(Ref<GtkWindow> parent, MessageDialog message)
     auto const dialog = own(GTK_WIDGET(
         g_object_new(GTK_TYPE_MESSAGE_DIALOG, "message-type", message.warning ? GTK_MESSAGE_WARNING : GTK_MESSAGE_INFO,
             "text", message.title.c_str(), "secondary-text", message.text.c_str(), nullptr)));
-    gtk_window_set_title(GTK_WINDOW(dialog.get()), g_get_application_name());
+    gtk_window_set_title(GTK_WINDOW(dialog.get()), message.title.c_str());
     add_buttons(dialog.get(), message.ok_label, message.cancel_label);
     co_return co_await is_accepted(dialog.get(), parent.get());
 }

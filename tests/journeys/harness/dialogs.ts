@@ -59,9 +59,14 @@ export class Dialogs {
     await dialog.waitForGone();
   }
 
+  /** The open context menu. */
+  menu(): Promise<XWindow> {
+    return waitForWindow(this.#session, "a menu", async (window) => (await window.type()) === "POPUP_MENU");
+  }
+
   /** Picks from the open context menu. Enabled items are counted from 1; negative positions count from the end. */
   async pickFromMenu(position: number): Promise<void> {
-    const menu = await waitForWindow(this.#session, "a menu", async (window) => (await window.type()) === "POPUP_MENU");
+    const menu = await this.menu();
     const [first, step] = position > 0 ? ["Home", "Down"] : ["End", "Up"];
     await this.#keyboard.press(first, ...Array(Math.abs(position) - 1).fill(step), "Return");
     await menu.waitForGone();
