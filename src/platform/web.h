@@ -24,7 +24,9 @@ struct SchemeRequest {
     std::string method;
     Url url;
     Headers headers;
-    Bytes body;
+    // Call it only once the sender is trusted: the engine crashes on a body that holds a Blob, and any frame can send
+    // one.
+    std::function<Result<Bytes>()> read_body;
 };
 
 struct SchemeResponse {

@@ -124,8 +124,12 @@ Task<platform::SchemeResponse> Bridge::answer(platform::SchemeRequest request)
     if (link == m_links.end() || !admit(link->second, header("Qorn-Secret")))
         co_return make_response(403, "text/plain", "call not allowed");
 
+    auto body = request.read_body();
+    if (!body)
+        co_return to_response(failure(std::move(body.error())));
+
     Future<Reply> reply;
-    auto command = dispatch({link->second.label, link->second.page}, header("Qorn-Call"), std::move(request.body));
+    auto command = dispatch({link->second.label, link->second.page}, header("Qorn-Call"), std::move(*body));
     m_commands_running.spawn(run_and_hand_over(std::move(command), reply.resolver()));
     co_return to_response(co_await reply);
 }

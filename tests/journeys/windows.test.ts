@@ -109,7 +109,7 @@ test("the menu gets only keys that the page leaves, by position and once", async
   page,
   desktop,
 }) => {
-  const [control, shift, s, z, v] = [37, 50, 39, 52, 55];
+  const [control, shift, s, k, z, v] = [37, 50, 39, 45, 52, 55];
   const actions = await page.listen("app-action");
   await cover(page, "<input>");
   const field = page.bySelector("#cover input");
@@ -122,17 +122,16 @@ test("the menu gets only keys that the page leaves, by position and once", async
   await page.press(`${control}+${z}`);
   await expect.poll(() => field.value()).toBe("");
 
-  await page.evaluate(() => {
-    const takeOnce = (event: KeyboardEvent) => {
-      if (event.code !== "KeyS") return;
-      event.preventDefault();
-      removeEventListener("keydown", takeOnce, true);
-    };
-    addEventListener("keydown", takeOnce, true);
-  });
-  const studio = `${control}+${shift}+${s}`;
-  await page.press(studio, studio, `${control}+${shift}+45`);
-  await expect.poll(actions).toMatchObject([{ action: "studio" }, { action: "code" }]);
+  // The page takes both keys, unless it is kept from hearing one.
+  await page.evaluate(() =>
+    addEventListener(
+      "keydown",
+      (event) => event.code === "KeyK" && event.stopPropagation(),
+      true,
+    ),
+  );
+  await page.press(`${control}+${shift}+${s}`, `${control}+${shift}+${k}`);
+  await expect.poll(actions).toMatchObject([{ action: "code" }]);
 });
 
 test("dropped files arrive as paths and never as a page", async ({
@@ -226,7 +225,7 @@ test("a dark desktop shows through again after the light theme was forced", asyn
   await expect.poll(isDark).toBe(true);
 });
 
-test("no request body that a frame can send ends the application", async ({
+test("a stranger's request is refused before its body can crash the engine", async ({
   app,
   page,
 }) => {
@@ -263,11 +262,8 @@ test("a restart is a new run with the same arguments, and the single instance", 
 }) => {
   app.signIn();
   const page = await app.launch("--hidden");
-  await page.evaluate(() =>
-    setTimeout(() =>
-      Reflect.get(window, "__qorn").invoke("plugin:process|restart"),
-    ),
-  );
+  // The process may end before the driver has its answer.
+  await page.invoke("plugin:process|restart").catch(() => {});
   await expect
     .poll(() => app.log.match(/\[shortcut\] quick: Alt\+Space/g))
     .toHaveLength(2);

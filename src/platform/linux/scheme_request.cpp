@@ -52,14 +52,11 @@ Result<SchemeRequest> read_scheme_request(WebKitURISchemeRequest* request, UrlPa
     auto url = urls.parse(webkit_uri_scheme_request_get_uri(request));
     if (!url)
         return failure(url.error());
-    auto body = read_body(request);
-    if (!body)
-        return failure(body.error());
     return SchemeRequest{
         .method = text_or_empty(webkit_uri_scheme_request_get_http_method(request)),
         .url = std::move(*url),
         .headers = read_headers(request),
-        .body = std::move(*body),
+        .read_body = [kept = std::shared_ptr(retain(request))] { return read_body(kept.get()); },
     };
 }
 

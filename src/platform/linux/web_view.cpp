@@ -56,12 +56,12 @@ OwnedWidget create_widget(EngineContext& context, WebViewOptions const& options)
     Ref<WebKitUserContentManager> const content(webkit_user_content_manager_new());
     Ref<WebKitWebsitePolicies> const policies(webkit_website_policies_new_with_policies(
         "autoplay", options.trusted ? WEBKIT_AUTOPLAY_ALLOW : WEBKIT_AUTOPLAY_ALLOW_WITHOUT_SOUND, nullptr));
-    // A related view shares the web process, and takes its context from the other.
+    // A related view shares the web process, and takes its context and automation from the other.
     auto* const related = context.scheme().empty() ? nullptr : context.oldest_view();
-    return own(GTK_WIDGET(
-        g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related, "web-context", related ? nullptr : context.handle(),
-            "settings", settings.get(), "user-content-manager", content.get(), "website-policies", policies.get(),
-            "is-controlled-by-automation", webkit_web_context_is_automation_allowed(context.handle()), nullptr)));
+    return own(GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related, "web-context",
+        related ? nullptr : context.handle(), "settings", settings.get(), "user-content-manager", content.get(),
+        "website-policies", policies.get(), "is-controlled-by-automation",
+        !related && webkit_web_context_is_automation_allowed(context.handle()), nullptr)));
 }
 
 char const* address_of(WebKitNavigationAction* action)

@@ -40,6 +40,10 @@ export class Program {
     return this.stdout.split("\n").slice(0, -1);
   }
 
+  write(text: string): void {
+    this.#child.stdin.write(text);
+  }
+
   endInput(text: string | Uint8Array): void {
     this.#child.stdin.end(text);
   }
