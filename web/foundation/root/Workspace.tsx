@@ -9,6 +9,7 @@ import { appCommand, goToGroup } from "../router/commands";
 import type { Navigation } from "../router/navigation";
 import type { Route } from "../router/route";
 import { MainArea } from "./MainArea";
+import { ShownMark } from "./ShownMark";
 
 function HistoryButtons({ nav }: { nav: Navigation }) {
   return (
@@ -60,6 +61,7 @@ export function Workspace({ route, nav }: { route: Route; nav: Navigation }) {
         {view.kind === "chat" &&
           (historyHidden ? <HistoryButtons nav={nav} /> : <HistoryColumn current={view.id} nav={nav} />)}
         <MainArea key={group} view={view} instance={instance} nav={nav} />
+        <ShownMark />
       </Suspense>
     </div>
   );

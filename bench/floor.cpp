@@ -1,0 +1,107 @@
+// The least that a program on this engine can be: empty views, a message that is echoed, and bytes from a scheme.
+//
+// Usage: bench-floor VIEWS. The first view is shown and the others are hidden, like the application's. It prints when
+// it has painted, in milliseconds since 1970. Then it awaits each line of input in the page and prints the result as
+// JSON.
+
+#include <webkit2/webkit2.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr auto page = "<!doctype html><title>floor</title>";
+constexpr auto first_paint =
+    "return new Promise(done => requestAnimationFrame(() => setTimeout(() => done(Date.now()))))";
+
+// "/bytes/N" is N bytes; everything else is the page.
+void serve(WebKitURISchemeRequest* request, gpointer)
+{
+    std::string const path = webkit_uri_scheme_request_get_path(request);
+    std::string const prefix = "/bytes/";
+    auto const is_page = !path.starts_with(prefix);
+    auto const size = static_cast<gssize>(is_page ? std::strlen(page) : std::stoul(path.substr(prefix.size())));
+    gpointer data = is_page ? g_strdup(page) : g_malloc0(size);
+    g_autoptr(GInputStream) stream = g_memory_input_stream_new_from_data(data, size, g_free);
+    webkit_uri_scheme_request_finish(request, stream, size, is_page ? "text/html" : "application/octet-stream");
+}
+
+gboolean echo(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply)
+{
+    webkit_script_message_reply_return_value(reply, message);
+    return TRUE;
+}
+
+void print_result(GObject* view, GAsyncResult* result, gpointer)
+{
+    g_autoptr(GError) error = nullptr;
+    g_autoptr(JSCValue) value =
+        webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &error);
+    if (!value) {
+        g_printerr("%s\n", error->message);
+        std::exit(EXIT_FAILURE);
+    }
+    g_autofree char* json = jsc_value_to_json(value, 0);
+    g_print("%s\n", json ? json : "null");
+}
+
+void run(WebKitWebView* view, char const* body)
+{
+    webkit_web_view_call_async_javascript_function(
+        view, body, -1, nullptr, nullptr, nullptr, nullptr, print_result, nullptr);
+}
+
+void report_first_paint(WebKitWebView* view, WebKitLoadEvent event)
+{
+    if (event == WEBKIT_LOAD_FINISHED)
+        run(view, first_paint);
+}
+
+gboolean run_next_line(GIOChannel* input, GIOCondition, gpointer view)
+{
+    g_autofree char* line = nullptr;
+    if (g_io_channel_read_line(input, &line, nullptr, nullptr, nullptr) == G_IO_STATUS_NORMAL)
+        run(WEBKIT_WEB_VIEW(view), line);
+    else
+        gtk_main_quit();
+    return G_SOURCE_CONTINUE;
+}
+
+WebKitWebView* open_view(bool shown)
+{
+    auto* const window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    auto* const view = webkit_web_view_new();
+    gtk_window_set_default_size(GTK_WINDOW(window), 1280, 840);
+    gtk_container_add(GTK_CONTAINER(window), view);
+    if (shown)
+        gtk_widget_show_all(window);
+    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "app://localhost/");
+    return WEBKIT_WEB_VIEW(view);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    gtk_init(&argc, &argv);
+    auto* const context = webkit_web_context_get_default();
+    webkit_web_context_set_sandbox_enabled(context, TRUE);
+    webkit_web_context_register_uri_scheme(context, "app", serve, nullptr, nullptr);
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(
+        webkit_web_context_get_security_manager(context), "app");
+
+    auto* const view = open_view(true);
+    for (auto count = argc > 1 ? std::stoi(argv[1]) : 1; count > 1; --count)
+        open_view(false);
+
+    auto* const content = webkit_web_view_get_user_content_manager(view);
+    g_signal_connect(content, "script-message-with-reply-received", G_CALLBACK(echo), nullptr);
+    webkit_user_content_manager_register_script_message_handler_with_reply(content, "echo", nullptr);
+    g_signal_connect(view, "load-changed", G_CALLBACK(report_first_paint), nullptr);
+
+    g_autoptr(GIOChannel) input = g_io_channel_unix_new(STDIN_FILENO);
+    g_io_add_watch(input, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP), run_next_line, view);
+    gtk_main();
+}

@@ -1,0 +1,36 @@
+import { readdirSync } from "node:fs";
+import { join } from "node:path";
+import { App } from "../tests/journeys/harness/app.ts";
+import { Desktop } from "../tests/journeys/harness/desktop.ts";
+import { Standin } from "../tests/journeys/harness/standin.ts";
+import type { Figure, Measure } from "./figure.ts";
+import { describe, HEADING, isMet } from "./report.ts";
+
+async function onOwnDesktop(measure: Measure): Promise<Figure[]> {
+  const desktop = await Desktop.open();
+  const standin = await Standin.start(desktop.path("../standin"));
+  try {
+    const app = new App(desktop, standin);
+    app.signIn();
+    return await measure({ desktop, standin, app });
+  } finally {
+    await desktop.session.close();
+    await standin.close();
+  }
+}
+
+const folder = join(import.meta.dirname, "figures");
+const filters = process.argv.slice(2);
+const modules = readdirSync(folder).filter(
+  (name) => filters.length === 0 || filters.some((part) => name.includes(part)),
+);
+if (modules.length === 0) throw new Error(`No such figure in ${folder}`);
+
+console.log(HEADING);
+for (const name of modules) {
+  const { measure }: { measure: Measure } = await import(join(folder, name));
+  for (const figure of await onOwnDesktop(measure)) {
+    console.log(describe(figure));
+    if (!isMet(figure)) process.exitCode = 1;
+  }
+}
