@@ -16,9 +16,7 @@ export class Floor {
 
   static async start(desktop: Desktop, views = 1): Promise<Floor> {
     const startedAt = Date.now();
-    const program = desktop.session.start(inProject("build/dev/bench-floor"), [
-      String(views),
-    ]);
+    const program = desktop.session.start(inProject("build/dev/bench-floor"), [String(views)]);
     const paintedAt = await until("the floor to paint", () => program.lines[0]);
     return new Floor(program, Number(paintedAt) - startedAt);
   }
@@ -31,8 +29,6 @@ export class Floor {
     const answered = this.program.lines.length;
     const source = JSON.stringify(`(${run})`);
     this.program.write(`return eval(${source})(...${JSON.stringify(args)})\n`);
-    return JSON.parse(
-      await until("the floor to answer", () => this.program.lines[answered]),
-    );
+    return JSON.parse(await until("the floor to answer", () => this.program.lines[answered]));
   }
 }

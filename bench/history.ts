@@ -13,9 +13,7 @@ export async function cacheHistory({ app, standin }: Bench): Promise<void> {
     });
   await app.launch();
   await until("the chats to be cached", () =>
-    readFileSync(app.dataPath("cache.json"), "utf8").includes(
-      `Разговор ${CHATS}`,
-    ),
+    readFileSync(app.dataPath("cache.json"), "utf8").includes(`Разговор ${CHATS}`),
   );
   await app.quit();
 }

@@ -12,8 +12,7 @@ export const HEADING = row("figure", "measured", "floor", "ratio", "goal");
 
 export function describe(figure: Figure): string {
   const { name, unit, value, floor, goal } = figure;
-  const amount = (number: number) =>
-    `${number.toFixed(number < 10 ? 2 : 0)} ${unit}`;
+  const amount = (number: number) => `${number.toFixed(number < 10 ? 2 : 0)} ${unit}`;
   const ratio = floor > 0 ? `${(value / floor).toFixed(2)} ×` : "-";
   const measured = [amount(value), amount(floor), ratio];
   const limit = "ratio" in goal ? `${goal.ratio} ×` : amount(goal.value);

@@ -1,8 +1,5 @@
 import { setTimeout as sleep } from "node:timers/promises";
-import {
-  processTree,
-  readProcFile,
-} from "../tests/journeys/harness/processes.ts";
+import { processTree, readProcFile } from "../tests/journeys/harness/processes.ts";
 import type { Program } from "../tests/journeys/harness/session.ts";
 import { until } from "../tests/journeys/harness/until.ts";
 
@@ -17,20 +14,13 @@ export function memoryMiB(program: Program): number {
 }
 
 /** The share of one core that the program and all its processes take over the next seconds. */
-export async function cpuPercent(
-  program: Program,
-  seconds: number,
-): Promise<number> {
-  const ticks = () =>
-    sum(processTree(program.pid).map(({ cpuTicks }) => cpuTicks));
+export async function cpuPercent(program: Program, seconds: number): Promise<number> {
+  const ticks = () => sum(processTree(program.pid).map(({ cpuTicks }) => cpuTicks));
   const before = ticks();
   await sleep(seconds * 1000);
   return (ticks() - before) / seconds;
 }
 
 export async function settle(program: Program): Promise<void> {
-  await until(
-    "the program to come to rest",
-    async () => (await cpuPercent(program, 1)) < 10,
-  );
+  await until("the program to come to rest", async () => (await cpuPercent(program, 1)) < 10);
 }

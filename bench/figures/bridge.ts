@@ -10,8 +10,7 @@ async function roundTripMs(): Promise<number> {
   const bridge = Reflect.get(window, "__qorn");
   const { echo } = Reflect.get(window, "webkit").messageHandlers;
   const startedAt = performance.now();
-  for (let call = 0; call < calls; call++)
-    await (bridge ? bridge.invoke("plugin:app|version") : echo.postMessage(""));
+  for (let call = 0; call < calls; call++) await (bridge ? bridge.invoke("plugin:app|version") : echo.postMessage(""));
   return (performance.now() - startedAt) / calls;
 }
 
@@ -28,10 +27,7 @@ async function readMs(path: string, size: number): Promise<number> {
 }
 
 export const measure: Measure = async ({ app, desktop }) => {
-  const path = desktop.writeFile(
-    app.dataPath("large.bin"),
-    Buffer.alloc(FILE_SIZE, 1),
-  );
+  const path = desktop.writeFile(app.dataPath("large.bin"), Buffer.alloc(FILE_SIZE, 1));
   const floor = await Floor.start(desktop);
   const page = await app.launch();
   await settle(app.process);

@@ -21,9 +21,7 @@ export const measure: Measure = async (bench) => {
   await cacheHistory(bench);
   const floor = await watch((await Floor.start(desktop, 3)).program);
   // Without automation, as a user runs it.
-  const ours = await watch(
-    desktop.session.start(app.executable, [], standin.environment),
-  );
+  const ours = await watch(desktop.session.start(app.executable, [], standin.environment));
   return [
     {
       name: "Idle memory, three windows",

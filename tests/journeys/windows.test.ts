@@ -18,19 +18,13 @@ async function begin(page: Page, command: string, args: object) {
       sessionStorage.removeItem("reply");
       void Reflect.get(window, "__qorn")
         .invoke(name, values)
-        .then((reply: unknown) =>
-          sessionStorage.setItem("reply", JSON.stringify(reply)),
-        );
+        .then((reply: unknown) => sessionStorage.setItem("reply", JSON.stringify(reply)));
     },
     command,
     args,
   );
   return async (): Promise<unknown> =>
-    JSON.parse(
-      await until(`the reply to ${command}`, () =>
-        page.evaluate(() => sessionStorage.getItem("reply")),
-      ),
-    );
+    JSON.parse(await until(`the reply to ${command}`, () => page.evaluate(() => sessionStorage.getItem("reply"))));
 }
 
 const QUESTION = {
@@ -41,10 +35,7 @@ const QUESTION = {
   cancel: "Отмена",
 };
 
-test("dialogs answer what the user chose, and ask before overwriting", async ({
-  page,
-  desktop,
-}) => {
+test("dialogs answer what the user chose, and ask before overwriting", async ({ page, desktop }) => {
   const { dialogs } = desktop;
   let reply = await begin(page, "plugin:dialog|message", QUESTION);
   await dialogs.accept();
@@ -64,11 +55,7 @@ test("dialogs answer what the user chose, and ask before overwriting", async ({
   expect(await reply()).toBe(taken);
 });
 
-test("a window that goes takes its open dialog along", async ({
-  app,
-  page,
-  desktop,
-}) => {
+test("a window that goes takes its open dialog along", async ({ app, page, desktop }) => {
   await page.invoke("open_chat_window", { chatId: "abc" });
   const chat = await app.page("chat-abc");
   await begin(chat, "plugin:dialog|open", { title: "Какой файл" });
@@ -82,10 +69,7 @@ test("a window that goes takes its open dialog along", async ({
   expect(app.log).not.toMatch(/CRITICAL/);
 });
 
-test("a context menu answers the chosen entry, and a field's own menu edits", async ({
-  page,
-  desktop,
-}) => {
+test("a context menu answers the chosen entry, and a field's own menu edits", async ({ page, desktop }) => {
   await cover(page, "<input>");
   const field = page.bySelector("#cover input");
   await desktop.mouse.click(await field.centre());
@@ -105,10 +89,7 @@ test("a context menu answers the chosen entry, and a field's own menu edits", as
   await expect.poll(() => field.value()).toBe("из буфера");
 });
 
-test("the menu gets only keys that the page leaves, by position and once", async ({
-  page,
-  desktop,
-}) => {
+test("the menu gets only keys that the page leaves, by position and once", async ({ page, desktop }) => {
   const [control, shift, s, k, z, v] = [37, 50, 39, 45, 52, 55];
   const actions = await page.listen("app-action");
   await cover(page, "<input>");
@@ -124,41 +105,24 @@ test("the menu gets only keys that the page leaves, by position and once", async
 
   // The page takes both keys, unless it is kept from hearing one.
   await page.evaluate(() =>
-    addEventListener(
-      "keydown",
-      (event) => event.code === "KeyK" && event.stopPropagation(),
-      true,
-    ),
+    addEventListener("keydown", (event) => event.code === "KeyK" && event.stopPropagation(), true),
   );
   await page.press(`${control}+${shift}+${s}`, `${control}+${shift}+${k}`);
   await expect.poll(actions).toMatchObject([{ action: "code" }]);
 });
 
-test("dropped files arrive as paths and never as a page", async ({
-  page,
-  desktop,
-}) => {
-  const paths = ["снимок 1.png", "b#.html"].map((name) =>
-    desktop.writeFile(`elsewhere/${name}`, "12345"),
-  );
+test("dropped files arrive as paths and never as a page", async ({ page, desktop }) => {
+  const paths = ["снимок 1.png", "b#.html"].map((name) => desktop.writeFile(`elsewhere/${name}`, "12345"));
   const drags = await page.listen("window-drag-drop");
   await cover(page, "");
-  await desktop.neighbours.dropFiles(
-    paths,
-    await page.bySelector("#cover").centre(),
-    () => expect.poll(drags).toContainEqual({ type: "enter" }),
+  await desktop.neighbours.dropFiles(paths, await page.bySelector("#cover").centre(), () =>
+    expect.poll(drags).toContainEqual({ type: "enter" }),
   );
   await expect.poll(drags).toContainEqual({ type: "drop", paths });
-  expect(await page.invoke("plugin:fs|stat", { path: paths[0] })).toMatchObject(
-    { size: 5 },
-  );
+  expect(await page.invoke("plugin:fs|stat", { path: paths[0] })).toMatchObject({ size: 5 });
 });
 
-test("a drag region moves the window, which comes back to the same place", async ({
-  app,
-  page,
-  desktop,
-}) => {
+test("a drag region moves the window, which comes back to the same place", async ({ app, page, desktop }) => {
   await cover(page, '<div data-drag-region style="height: 200px"></div>');
   const window = await page.window();
   const before = await window.geometry();
@@ -182,14 +146,9 @@ test("a drag region moves the window, which comes back to the same place", async
   await expect.poll(() => window.geometry()).toEqual(moved);
 });
 
-test("hidden pages run at their size, record, and follow a forced theme and back", async ({
-  app,
-  page,
-}) => {
+test("hidden pages run at their size, record, and follow a forced theme and back", async ({ app, page }) => {
   const pill = await app.page("dictate");
-  expect(await pill.evaluate(() => [innerWidth, innerHeight])).toEqual([
-    300, 64,
-  ]);
+  expect(await pill.evaluate(() => [innerWidth, innerHeight])).toEqual([300, 64]);
   const capture = (constraints: MediaStreamConstraints) =>
     navigator.mediaDevices.getUserMedia(constraints).then(
       (stream) => stream.getTracks().map((track) => track.kind),
@@ -199,25 +158,17 @@ test("hidden pages run at their size, record, and follow a forced theme and back
   expect(await pill.evaluate(capture, { audio: true })).toEqual(["audio"]);
   expect(await (await pill.window()).isFocused()).toBe(false);
 
-  const isDark = () =>
-    page.evaluate(() => matchMedia("(prefers-color-scheme: dark)").matches);
+  const isDark = () => page.evaluate(() => matchMedia("(prefers-color-scheme: dark)").matches);
   await page.invoke("plugin:window|set_theme", { theme: "dark" });
   await expect.poll(isDark).toBe(true);
   await page.invoke("plugin:window|set_theme", { theme: null });
   await expect.poll(isDark).toBe(false);
 });
 
-test("a dark desktop shows through again after the light theme was forced", async ({
-  app,
-  desktop,
-}) => {
-  desktop.writeFile(
-    ".config/gtk-3.0/settings.ini",
-    "[Settings]\ngtk-theme-name=Adwaita-dark\n",
-  );
+test("a dark desktop shows through again after the light theme was forced", async ({ app, desktop }) => {
+  desktop.writeFile(".config/gtk-3.0/settings.ini", "[Settings]\ngtk-theme-name=Adwaita-dark\n");
   const page = await app.launch();
-  const isDark = () =>
-    page.evaluate(() => matchMedia("(prefers-color-scheme: dark)").matches);
+  const isDark = () => page.evaluate(() => matchMedia("(prefers-color-scheme: dark)").matches);
   await expect.poll(isDark).toBe(true);
   await page.invoke("plugin:window|set_theme", { theme: "light" });
   await expect.poll(isDark).toBe(false);
@@ -225,30 +176,20 @@ test("a dark desktop shows through again after the light theme was forced", asyn
   await expect.poll(isDark).toBe(true);
 });
 
-test("a stranger's request is refused before its body can crash the engine", async ({
-  app,
-  page,
-}) => {
+test("a stranger's request is refused before its body can crash the engine", async ({ app, page }) => {
   await page.evaluate(async () => {
     const form = new FormData();
     form.append("file", new File(["x"], "x.txt"));
-    for (const body of [new Blob(["x"]), form])
-      await fetch("/bridge", { method: "POST", body });
+    for (const body of [new Blob(["x"]), form]) await fetch("/bridge", { method: "POST", body });
   });
   expect(await app.quit()).toBe(0);
 });
 
-test("the pages load again when their web process is killed", async ({
-  app,
-  page,
-  standin,
-}) => {
+test("the pages load again when their web process is killed", async ({ app, page, standin }) => {
   await page.bySelector("nav.rail").waitFor();
   await standin.waitFor("GET /api/chats");
   const asked = standin.received("GET /api/chats").length;
-  const engines = processTree(app.process.pid).filter(({ name }) =>
-    name.startsWith("WebKitWeb"),
-  );
+  const engines = processTree(app.process.pid).filter(({ name }) => name.startsWith("WebKitWeb"));
   expect(engines).toHaveLength(1);
   for (const { pid } of engines) process.kill(pid, "SIGKILL");
 
@@ -256,17 +197,12 @@ test("the pages load again when their web process is killed", async ({
   expect(await app.quit()).toBe(0);
 });
 
-test("a restart is a new run with the same arguments, and the single instance", async ({
-  app,
-  desktop,
-}) => {
+test("a restart is a new run with the same arguments, and the single instance", async ({ app, desktop }) => {
   app.signIn();
   const page = await app.launch("--hidden");
   // The process may end before the driver has its answer.
   await page.invoke("plugin:process|restart").catch(() => {});
-  await expect
-    .poll(() => app.log.match(/\[shortcut\] quick: Alt\+Space/g))
-    .toHaveLength(2);
+  await expect.poll(() => app.log.match(/\[shortcut\] quick: Alt\+Space/g)).toHaveLength(2);
   await app.attach();
   expect(await desktop.windowTitles()).not.toContain("Тевло");
   expect(await app.launchAgain()).toBe(0);

@@ -28,12 +28,8 @@ function describe(pid: number): ProcessInfo[] {
 
 /** A process and all that it has started, at any depth. */
 export function processTree(root: number | undefined): ProcessInfo[] {
-  const all = readdirSync("/proc")
-    .map(Number)
-    .filter(Boolean)
-    .flatMap(describe);
+  const all = readdirSync("/proc").map(Number).filter(Boolean).flatMap(describe);
   const tree = all.filter(({ pid }) => pid === root);
-  for (const { pid } of tree)
-    tree.push(...all.filter(({ parent }) => parent === pid));
+  for (const { pid } of tree) tree.push(...all.filter(({ parent }) => parent === pid));
   return tree;
 }

@@ -87,7 +87,7 @@ public:
             .view = &view,
             .method = "POST",
             .headers = {{"qorn-secret", secret}, {"qorn-call", json_text(Json::array({command, arguments}))}},
-            .body = {std::move(body)},
+            .read_body = [bytes = Bytes{std::move(body)}] { return bytes; },
         };
     }
 
