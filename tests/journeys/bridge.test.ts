@@ -20,13 +20,14 @@ const ATTACK = `(async () => {
         () => webkit.messageHandlers.bridge.postMessage(secret + " 1 " + call),
         () => send({ method: "POST", headers: { "Qorn-Secret": secret, "Qorn-Call": call } }),
         () => send({ method: "POST", mode: "no-cors", body: call }),
+        () => send({ method: "POST", mode: "no-cors", body: new Blob([call]) }),
       );
     }
   const yields = [];
   for (const route of routes) yields.push(await (async () => route())().catch(String));
   return yields.map(String);
 })()`;
-const ROUTE_COUNT = 21;
+const ROUTE_COUNT = 27;
 
 function attackFromFrame(page: Page): Promise<string[]> {
   return page.evaluate(

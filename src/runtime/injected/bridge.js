@@ -41,6 +41,8 @@ function invoke(command, args = {}) {
 }
 
 async function invokeWithBytes(command, args = {}, body = undefined) {
+  // See `read_body` in platform/web.h.
+  if (body && !(body instanceof ArrayBuffer || ArrayBuffer.isView(body))) throw new TypeError("the body must be bytes");
   const response = await request(setup.endpoint, {
     __proto__: null,
     method: "POST",

@@ -122,6 +122,7 @@ TEST_F(BridgeTest, AnEventReachesThePagesThatListen)
     pages[0].post("plugin:event|emit", {{"event", "ping"}, {"payload", {1, 2}}});
     Json const event{{"event", "ping"}, {"payload", {1, 2}}};
     std::vector<long> counts;
+    counts.reserve(pages.size());
     for (auto const& page : pages)
         counts.push_back(std::ranges::count(page.heard(), event));
     EXPECT_THAT(counts, ElementsAre(1, 1, 0, 0));
