@@ -6,6 +6,8 @@ export interface IconProps {
 
 export type Icon = (props: IconProps) => ReactElement;
 
+type OutlinedIcon = Icon & { path: string };
+
 const ICON_STROKE_STYLE = {
   fill: "none",
   stroke: "currentColor",
@@ -15,13 +17,22 @@ const ICON_STROKE_STYLE = {
 } as const;
 
 /** An icon from path data on a 24 × 24 grid. It takes the colour of the text around it. */
-export function makeIcon(...outlines: string[]): Icon {
+export function makeIcon(...outlines: string[]): OutlinedIcon {
   const path = outlines.join("");
-  return ({ size = 16 }) => (
+  const icon: Icon = ({ size = 16 }) => (
     <svg className="icon" width={size} height={size} viewBox="0 0 24 24" aria-hidden="true" {...ICON_STROKE_STYLE}>
       <path d={path} />
     </svg>
   );
+  return Object.assign(icon, { path });
+}
+
+/** The same icon for markup that is put together as text. */
+export function iconHtml({ path }: OutlinedIcon, size: number): string {
+  const stroke = Object.entries(ICON_STROKE_STYLE)
+    .map(([name, value]) => `${name.replace(/[A-Z]/, "-$&").toLowerCase()}="${value}"`)
+    .join(" ");
+  return `<svg class="icon" width="${size}" height="${size}" viewBox="0 0 24 24" aria-hidden="true" ${stroke}><path d="${path}"/></svg>`;
 }
 
 export const circle = (x: number, y: number, r: number): string =>

@@ -27,3 +27,7 @@ export {
   ViewHeader,
 } from "./view";
 export { WindowCaptions } from "./WindowCaptions";
+export { SideLayout, SidePanel } from "./SidePanel";
+export { isSubmitKey } from "./submitKey";
+export { TypingDots } from "./TypingDots";
+export { VariantPager } from "./VariantPager";
