@@ -15,11 +15,21 @@ interface Props {
 export function VariantPager({ n, total, onGo, label, disabled, fmt }: Props) {
   return (
     <nav className="pager" aria-label={label}>
-      <IconButton label="Предыдущий вариант" title="Предыдущий" disabled={disabled || n <= 1} onClick={() => onGo(n - 1)}>
+      <IconButton
+        label="Предыдущий вариант"
+        title="Предыдущий"
+        disabled={disabled || n <= 1}
+        onClick={() => onGo(n - 1)}
+      >
         <IconChevronLeft size={14} />
       </IconButton>
       <span>{fmt ? fmt(n, total) : `${n} / ${total}`}</span>
-      <IconButton label="Следующий вариант" title="Следующий" disabled={disabled || n >= total} onClick={() => onGo(n + 1)}>
+      <IconButton
+        label="Следующий вариант"
+        title="Следующий"
+        disabled={disabled || n >= total}
+        onClick={() => onGo(n + 1)}
+      >
         <IconChevronRight size={14} />
       </IconButton>
     </nav>

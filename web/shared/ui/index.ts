@@ -10,6 +10,7 @@ export { Modal } from "./Modal";
 export { OfflineBanner } from "./OfflineBanner";
 export { ProgressBar, Spinner } from "./progress";
 export { promptDialog } from "./promptDialog";
+export { SideLayout, SidePanel } from "./SidePanel";
 export {
   StudioHeaderContext,
   SubNavContext,
@@ -17,8 +18,11 @@ export {
   SubTabs,
 } from "./SubTabs";
 export { startPage } from "./startPage";
+export { isSubmitKey } from "./submitKey";
 export { Toast } from "./Toast";
+export { TypingDots } from "./TypingDots";
 export { UserAvatar } from "./UserAvatar";
+export { VariantPager } from "./VariantPager";
 export {
   EmptyState,
   ErrorText,
@@ -27,7 +31,3 @@ export {
   ViewHeader,
 } from "./view";
 export { WindowCaptions } from "./WindowCaptions";
-export { SideLayout, SidePanel } from "./SidePanel";
-export { isSubmitKey } from "./submitKey";
-export { TypingDots } from "./TypingDots";
-export { VariantPager } from "./VariantPager";

@@ -1,0 +1,26 @@
+import { pluralRu } from "@/shared/text";
+
+const TITLE_LENGTH = 60;
+
+/** The first group is the text of a heading of level 1 to 3. */
+export const HEADING = /^#{1,3}[ \t]+(\S.*)/m;
+
+export function stripMarkup(text: string): string {
+  return text
+    .replace(/<[^>]*>/g, "")
+    .replace(/[*_`#]/g, "")
+    .replace(/\s+/g, " ")
+    .trim();
+}
+
+export function shorten(text: string): string {
+  return text.length <= TITLE_LENGTH ? text : `${text.slice(0, TITLE_LENGTH - 1).trimEnd()}…`;
+}
+
+export const titleFrom = (markup: string | undefined): string => shorten(stripMarkup(markup ?? ""));
+
+export const firstLine = (text: string): string | undefined => /\S.*/.exec(text)?.[0];
+
+export const countLines = (text: string): number => (text ? text.split("\n").length : 0);
+
+export const linesText = (count: number): string => `${count} ${pluralRu(count, "строка", "строки", "строк")}`;
