@@ -8,7 +8,8 @@ interface OneOf<Value, Label> {
   items: readonly (readonly [value: Value, label: Label])[];
 }
 
-interface SegmentedProps<Value> extends OneOf<Value, ReactNode> {
+interface SegmentedProps<Value> extends Omit<OneOf<Value, ReactNode>, "items"> {
+  items: readonly (readonly [value: Value, label: ReactNode, extra?: { title?: string; disabled?: boolean }])[];
   label?: string;
   disabled?: boolean;
   className?: string;
@@ -23,7 +24,7 @@ export function Segmented<Value extends string | number | boolean | null>(props:
       aria-label={label}
       onKeyDown={(event) => moveFocusByArrow(event)?.click()}
     >
-      {items.map(([item, text]) => (
+      {items.map(([item, text, extra]) => (
         // biome-ignore lint/a11y/useSemanticElements: a radio input cannot hold its own label and icon
         <button
           key={String(item)}
@@ -31,7 +32,8 @@ export function Segmented<Value extends string | number | boolean | null>(props:
           role="radio"
           aria-checked={item === value}
           className={cx(item === value && "on")}
-          disabled={disabled}
+          title={extra?.title}
+          disabled={disabled || extra?.disabled}
           onClick={() => onChange(item)}
         >
           {text}

@@ -1,0 +1,31 @@
+import { toast } from "@/shared/events";
+import { type MediaItem, mediaUrl, openRemoteFile, saveUrlAs } from "@/shared/service";
+
+type Result = Pick<MediaItem, "url" | "type">;
+
+const MAX_NAME_LENGTH = 60;
+
+function extensionOf(url: string, type: string): string {
+  if (type === "video") return ".mp4";
+  if (type === "audio") return /\.wav($|\?)/i.test(url) ? ".wav" : ".mp3";
+  return ".png";
+}
+
+export function resultFileName(title: string, url: string, type: string): string {
+  const name = [...title.replace(/[\\/:*?"<>|\n]/g, "")].slice(0, MAX_NAME_LENGTH).join("").trim();
+  return (name || `qorn-${Date.now()}`) + extensionOf(url, type);
+}
+
+/** "Сохранить как…", with the toast that tells how it ended. */
+export async function saveResult({ url, type }: Result, title: string): Promise<void> {
+  try {
+    if (await saveUrlAs(mediaUrl(url), resultFileName(title, url, type))) toast("Сохранено");
+  } catch (error) {
+    toast(error);
+  }
+}
+
+/** Shows a result in the system's own program for it. */
+export function openResult({ url, type }: Result, title: string, onError: (error: unknown) => void = toast) {
+  return openRemoteFile(mediaUrl(url), resultFileName(title, url, type)).catch(onError);
+}

@@ -1,0 +1,65 @@
+import { useRef } from "react";
+import { createPortal } from "react-dom";
+import { findModel, KIND_TITLES, ModelAvatar } from "@/shared/catalog";
+import { useEscape, useFocusTrap, useOutsideClick } from "@/shared/hooks";
+import { formatDay } from "@/shared/text";
+import { cx, moveFocusByArrow } from "@/shared/ui";
+import type { StudioState } from "../session/useStudio";
+
+const MOST_SESSIONS = 60;
+
+interface StudioSessionListProps {
+  st: StudioState;
+  anchor: HTMLElement;
+  onClose: () => void;
+}
+
+export function StudioSessionList({ st, anchor, onClose }: StudioSessionListProps) {
+  const list = useRef<HTMLDivElement>(null);
+  useEscape(onClose);
+  useOutsideClick(list, onClose);
+  useFocusTrap(list);
+  const { bottom, right } = anchor.getBoundingClientRect();
+
+  function choose(id: string) {
+    st.setChatId(id);
+    onClose();
+  }
+
+  return createPortal(
+    <div className="st-mlist-bg">
+      <div
+        ref={list}
+        className="popover st-sessions"
+        style={{ top: bottom + 6, right: Math.max(8, window.innerWidth - right) }}
+        role="listbox"
+        aria-label="Сессии"
+        tabIndex={-1}
+        onKeyDown={moveFocusByArrow}
+      >
+        {st.sessions.slice(0, MOST_SESSIONS).map(({ id, title, model_id, updated_at }) => (
+          <button
+            key={id}
+            type="button"
+            role="option"
+            aria-selected={id === st.chatId}
+            className={cx("list-row", id === st.chatId && "on")}
+            onClick={() => choose(id)}
+          >
+            <ModelAvatar model={findModel(model_id)} size={22} />
+            <span className="grow">
+              <b className="ellipsis">{title}</b>
+              <small className="ellipsis muted">
+                {findModel(model_id)?.name} · {formatDay(updated_at)}
+              </small>
+            </span>
+          </button>
+        ))}
+        {st.sessions.length === 0 && (
+          <p className="muted">Здесь появятся ваши сессии: {KIND_TITLES[st.kind].toLowerCase()}.</p>
+        )}
+      </div>
+    </div>,
+    document.body,
+  );
+}

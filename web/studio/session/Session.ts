@@ -1,0 +1,135 @@
+import { isAbortError } from "@/shared/errors";
+import { toast } from "@/shared/events";
+import { createStore, type ExternalStore } from "@/shared/hooks";
+import { type Attachment, type Message, type StreamEvent, streamChat } from "@/shared/service";
+import {
+  applyStreamEvent,
+  cacheMessages,
+  loadCachedMessages,
+  refreshChats,
+  refreshMe,
+  trackPendingIn,
+} from "@/shared/store";
+import { fetchMessages } from "./api";
+import type { MediaOptions } from "./types";
+
+interface SessionState {
+  /** Null for a new session, which the service creates with its first generation. */
+  chatId: string | null;
+  /** What the cache or the service gave. */
+  loaded: Message[];
+  /** What was generated since the session was opened. Kept apart, so that a slow load cannot wipe it. */
+  added: Message[];
+  loading: boolean;
+  busy: boolean;
+}
+
+function localQuestion(content: string, attachments: Attachment[], { mask, ...params }: MediaOptions): Message {
+  const now = Date.now();
+  return {
+    id: `tmp-${now}`,
+    role: "user",
+    content,
+    attachments,
+    sources: [],
+    media: [],
+    model_id: null,
+    group_id: null,
+    status: "done",
+    created_at: now,
+    params,
+  };
+}
+
+const changed = (messages: Message[], id: string, change: Partial<Message>) =>
+  messages.map((message) => (message.id === id ? { ...message, ...change } : message));
+
+/** The open session of one tool: its messages, their loading, and the one generation that may be streaming. */
+export class Session {
+  readonly state: ExternalStore<SessionState>;
+  /** The masks of the questions asked here, by question id. A question's own copy of its options has none. */
+  readonly sentMasks = new Map<string, string>();
+  /** Counts the openings. Work that began under an earlier one no longer touches the messages. */
+  #visit = 0;
+  #stream: AbortController | undefined;
+
+  constructor(chatId: string | null) {
+    this.state = createStore<SessionState>({ chatId, loaded: [], added: [], loading: chatId !== null, busy: false });
+  }
+
+  #set(change: Partial<SessionState>) {
+    this.state.set({ ...this.state.get(), ...change });
+  }
+
+  async open(chatId: string | null): Promise<void> {
+    const visit = ++this.#visit;
+    this.#set({ chatId, loaded: [], added: [], loading: chatId !== null });
+    if (chatId === null) return;
+
+    const isOpen = () => visit === this.#visit;
+    let hasReply = false;
+    void loadCachedMessages(chatId).then((cached) => {
+      if (cached && isOpen() && !hasReply) this.#set({ loaded: cached });
+    });
+    try {
+      const loaded = await fetchMessages(chatId);
+      if (!isOpen()) return;
+      hasReply = true;
+      this.#set({ loaded, loading: false });
+      trackPendingIn(loaded);
+      void cacheMessages(chatId, loaded);
+    } catch (error) {
+      if (!isOpen()) return;
+      this.#set({ loading: false });
+      toast(error);
+    }
+  }
+
+  /** Takes in an answer that the service finished after its stream. */
+  update(message: Message): void {
+    const { loaded, added } = this.state.get();
+    this.#set({ loaded: changed(loaded, message.id, message), added: changed(added, message.id, message) });
+  }
+
+  async generate(content: string, attachments: Attachment[], media: MediaOptions, modelId: string): Promise<void> {
+    if (this.#stream) return;
+    this.#stream = new AbortController();
+    const visit = this.#visit;
+    const question = localQuestion(content, attachments, media);
+    let { chatId } = this.state.get();
+    let questionId = question.id;
+
+    const edit = (change: (added: Message[]) => Message[]) => {
+      // It runs for a session that was left as well: an event also informs the poller and the chat list.
+      const added = change(this.state.get().added);
+      if (visit === this.#visit) this.#set({ added });
+    };
+
+    const onEvent = (event: StreamEvent) => {
+      if (event.e !== "chat") return edit((added) => applyStreamEvent(added, event, questionId));
+      questionId = event.questionId;
+      if (media.mask) this.sentMasks.set(questionId, media.mask);
+      if (event.isNew || chatId === null) chatId = event.chatId;
+      if (visit === this.#visit) this.#set({ chatId });
+      edit((added) => changed(added, question.id, { id: questionId, attachments: event.attachments ?? attachments }));
+    };
+
+    this.#set({ busy: true, added: [...this.state.get().added, question] });
+    try {
+      await streamChat({ models: [modelId], content, attachments, chatId, media }, onEvent, this.#stream.signal);
+    } catch (error) {
+      edit((added) => added.filter(({ id }) => id !== question.id));
+      if (!isAbortError(error)) toast(error);
+    }
+    this.#stream = undefined;
+    this.#set({ busy: false });
+    // Left and opened again meanwhile, the session was loaded with its answer half made.
+    if (visit !== this.#visit && chatId !== null && chatId === this.state.get().chatId) void this.open(chatId);
+    void refreshMe();
+    void refreshChats();
+  }
+
+  stop(): void {
+    this.#stream?.abort();
+  }
+}

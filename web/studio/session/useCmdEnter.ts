@@ -1,0 +1,12 @@
+import { isMac } from "@/shared/env";
+import { useDomEvent } from "@/shared/hooks";
+
+/** Command+Enter on a Mac and Control+Enter elsewhere, wherever the focus is. */
+export function useCmdEnter(callback: () => void) {
+  useDomEvent("keydown", (event) => {
+    const hasCommand = isMac ? event.metaKey : event.ctrlKey;
+    if (event.key !== "Enter" || !hasCommand || event.shiftKey || event.altKey) return;
+    event.preventDefault();
+    callback();
+  });
+}
