@@ -1,4 +1,5 @@
 import type { Service } from "./core/index.ts";
+import { creditsLeft } from "./credits.ts";
 
 const PLAN_LENGTH_MS = 30 * 86_400_000;
 
@@ -9,18 +10,19 @@ const GUEST_PLAN = {
   quota: { fast: { bucket: "fast", ...TRIAL }, top: { bucket: "top", ...TRIAL } },
 };
 
-const PAID_PLAN = {
+const paidPlan = (credits: number) => ({
   plan: { name: "Стандарт" },
   quota: {
     fast: { bucket: "fast", left: 480, limit: 500, unlimited: true },
     top: { bucket: "top", left: 1240, limit: 1500 },
     premium: { bucket: "premium", left: 42, limit: 100 },
-    media: { bucket: "media", left: 2600, limit: 3000, packLeft: 400, packTotal: 500 },
+    media: { bucket: "media", left: credits, limit: 3000, packLeft: 400, packTotal: 500 },
   },
-};
+});
 
-/** Who is signed in, and whether the service is there at all. Quotas are canned: nothing is spent. */
-export function account({ app, accounts }: Service): void {
+/** Who is signed in, and whether the service is there at all. Of the quotas only the credits are spent. */
+export function account(service: Service): void {
+  const { app, accounts } = service;
   app.get("/api/health", (c) => c.json({ ok: true }));
 
   app.get("/api/me", (c) => {
@@ -28,6 +30,6 @@ export function account({ app, accounts }: Service): void {
     if (!user) return c.json({ user: null });
     if (user.guest) return c.json({ user, ...GUEST_PLAN });
     const planUntil = new Date(Date.now() + PLAN_LENGTH_MS).toISOString();
-    return c.json({ user: { ...user, planUntil }, ...PAID_PLAN });
+    return c.json({ user: { ...user, planUntil }, ...paidPlan(creditsLeft(service, user)) });
   });
 }

@@ -3,6 +3,7 @@ import { auth } from "./auth/index.ts";
 import { catalog } from "./catalog.ts";
 import { chat } from "./chat/index.ts";
 import type { Feature } from "./core/index.ts";
+import { studio } from "./studio/index.ts";
 import { transcribe } from "./transcribe.ts";
 import { uploads } from "./uploads.ts";
 
@@ -13,5 +14,6 @@ export const features: Feature[] = [
   catalog,
   uploads,
   chat,
+  studio,
   transcribe,
 ];

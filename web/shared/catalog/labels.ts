@@ -1,4 +1,4 @@
-import type { MediaKind, ModelKind, MusicInput } from "./types";
+import type { MediaKind, ModelKind, MusicInput } from "./types.ts";
 
 export const MEDIA_KINDS: readonly MediaKind[] = ["image", "video", "music", "voice"];
 

@@ -1,9 +1,10 @@
-import { IMAGE_MODELS } from "./data/image";
-import { MUSIC_MODELS } from "./data/music";
-import { TEXT_MODELS } from "./data/text";
-import { VIDEO_MODELS } from "./data/video";
-import { VOICE_MODELS } from "./data/voice";
-import type { ModelKind, ModelRecord } from "./types";
+// The stand-in service runs this file, `prices.ts` and their data in Node, so their imports name whole files.
+import { IMAGE_MODELS } from "./data/image.ts";
+import { MUSIC_MODELS } from "./data/music.ts";
+import { TEXT_MODELS } from "./data/text.ts";
+import { VIDEO_MODELS } from "./data/video.ts";
+import { VOICE_MODELS } from "./data/voice.ts";
+import type { ModelKind, ModelRecord } from "./types.ts";
 
 /** Stands for "let the service choose"; it has no record. */
 export const AUTO_MODEL = "auto";

@@ -1,5 +1,5 @@
-import { BUCKET_LABELS } from "./labels";
-import type { ModelAction, ModelRecord, PriceTable } from "./types";
+import { BUCKET_LABELS } from "./labels.ts";
+import type { ModelAction, ModelRecord, PriceTable } from "./types.ts";
 
 export interface PriceSettings {
   duration?: number;

@@ -1,5 +1,5 @@
-import { priceKey } from "../prices";
-import type { ModelAction, PriceTable } from "../types";
+import { priceKey } from "../prices.ts";
+import type { ModelAction, PriceTable } from "../types.ts";
 
 interface Offer {
   /** The resolutions of the result; an empty one is a result that states none. */

@@ -1,5 +1,5 @@
-import { priceKey } from "../prices";
-import { type Family, mediaModels, skin } from "./records";
+import { priceKey } from "../prices.ts";
+import { type Family, mediaModels, skin } from "./records.ts";
 
 const FIVE_FORMATS = ["1:1", "16:9", "9:16", "4:3", "3:4"];
 const SEVEN_FORMATS = [...FIVE_FORMATS, "3:2", "2:3"];

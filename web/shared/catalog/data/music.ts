@@ -1,5 +1,5 @@
-import { SONG_ACTIONS } from "./actions";
-import { mediaModels, skin } from "./records";
+import { SONG_ACTIONS } from "./actions.ts";
+import { mediaModels, skin } from "./records.ts";
 
 export const MUSIC_MODELS = mediaModels("music", [
   {

@@ -1,6 +1,6 @@
-import { mediaPrice } from "../prices";
-import type { MediaDescriptor, MediaKind, MediaSwitches, ModelRecord, ModelSkin, PriceTable } from "../types";
-import { VENDOR_COLORS, type Vendor } from "./vendors";
+import { mediaPrice } from "../prices.ts";
+import type { MediaDescriptor, MediaKind, MediaSwitches, ModelRecord, ModelSkin, PriceTable } from "../types.ts";
+import { VENDOR_COLORS, type Vendor } from "./vendors.ts";
 
 const POPULAR = new Set([
   "gpt-6.1",

@@ -1,6 +1,6 @@
-import type { Capability, ModelRecord, TextBucket } from "../types";
-import { identity } from "./records";
-import type { Vendor } from "./vendors";
+import type { Capability, ModelRecord, TextBucket } from "../types.ts";
+import { identity } from "./records.ts";
+import type { Vendor } from "./vendors.ts";
 
 type Row = [id: string, name: string, Vendor, TextBucket, weight: number, caps: Capability[], blurb: string];
 

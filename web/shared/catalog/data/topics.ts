@@ -1,4 +1,4 @@
-import type { TopicRecord } from "../types";
+import type { TopicRecord } from "../types.ts";
 
 export const TOPICS: readonly TopicRecord[] = [
   {

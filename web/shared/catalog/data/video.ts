@@ -1,7 +1,7 @@
-import { priceKey } from "../prices";
-import type { FrameInput } from "../types";
-import { GROK_ACTIONS, veoActions } from "./actions";
-import { type Family, type MediaRow, mediaModels, skin } from "./records";
+import { priceKey } from "../prices.ts";
+import type { FrameInput } from "../types.ts";
+import { GROK_ACTIONS, veoActions } from "./actions.ts";
+import { type Family, type MediaRow, mediaModels, skin } from "./records.ts";
 
 /** For each resolution, the price of each duration. */
 type Tariff = Record<string, number[]>;

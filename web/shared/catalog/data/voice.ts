@@ -1,5 +1,5 @@
-import { type MediaRow, mediaModels, skin } from "./records";
-import { ELEVENLABS_VOICES, GEMINI_VOICES, GROK_VOICES, MINIMAX_VOICES } from "./voices";
+import { type MediaRow, mediaModels, skin } from "./records.ts";
+import { ELEVENLABS_VOICES, GEMINI_VOICES, GROK_VOICES, MINIMAX_VOICES } from "./voices.ts";
 
 const STEP = 100;
 

@@ -1,4 +1,4 @@
-import type { VoiceOption } from "../types";
+import type { VoiceOption } from "../types.ts";
 
 export const ELEVENLABS_VOICES: VoiceOption[] = [
   { id: "5l5f8iK3YPeGga21rQIX", name: "Adeline", note: "женский, разговорный" },

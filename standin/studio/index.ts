@@ -1,0 +1,8 @@
+import type { Service } from "../core/index.ts";
+import { assistRoute } from "./assist.ts";
+import { generation } from "./generation.ts";
+
+export function studio(service: Service): void {
+  generation(service);
+  assistRoute(service);
+}
