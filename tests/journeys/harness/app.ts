@@ -138,7 +138,7 @@ export class App {
     const title = TITLES[label];
     if (title) return this.#desktop.window(title);
     return waitForWindow(this.#desktop.session, `the window "${label}"`, async (window) => {
-      const isOurs = (await window.property("_NET_WM_PID")).endsWith(` ${this.process.pid}\n`);
+      const isOurs = await window.belongsTo(this.process);
       return isOurs && (await window.isProper()) && !Object.values(TITLES).includes(await window.title());
     });
   }

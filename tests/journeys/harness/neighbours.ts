@@ -58,8 +58,10 @@ export class Neighbours {
   }
 
   #windowOf(program: Program): Promise<XWindow> {
-    return waitForWindow(this.#session, "the neighbour's window", async (window) =>
-      (await window.property("_NET_WM_PID")).endsWith(` ${program.pid}\n`),
+    return waitForWindow(
+      this.#session,
+      "the neighbour's window",
+      async (window) => (await window.belongsTo(program)) && window.isProper(),
     );
   }
 }

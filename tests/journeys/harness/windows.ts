@@ -1,4 +1,4 @@
-import type { Session } from "./session.ts";
+import type { Program, Session } from "./session.ts";
 import { until } from "./until.ts";
 
 export interface Point {
@@ -28,6 +28,10 @@ export class XWindow {
   /** As `xprop` prints it. */
   property(name: string): Promise<string> {
     return this.#session.run("xprop", "-id", this.id, name);
+  }
+
+  async belongsTo(program: Program): Promise<boolean> {
+    return (await this.property("_NET_WM_PID")).endsWith(` ${program.pid}\n`);
   }
 
   /** Such as "NORMAL", "DIALOG" or "POPUP_MENU". */
