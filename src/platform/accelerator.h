@@ -13,6 +13,7 @@ struct Accelerator {
     bool super = false;
     std::string code; // the key's position, named as in KeyboardEvent.code: "KeyD", "Digit2", "Space", "F5"
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the generated comparison with 0 for a pointer's.
     auto operator<=>(Accelerator const&) const = default;
 };
 

@@ -66,7 +66,6 @@ test("a page reads a picked file and saves through the dialog", async ({ page, d
     void copy();
   });
   await desktop.dialogs.choose(picked);
-  await desktop.window("Save");
   await desktop.dialogs.choose(saved);
 
   await until("the copy", () => readFileSync(saved, "utf8") === "Текст!");
