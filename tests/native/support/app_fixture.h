@@ -2,7 +2,7 @@
 
 #include "main/app.h"
 #include "support/fake_platform.h"
-#include "support/runtime_fixture.h"
+#include "support/scripted_page.h"
 
 #include <gmock/gmock.h>
 

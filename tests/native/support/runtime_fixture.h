@@ -2,110 +2,13 @@
 
 #include "runtime/runtime.h"
 #include "support/fake_platform.h"
+#include "support/scripted_page.h"
 
 #include <gmock/gmock.h>
 
 #include <fstream>
 
 namespace qorn::test {
-
-// Plays the injected script in one view.
-class ScriptedPage {
-public:
-    explicit ScriptedPage(runtime::PageWindow& window)
-        : view(fake(*window.view))
-        , frame(fake(*window.frame))
-    {
-        constexpr std::string_view key = R"("secret":")";
-        auto const& script = view.options.bridge_script;
-        secret = script.substr(script.rfind(key) + key.size(), 32);
-    }
-
-    // Answers the call's id.
-    std::string post(std::string_view command, Json const& arguments = Json::object())
-    {
-        static int last_id = 0;
-        auto id = std::to_string(++last_id);
-        view.bridge_message.emit(secret + " " + id + " " + json_text(Json::array({command, arguments})));
-        return id;
-    }
-
-    // What the page has been handed, in order.
-    std::vector<Json> heard() const
-    {
-        std::vector<Json> messages;
-        for (auto const& script : view.scripts) {
-            auto const start = script.find('(') + 1;
-            auto const literal = Json::parse(script.substr(start, script.size() - start - 1));
-            messages.push_back(Json::parse(literal.get<std::string>()));
-        }
-        return messages;
-    }
-
-    Result<Json> reply_to(std::string const& id) const
-    {
-        for (auto const& message : heard()) {
-            if (runtime::member(message, "reply") != id)
-                continue;
-            if (message.contains("error"))
-                return failure(message["error"]);
-            return Result<Json>(tl::in_place, message["value"]);
-        }
-        return failure("no reply yet");
-    }
-
-    Json value(std::string_view command, Json const& arguments = Json::object())
-    {
-        return reply_to(post(command, arguments)).value();
-    }
-
-    // Empty when the command succeeds.
-    std::string error(std::string_view command, Json const& arguments = Json::object())
-    {
-        auto const reply = reply_to(post(command, arguments));
-        return reply ? "" : reply.error();
-    }
-
-    // What it answers gives the list of the event's payloads since it was last asked.
-    std::function<Json()> listen(std::string const& event)
-    {
-        value("plugin:event|listen", {{"event", event}});
-        return [page = *this, event, seen = view.scripts.size()]() mutable {
-            auto const messages = page.heard();
-            auto payloads = Json::array();
-            for (; seen < messages.size(); ++seen) {
-                if (runtime::member(messages[seen], "event") == event)
-                    payloads.push_back(messages[seen]["payload"]);
-            }
-            return payloads;
-        };
-    }
-
-    platform::SchemeRequest request(std::string_view command, Json const& arguments, std::string body = {}) const
-    {
-        return {
-            .view = &view,
-            .method = "POST",
-            .headers = {{"qorn-secret", secret}, {"qorn-call", json_text(Json::array({command, arguments}))}},
-            .read_body = [bytes = Bytes{std::move(body)}] { return bytes; },
-        };
-    }
-
-    Task<platform::SchemeResponse> serve(platform::SchemeRequest request) const
-    {
-        return view.context.options.serve(std::move(request));
-    }
-
-    // The body of the response: the reply, or the error's text.
-    std::string exchange(std::string_view command, Json const& arguments, std::string body = {}) const
-    {
-        return finish(serve(request(command, arguments, std::move(body)))).body.data;
-    }
-
-    FakeWebView& view;
-    FakeWindow& frame;
-    std::string secret;
-};
 
 class RuntimeTest : public testing::Test {
 protected:
