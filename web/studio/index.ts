@@ -19,6 +19,7 @@ export { StudioGoButton } from "./frame/StudioGoButton";
 export { StudioIntro } from "./frame/StudioIntro";
 export { StudioScreen } from "./frame/StudioScreen";
 export { KindLabel } from "./frame/StudioTopBar";
+export { StudioToolByKind } from "./StudioToolByKind";
 export { hasFailed, optionsOf, resultKey } from "./session/generations";
 export type { Generation, StudioProps, VideoParams } from "./session/types";
 export { useCmdEnter } from "./session/useCmdEnter";

@@ -1,0 +1,21 @@
+import type { ComponentType } from "react";
+import type { MediaKind } from "@/shared/catalog";
+import { ImageStudio } from "./image/ImageStudio";
+import type { StudioProps } from "./session/types";
+
+type Tool = ComponentType<StudioProps>;
+
+const TOOLS: Partial<Record<MediaKind, Tool>> = {
+  image: ImageStudio,
+};
+
+interface StudioToolByKindProps extends StudioProps {
+  kind: MediaKind;
+  /** The video section is built on the studio, so its tool is handed in. */
+  VideoTool?: Tool;
+}
+
+export function StudioToolByKind({ kind, VideoTool, ...props }: StudioToolByKindProps) {
+  const Chosen = (kind === "video" ? VideoTool : TOOLS[kind]) ?? ImageStudio;
+  return <Chosen {...props} />;
+}
