@@ -32,8 +32,7 @@ export async function pickFiles(kind: keyof typeof PICKERS = "any", options: Rea
   const { accept, ...picker } = PICKERS[kind];
   if (isApp) return readLocalFiles(await dialog.open(picker), MAX_FILE_MB, kind === "audio" ? {} : options);
 
-  const files = await askBrowser(accept, picker.multiple);
-  return Promise.all(files.filter(({ name, size }) => admitSize(name, size)).map(readBrowserFile));
+  return readBrowserFiles(await askBrowser(accept, picker.multiple));
 }
 
 function askBrowser(accept: string, multiple: boolean): Promise<File[]> {
@@ -46,8 +45,14 @@ function askBrowser(accept: string, multiple: boolean): Promise<File[]> {
 }
 
 async function readBrowserFile(file: File): Promise<LocalFile> {
-  return { name: file.name, type: file.type || mimeOf(file.name), data: new Uint8Array(await file.arrayBuffer()) };
+  // Only a pasted picture comes without a name.
+  const name = file.name || "image.png";
+  return { name, type: file.type || mimeOf(name), data: new Uint8Array(await file.arrayBuffer()) };
 }
+
+/** Reads the files that the engine hands to a page: picked, pasted or dropped. */
+export const readBrowserFiles = (files: Iterable<File>): Promise<LocalFile[]> =>
+  Promise.all([...files].filter(({ name, size }) => admitSize(name, size)).map(readBrowserFile));
 
 /** Follows files dragged over this window, and reads those that are dropped. */
 export async function onFileDrop(

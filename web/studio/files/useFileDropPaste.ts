@@ -1,12 +1,8 @@
 import { type ClipboardEvent, type DragEvent, useState } from "react";
-import type { LocalFile } from "@/shared/desktop";
+import { type LocalFile, readBrowserFiles } from "@/shared/desktop";
 import { isApp } from "@/shared/env";
 import { toast } from "@/shared/events";
 import { useFileDrop, useLatest } from "@/shared/hooks";
-
-async function toLocalFile(file: File): Promise<LocalFile> {
-  return { name: file.name, type: file.type, data: new Uint8Array(await file.arrayBuffer()) };
-}
 
 /** Takes the files that are dropped on the window, and those dropped on or pasted into the element with the handlers. */
 export function useFileDropPaste(onFiles: (files: LocalFile[]) => void) {
@@ -15,7 +11,7 @@ export function useFileDropPaste(onFiles: (files: LocalFile[]) => void) {
   const [isOverElement, setOverElement] = useState(false);
 
   function take(files: FileList) {
-    Promise.all(Array.from(files, toLocalFile)).then((read) => latest.current(read), toast);
+    readBrowserFiles(files).then((read) => latest.current(read), toast);
   }
 
   return {

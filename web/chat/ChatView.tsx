@@ -1,0 +1,62 @@
+import type { ChatSeed } from "@/shared/navigation";
+import { cx, SideLayout } from "@/shared/ui";
+import { Composer } from "./composer/Composer";
+import { useFocusHit } from "./focus/useFocusHit";
+import { ChatHeader } from "./header/ChatHeader";
+import { AnswerSelection } from "./selection/AnswerSelection";
+import { SessionContext, useChat, useMessages, useSession } from "./session/context";
+import { useChatEvents } from "./session/useChatEvents";
+import { useChatSession } from "./session/useChatSession";
+import { type ChatReport, useStateReport } from "./session/useStateReport";
+import { Thread } from "./thread/Thread";
+import { Greeting } from "./welcome/Greeting";
+import { Starters } from "./welcome/Starters";
+import "./chat.css";
+
+interface Props {
+  /** Null for a new chat. */
+  chatId?: string | null;
+  /** Read once, when a chat opens. */
+  seed?: ChatSeed | null;
+  /** The pane of the code workspace. */
+  code?: boolean;
+  /** A send or a fork has made a chat, which the view already shows. */
+  onCreated?: (chatId: string) => void;
+  onOpen?: (chatId: string) => void;
+  onState?: (report: ChatReport) => void;
+  onVoice?: () => void;
+}
+
+export function ChatView({ chatId = null, seed, code = false, onCreated, onOpen, onState, onVoice }: Props) {
+  const { session, key } = useChatSession({ chatId, seed: seed ?? {}, code }, { onCreated, onOpen });
+  useChatEvents(session);
+  useStateReport(session, onState);
+  useFocusHit(session);
+
+  return (
+    <SessionContext key={key} value={session}>
+      <SideLayout panel={null}>
+        <ChatColumn onVoice={onVoice} />
+      </SideLayout>
+      <AnswerSelection />
+    </SessionContext>
+  );
+}
+
+function ChatColumn({ onVoice }: Pick<Props, "onVoice">) {
+  const { code } = useSession().setup;
+  const isLoading = useChat(({ phase }) => phase === "loading");
+  const isEmpty = useMessages((messages) => messages.length === 0) && !isLoading;
+
+  // The composer keeps its place in the tree, and so its focus, when the first question moves it down.
+  return (
+    <section className={cx("chat", code && "chat-code")}>
+      <ChatHeader onVoice={onVoice} />
+      <div className={cx("chat-body", isEmpty && "empty")}>
+        {isEmpty ? <Greeting /> : <Thread />}
+        <Composer isFirstQuestion={isEmpty} />
+        {isEmpty && <Starters />}
+      </div>
+    </section>
+  );
+}

@@ -1,0 +1,26 @@
+import { COMPACT_COMMAND } from "./command";
+import "./compaction.css";
+
+/** The keys stay with the composer, which never loses the focus to this menu. */
+export function SlashMenu({ onRun }: { onRun: () => void }) {
+  return (
+    <div className="popover slash-menu">
+      <div role="listbox" aria-label="Команды">
+        <button
+          type="button"
+          role="option"
+          aria-selected="true"
+          className="list-row on"
+          tabIndex={-1}
+          onMouseDown={(event) => event.preventDefault()}
+          onClick={onRun}
+        >
+          <span>
+            <b>{COMPACT_COMMAND}</b> - сжать переписку: дальше модель видит резюме вместо всей истории
+          </span>
+        </button>
+      </div>
+      <small className="muted">Enter - выполнить · Tab - дописать указания · Esc - закрыть</small>
+    </div>
+  );
+}

@@ -1,0 +1,16 @@
+import { findBuiltinAssistant } from "../prompts";
+import { type ChatSetup, userAssistantOf } from "../session/state";
+
+export function placeholderFor({ seed, code }: ChatSetup, comparedCount: number, isFirstQuestion: boolean): string {
+  if (code) {
+    return isFirstQuestion
+      ? "Опишите задачу: что сделать, на каком языке, как запускать"
+      : "Что поправить или добавить?";
+  }
+  const builtIn = findBuiltinAssistant(seed.assistant);
+  if (builtIn) return `Ассистент «${builtIn.name}»: замените [скобки] своими данными`;
+  const own = userAssistantOf(seed);
+  if (own) return `Вопрос ассистенту «${own.name}»`;
+  if (comparedCount > 0) return `Вопрос уйдёт ${comparedCount} моделям сразу`;
+  return isFirstQuestion ? "Спросите что угодно" : "Ответить…";
+}

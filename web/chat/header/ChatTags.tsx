@@ -1,0 +1,41 @@
+import { useLoad } from "@/shared/hooks";
+import { type Icon, IconBot, IconFolder, IconLock } from "@/shared/icons";
+import { fetchAssistantName } from "../api";
+import { findBuiltinAssistant } from "../prompts";
+import { useChat, useSession } from "../session/context";
+import { isPrivate, userAssistantOf } from "../session/state";
+
+const USER_ASSISTANT_ID = /^as_[a-z0-9]{8,40}$/;
+
+function useAssistantName(): string | undefined {
+  const { seed } = useSession().setup;
+  const storedId = useChat(({ meta }) => meta.assistant) ?? "";
+  const known = findBuiltinAssistant(seed.assistant) ?? userAssistantOf(seed) ?? findBuiltinAssistant(storedId);
+  const mustAsk = !known && USER_ASSISTANT_ID.test(storedId);
+  const fetched = useLoad((signal) => fetchAssistantName(storedId, signal), mustAsk ? storedId : null);
+  return known?.name ?? fetched.data ?? (storedId || seed.assistant ? "Ассистент" : undefined);
+}
+
+function Tag({ icon: Icon, text }: { icon: Icon; text: string }) {
+  return (
+    <span className="tag chat-tag" title={text}>
+      <Icon size={12} />
+      <span className="ellipsis">{text}</span>
+    </span>
+  );
+}
+
+export function ChatTags() {
+  const { seed } = useSession().setup;
+  const project = useChat(({ meta }) => meta.project?.name) ?? seed.projectName;
+  const assistant = useAssistantName();
+  const isPrivateChat = useChat(isPrivate);
+
+  return (
+    <>
+      {project && <Tag icon={IconFolder} text={project} />}
+      {assistant && <Tag icon={IconBot} text={assistant} />}
+      {isPrivateChat && <Tag icon={IconLock} text="Приватный" />}
+    </>
+  );
+}

@@ -1,0 +1,3 @@
+export { ChatView } from "./ChatView";
+export { queueFocusHit, snippetMatch } from "./focus/focusHit";
+export type { ChatReport } from "./session/useStateReport";

@@ -1,0 +1,41 @@
+import { useWindowEvent } from "@/shared/hooks";
+import type { Attachment } from "@/shared/service";
+import type { ChatSession } from "./ChatSession";
+import { patched } from "./messages";
+import { sendQuestion } from "./send";
+
+/** A new value, or the way to it from the current one. */
+type Update<Value> = Value | ((current: Value) => Value);
+
+declare module "@/shared/events" {
+  /** How the code workspace drives its chat pane. */
+  interface WindowEvents {
+    "code-setatts": Update<Attachment[]>;
+    "code-setinput": Update<string>;
+    "code-ask": string;
+  }
+}
+
+const FOCUS_DELAY_MS = 20;
+
+/** What the rest of the page asks of the chat on screen. */
+export function useChatEvents(session: ChatSession): void {
+  const { draft } = session;
+  const { code } = session.setup;
+
+  useWindowEvent("qorn:attach", (files) => void draft.attach(files));
+  useWindowEvent("msg-update", (message) => session.updateMessages((list) => patched(list, message.id, message)));
+
+  useWindowEvent("code-setatts", (update) => {
+    if (code) draft.update({ attachments: typeof update === "function" ? update(draft.state.attachments) : update });
+  });
+  useWindowEvent("code-setinput", (update) => {
+    if (code) draft.fill(typeof update === "function" ? update(draft.state.text) : update, FOCUS_DELAY_MS);
+  });
+  useWindowEvent("code-ask", (text) => {
+    if (!code) return;
+    const { attachments } = draft.state;
+    draft.update({ attachments: [] });
+    void sendQuestion(session, { text, attachments });
+  });
+}

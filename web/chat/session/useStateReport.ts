@@ -1,0 +1,54 @@
+import { useEffect } from "react";
+import { useLatest } from "@/shared/hooks";
+import type { Attachment, Message } from "@/shared/service";
+import type { ChatSession } from "./ChatSession";
+
+const BUSY_INTERVAL_MS = 300;
+
+export interface ChatReport {
+  msgs: Message[];
+  /** The composer's attachments. */
+  atts: Attachment[];
+  busy: boolean;
+  chatId: string | null;
+}
+
+const reportOf = ({ messages, draft, busy, state }: ChatSession): ChatReport => ({
+  msgs: messages,
+  atts: draft.state.attachments,
+  busy,
+  chatId: state.chatId,
+});
+
+/** Tells of every change: at once while idle, and no more often than the listener can bear while an answer streams. */
+export function useStateReport(session: ChatSession, onState?: (report: ChatReport) => void): void {
+  const latest = useLatest(onState);
+  const isWanted = onState !== undefined;
+
+  useEffect(() => {
+    if (!isWanted) return;
+    let seen: ChatReport | undefined;
+    let timer: ReturnType<typeof setTimeout> | undefined;
+
+    function report() {
+      clearTimeout(timer);
+      timer = undefined;
+      latest.current?.(reportOf(session));
+    }
+
+    function check() {
+      const now = reportOf(session);
+      if (now.msgs === seen?.msgs && now.atts === seen.atts && now.busy === seen.busy) return;
+      seen = now;
+      if (now.busy) timer ??= setTimeout(report, BUSY_INTERVAL_MS);
+      else report();
+    }
+
+    check();
+    const stops = [session.store, session.messageStore, session.draft.store].map((store) => store.subscribe(check));
+    return () => {
+      clearTimeout(timer);
+      for (const stop of stops) stop();
+    };
+  }, [session, isWanted, latest]);
+}

@@ -1,0 +1,39 @@
+import { type UIEvent, useEffect, useLayoutEffect, useRef } from "react";
+import { useLatest } from "@/shared/hooks";
+import { useSession } from "../session/context";
+
+const NEAR_BOTTOM_PX = 80;
+
+/** Props for the thread's scroller, which stays at its end unless the user has scrolled away from it. */
+export function useStickToBottom() {
+  const session = useSession();
+  const ref = useRef<HTMLDivElement>(null);
+  const ownScrollTop = useRef<number>(null);
+
+  const follow = useLatest(() => {
+    const scroller = ref.current;
+    if (!scroller || !session.sticksToBottom) return;
+    scroller.scrollTop = scroller.scrollHeight;
+    ownScrollTop.current = scroller.scrollTop;
+  });
+
+  useLayoutEffect(() => follow.current());
+
+  // Pictures and formulas come later than their message, and a growing composer takes room.
+  useEffect(() => {
+    const scroller = ref.current;
+    if (!scroller) return;
+    const observer = new ResizeObserver(() => follow.current());
+    for (const element of [scroller, ...scroller.children]) observer.observe(element);
+    return () => observer.disconnect();
+  }, [follow]);
+
+  function onScroll({ currentTarget: { scrollTop, scrollHeight, clientHeight } }: UIEvent) {
+    // The report of our own scrolling comes a frame late, when the thread may have grown again.
+    if (scrollTop === ownScrollTop.current) return;
+    ownScrollTop.current = null;
+    session.sticksToBottom = scrollHeight - scrollTop - clientHeight < NEAR_BOTTOM_PX;
+  }
+
+  return { ref, onScroll };
+}
