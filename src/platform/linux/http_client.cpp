@@ -70,6 +70,38 @@ Subscription attach_bytes(SoupMessage* message, HttpRequest const& request, Byte
     return connect(message, "restarted", attach);
 }
 
+// libsoup says goodbye on the main thread when it closes a TLS connection, and would wait for ever on a server that has
+// stopped reading an upload. So a request that is abandoned shuts its socket down first.
+class AbandonGuard {
+public:
+    explicit AbandonGuard(SoupMessage* message)
+        : m_events(connect(message, "network-event",
+            [this](GSocketClientEvent event, GIOStream* connection) { follow(event, connection); }))
+    {
+    }
+    ~AbandonGuard()
+    {
+        if (m_socket)
+            g_socket_shutdown(m_socket.get(), TRUE, TRUE, nullptr);
+    }
+
+    void dismiss() { m_socket.reset(); }
+
+private:
+    void follow(GSocketClientEvent event, GIOStream* connection)
+    {
+        if (event == G_SOCKET_CLIENT_CONNECTED)
+            m_socket = retain(g_socket_connection_get_socket(G_SOCKET_CONNECTION(connection)));
+        // An HTTP/2 connection carries other requests too, and stays open.
+        if (event == G_SOCKET_CLIENT_TLS_HANDSHAKED
+            && text_or_empty(g_tls_connection_get_negotiated_protocol(G_TLS_CONNECTION(connection))) == "h2")
+            dismiss();
+    }
+
+    Ref<GSocket> m_socket;
+    Subscription m_events;
+};
+
 std::optional<std::string> redirect_location(HttpResponse const& response)
 {
     auto const status = response.status();
@@ -146,8 +178,10 @@ Task<Sent> SoupHttpClient::Session::exchange(HttpRequest const& request) const
     // An upload is always ready to go on, and must not keep the windows from being drawn.
     auto const priority = upload ? G_PRIORITY_DEFAULT_IDLE : G_PRIORITY_DEFAULT;
     AsyncCall call;
+    AbandonGuard guard(message);
     soup_session_send_async(soup.get(), message, priority, call.cancellable(), AsyncCall::ready, call.data());
     auto const result = co_await call.result();
+    guard.dismiss();
     GlibError error;
     Ref<GInputStream> body(soup_session_send_finish(soup.get(), result.get(), error.out()));
     if (auto const body_error = upload ? upload->error() : std::nullopt)

@@ -1,6 +1,6 @@
 #include "platform/linux/http_response.h"
 
-#include "platform/linux/async.h"
+#include "base/future.h"
 
 #include <array>
 
@@ -9,6 +9,36 @@ namespace {
 
 constexpr size_t tls_record_size = size_t{16} * 1024;
 constexpr size_t full_piece_size = size_t{256} * 1024;
+
+using Source = Handle<GSource, g_source_unref>;
+
+// Waits for a source that was made for a pollable stream.
+Task<> wait_for(Source source)
+{
+    auto const wake = +[](GObject*, gpointer resolve) -> gboolean {
+        (*static_cast<Future<bool>::Resolver*>(resolve))(true);
+        return G_SOURCE_REMOVE;
+    };
+    Future<bool> fired;
+    auto resolve = fired.resolver();
+    g_source_set_callback(source.get(), G_SOURCE_FUNC(wake), &resolve, nullptr);
+    g_source_attach(source.get(), nullptr);
+    Handle<GSource, g_source_destroy> const attached(source.get());
+    co_await fired;
+}
+
+Task<> wait_until_readable(GInputStream* stream)
+{
+    return wait_for(Source(g_pollable_input_stream_create_source(G_POLLABLE_INPUT_STREAM(stream), nullptr)));
+}
+
+Task<> wait_until_idle(GInputStream* stream)
+{
+    Source const idle(g_idle_source_new());
+    Source source(g_pollable_source_new_full(stream, idle.get(), nullptr));
+    g_source_set_priority(source.get(), G_PRIORITY_DEFAULT_IDLE);
+    return wait_for(std::move(source));
+}
 
 }
 
@@ -39,31 +69,21 @@ SoupHttpResponse::SoupHttpResponse(SoupMessage* message, Ref<GInputStream> body)
 
 Task<HttpResult<Bytes>> SoupHttpResponse::read()
 {
-    if (m_end)
-        co_return *m_end;
-
-    AsyncCall call;
-    g_input_stream_read_bytes_async(
-        m_body.get(), tls_record_size, m_priority, call.cancellable(), AsyncCall::ready, call.data());
-    auto const result = co_await call.result();
-    GlibError error;
-    Handle<GBytes, g_bytes_unref> const first(
-        g_input_stream_read_bytes_finish(m_body.get(), result.get(), error.out()));
-    if (!first)
-        co_return m_end.emplace(tl::unexpected(describe_http_error(error)));
-    gsize size = 0;
-    auto const* const data = static_cast<char const*>(g_bytes_get_data(first.get(), &size));
-    if (size == 0)
-        co_return m_end.emplace();
-
-    Bytes piece{std::string(data, size)};
-    append_arrived(piece.data);
     // A body that arrives faster than we take it must not keep the windows from being drawn.
-    m_priority = piece.data.size() >= full_piece_size ? G_PRIORITY_DEFAULT_IDLE : G_PRIORITY_DEFAULT;
+    if (m_is_flooding)
+        co_await wait_until_idle(m_body.get());
+
+    Bytes piece;
+    for (append_arrived(piece.data); piece.data.empty(); append_arrived(piece.data)) {
+        if (m_end)
+            co_return *m_end;
+        co_await wait_until_readable(m_body.get());
+    }
+    m_is_flooding = piece.data.size() >= full_piece_size;
     co_return piece;
 }
 
-// Takes what is there already, since a turn of the main loop for every TLS record would slow a large download.
+// Takes all that is there, since a turn of the main loop for every TLS record would slow a large download.
 void SoupHttpResponse::append_arrived(std::string& piece)
 {
     auto* const body = G_POLLABLE_INPUT_STREAM(m_body.get());
@@ -74,12 +94,12 @@ void SoupHttpResponse::append_arrived(std::string& piece)
             g_pollable_input_stream_read_nonblocking(body, buffer.data(), buffer.size(), nullptr, error.out());
         if (error.is(G_IO_ERROR, G_IO_ERROR_WOULD_BLOCK))
             return;
-        if (count < 0)
-            m_end.emplace(tl::unexpected(describe_http_error(error)));
-        else if (count == 0)
-            m_end.emplace();
-        else
+        if (count > 0)
             piece.append(buffer.data(), count);
+        else if (count < 0)
+            m_end.emplace(tl::unexpected(describe_http_error(error)));
+        else
+            m_end.emplace();
     }
 }
 

@@ -12,6 +12,7 @@ namespace qorn::platform {
 // GLib's own messages are translated and may quote the address.
 HttpError describe_http_error(GlibError const&);
 
+// libsoup 3.2 cannot tell a chunked body that is cut exactly between two chunks from a whole one.
 class SoupHttpResponse final : public HttpResponse {
 public:
     SoupHttpResponse(SoupMessage*, Ref<GInputStream> body);
@@ -26,9 +27,9 @@ private:
     int m_status;
     Headers m_headers;
     Ref<GInputStream> m_body;
+    bool m_is_flooding = false;
     // What every further read answers: the empty piece, or the error.
     std::optional<HttpResult<Bytes>> m_end;
-    int m_priority = G_PRIORITY_DEFAULT;
 };
 
 }

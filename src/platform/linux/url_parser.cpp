@@ -2,6 +2,7 @@
 
 #include "platform/linux/glib.h"
 
+#include <fmt/core.h>
 #include <webkit2/webkit2.h>
 
 #include <charconv>
@@ -15,7 +16,10 @@ Result<std::string> normal_form(std::string_view address)
 {
     if (!g_utf8_validate_len(address.data(), address.size(), nullptr))
         return failure("invalid URL");
-    auto const marked = " " + std::string(address);
+    // It takes bytes for Latin-1, but reads escaped ones as UTF-8, in a host too.
+    std::string marked = " ";
+    for (unsigned char const byte : address)
+        marked += byte < 0x80 ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
     Ref<WebKitURIRequest> const request(webkit_uri_request_new(marked.c_str()));
     auto text = text_or_empty(webkit_uri_request_get_uri(request.get()));
     if (text.empty() || text.starts_with(' '))

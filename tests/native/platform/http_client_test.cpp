@@ -1,0 +1,222 @@
+#include "platform/linux/http_client.h"
+#include "platform/linux/url_parser.h"
+#include "platform/local_server.h"
+
+#include <gmock/gmock.h>
+
+#include <list>
+#include <thread>
+
+namespace qorn::platform {
+namespace {
+
+using namespace testing;
+using test::run;
+using Kind = HttpError::Kind;
+using Sending = test::Pending<HttpResult<std::unique_ptr<HttpResponse>>>;
+
+constexpr auto stream_head = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+
+auto& outcome_of(Sending& sending)
+{
+    test::run_until([&] { return sending.is_done(); });
+    return sending.outcome();
+}
+
+std::optional<Kind> failure_of(Sending& sending)
+{
+    auto const& outcome = outcome_of(sending);
+    return outcome ? std::nullopt : std::optional(outcome.error().kind);
+}
+
+StreamedBody streamed(std::string content, uint64_t announced_size)
+{
+    return {announced_size, [content, offset = size_t{0}](std::span<char> buffer) mutable -> Result<size_t> {
+                auto const count = content.copy(buffer.data(), buffer.size(), offset);
+                offset += count;
+                return count;
+            }};
+}
+
+struct HttpClientTest : Test {
+    Sending send(HttpRequest request = {})
+    {
+        request.url = urls.parse(server.url("/a/b")).value();
+        return Sending(client.send(std::move(request)));
+    }
+
+    WebKitUrlParser urls;
+    SoupHttpClient client{urls, "test"};
+    test::LocalServer server;
+};
+
+TEST_F(HttpClientTest, StreamsAResponseAndClosesItWithItsOwner)
+{
+    auto sending = send({.method = "POST", .headers = {{"Authorization", "Bearer t"}}, .body = Bytes{"question"}});
+    auto& peer = server.accept();
+    EXPECT_THAT(peer.receive("question"),
+        AllOf(StartsWith("POST /a/b HTTP/1.1"), HasSubstr("Authorization: Bearer t\r\n"),
+            HasSubstr("Content-Length: 8\r\n")));
+    peer.send(
+        "HTTP/1.1 200 OK\r\nSet-Cookie: a=1\r\nSet-Cookie: b=2\r\nTransfer-Encoding: chunked\r\n\r\n3\r\none\r\n");
+
+    auto response = std::move(outcome_of(sending).value());
+    EXPECT_THAT(response->headers(), IsSupersetOf({Pair("Set-Cookie", "a=1"), Pair("Set-Cookie", "b=2")}));
+    EXPECT_EQ(run(response->read()).value().data, "one");
+    peer.send("3\r\ntwo\r\n");
+    EXPECT_EQ(run(response->read()).value().data, "two");
+
+    EXPECT_FALSE(test::Pending(response->read()).is_done());
+    response.reset();
+    peer.receive_until_closed();
+}
+
+TEST_F(HttpClientTest, CancellingTheTaskClosesTheConnection)
+{
+    test::Peer* peer = nullptr;
+    {
+        auto const sending = send({.method = "POST", .body = streamed(std::string(32 << 20, 'x'), 32 << 20)});
+        peer = &server.accept();
+        peer->receive("x");
+    }
+    EXPECT_LT(peer->receive_until_closed().size(), 32U << 20);
+}
+
+TEST_F(HttpClientTest, OpenStreamsNeverHoldUpAnotherRequest)
+{
+    std::list<std::unique_ptr<HttpResponse>> streams;
+    for (int count = 0; count < 20; ++count) {
+        auto sending = send();
+        auto& peer = server.accept();
+        peer.receive();
+        peer.send(stream_head);
+        streams.push_back(std::move(outcome_of(sending).value()));
+    }
+}
+
+TEST_F(HttpClientTest, ABodyCutShortIsAnError)
+{
+    for (std::string const& cut :
+        {std::string("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\none"), stream_head + std::string("9\r\none")}) {
+        auto sending = send();
+        auto& peer = server.accept();
+        peer.receive();
+        peer.send(cut);
+        peer.hang_up();
+        auto& response = *outcome_of(sending).value();
+        EXPECT_EQ(run(response.read()).value().data, "one") << cut;
+        EXPECT_FALSE(run(response.read())) << cut;
+    }
+}
+
+TEST_F(HttpClientTest, AChunkedBodyEndsWellWhereverTheNetworkSplitsIt)
+{
+    constexpr std::string_view body = "3\r\none\r\n0\r\n\r\n";
+    for (size_t split = 6; split <= body.size(); ++split) {
+        auto sending = send();
+        auto& peer = server.accept();
+        peer.receive();
+        peer.send(stream_head + std::string(body.substr(0, split)));
+        auto& response = *outcome_of(sending).value();
+        EXPECT_EQ(run(response.read()).value().data, "one");
+        peer.send(body.substr(split));
+        peer.hang_up();
+        EXPECT_TRUE(run(response.read())) << split;
+    }
+}
+
+TEST_F(HttpClientTest, ReadsALargeBodyAndThenUsesTheConnectionAgain)
+{
+    auto first = send();
+    auto& peer = server.accept();
+    peer.receive();
+    std::jthread const writer([&] { peer.send(stream_head + fmt::format("80000\r\n{:x<524288}\r\n0\r\n\r\n", "")); });
+    auto& response = *outcome_of(first).value();
+    size_t size = 0;
+    while (auto const count = run(response.read()).value().data.size())
+        size += count;
+    EXPECT_EQ(size, 0x80000U);
+    outcome_of(first)->reset();
+
+    auto second = send({.headers = {{"Request", "second"}}});
+    test::run_until([&] { return peer.receive().find("second") != std::string::npos; });
+    peer.answer(204);
+    EXPECT_EQ(outcome_of(second).value()->status(), 204);
+}
+
+TEST_F(HttpClientTest, RefusesHeadersThatWouldAddHeaders)
+{
+    for (auto const& header : Headers{{"A", "b\r\nC: d"}, {"A", "b\n"}, {"A: b\r\nC", "d"}, {"", "a"}}) {
+        auto sending = send({.headers = {header}});
+        EXPECT_EQ(failure_of(sending), Kind::Invalid) << header.first;
+    }
+}
+
+TEST_F(HttpClientTest, PullsABodyOfExactlyItsAnnouncedLength)
+{
+    auto const content = std::string(100'000, 'x') + "end";
+    auto whole = send({.method = "POST", .body = streamed(content, content.size())});
+    auto& peer = server.accept();
+    EXPECT_THAT(peer.receive("end"), AllOf(HasSubstr("Content-Length: 100003\r\n"), EndsWith("\r\n\r\n" + content)));
+    peer.answer(413);
+    EXPECT_EQ(outcome_of(whole).value()->status(), 413);
+
+    for (size_t const announced : {size_t{8192}, content.size() - 1, content.size() + 1}) {
+        auto wrong = send({.method = "POST", .body = streamed(content, announced)});
+        auto const& received = server.accept().receive_until_closed();
+        EXPECT_LT(received.size() - (received.find("\r\n\r\n") + 4), announced);
+        EXPECT_EQ(failure_of(wrong), Kind::Invalid);
+    }
+
+    auto failing =
+        send({.method = "POST", .body = StreamedBody{1, [](auto) -> Result<size_t> { return failure("no"); }}});
+    EXPECT_EQ(failure_of(failing), Kind::Body);
+}
+
+TEST_F(HttpClientTest, ARedirectKeepsTheTokenOnlyWithinItsOrigin)
+{
+    test::LocalServer other_port;
+    auto sending = send({.method = "POST", .headers = {{"authorization", "Bearer t"}}, .body = Bytes{"body"}});
+    auto& first = server.accept();
+    first.receive("body");
+    first.answer(307, "Location: ../c?d\r\n");
+
+    auto& second = server.accept();
+    EXPECT_THAT(second.receive("body"), AllOf(StartsWith("POST /c?d "), HasSubstr("Bearer t")));
+    second.answer(302, "Location: " + other_port.url() + "\r\n");
+
+    auto& third = other_port.accept();
+    EXPECT_THAT(
+        third.receive(), AllOf(StartsWith("GET / "), Not(HasSubstr("Bearer")), Not(HasSubstr("Content-Length"))));
+    third.answer(204);
+    EXPECT_EQ(outcome_of(sending).value()->status(), 204);
+}
+
+TEST_F(HttpClientTest, RedirectsEndWhereTheCallerSays)
+{
+    auto const redirect = [&](std::string const& location) {
+        auto& peer = server.accept();
+        peer.receive();
+        peer.answer(302, "Location: " + location + "\r\n");
+    };
+
+    auto refused = send({.may_follow = [](Url const& url) { return url.host != "evil.test"; }});
+    redirect("//evil.test/");
+    EXPECT_EQ(failure_of(refused), Kind::Refused);
+
+    auto local = send();
+    redirect("file:///etc/passwd");
+    EXPECT_EQ(failure_of(local), Kind::Invalid);
+
+    auto unfollowed = send({.max_redirects = 0});
+    redirect("/");
+    EXPECT_EQ(outcome_of(unfollowed).value()->status(), 302);
+
+    auto endless = send({.max_redirects = 1});
+    redirect("/");
+    redirect("/");
+    EXPECT_EQ(failure_of(endless), Kind::Invalid);
+}
+
+}
+}
