@@ -4,6 +4,7 @@
 #include "base/task.h"
 #include "main/session/notification_clicks.h"
 #include "main/shell/keys.h"
+#include "main/transfer/transfers.h"
 #include "platform/platform.h"
 #include "runtime/runtime.h"
 
@@ -27,6 +28,7 @@ struct App {
 
     Keys keys;
     NotificationClicks notification_clicks;
+    Transfers transfers;
     std::optional<std::string> auth_callback; // the last sign-in link, until a page takes it
 
     // After the records, so that running commands and tasks are cancelled while all that they use still stands.

@@ -10,6 +10,8 @@
 #include "main/shell/page_log.h"
 #include "main/shell/shortcuts.h"
 #include "main/shell/site_preview.h"
+#include "main/transfer/download.h"
+#include "main/transfer/upload.h"
 
 namespace qorn {
 
@@ -35,6 +37,12 @@ void add_commands(App& app)
     commands.add("session_ended", session_ended, app, {"expired"});
     commands.add("notify_open", show_notification, app, {"title", "body", "action", "arg"});
     commands.add("set_work_progress", set_work_progress, app, {"count"});
+
+    // Transfer
+    commands.add("upload_file", upload_file, app, {"url", "token", "path", "contentType", "id", "form", "onProgress"});
+    commands.add("upload_cancel", upload_cancel, app, {"id"});
+    commands.add("download_save", download_save, app, {"url", "token", "name", "onProgress"});
+    commands.add("download_open", download_open, app, {"url", "token", "name", "onProgress"});
 }
 
 }

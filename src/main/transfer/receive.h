@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/file.h"
+#include "base/result.h"
+#include "base/task.h"
+#include "platform/event_loop.h"
+#include "platform/http.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace qorn {
+
+enum class ReceiveFault { Cut, Write };
+
+// The "Content-Length" of a response, or 0.
+uint64_t announced_length(platform::HttpResponse const&);
+
+// Writes the body to the file piece by piece, off the main thread, and tells after each how much is written.
+Task<Result<void, ReceiveFault>> receive_body(platform::EventLoop&, platform::HttpResponse&,
+    std::shared_ptr<File const>, std::function<void(uint64_t got)> on_written);
+
+}

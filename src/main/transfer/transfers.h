@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/file.h"
+#include "base/signal.h"
+
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace qorn {
+
+// What running uploads and downloads share.
+struct Transfers {
+    // Ids whose cancellation was asked for. Only an upload with that id takes it out again, so a cancel that overtakes
+    // its upload still stops it.
+    std::set<std::string, std::less<>> uploads_registry;
+    Signal<std::string_view> upload_cancelled;
+
+    std::set<Path> partial_files;
+};
+
+}
