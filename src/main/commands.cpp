@@ -1,5 +1,6 @@
 #include "main/commands.h"
 
+#include "main/capture/screenshot.h"
 #include "main/session/auth_callback.h"
 #include "main/session/notifications.h"
 #include "main/session/session_end.h"
@@ -28,6 +29,9 @@ void add_commands(App& app)
     commands.add("quick_shortcut_label", quick_shortcut_text, app);
     commands.add("shortcuts_get", shortcuts_table_json, app);
     commands.add("shortcuts_pause", shortcuts_pause, app, {"paused"});
+
+    // Capture
+    commands.add("screenshot_capture", screenshot_capture, app);
 
     // Session
     commands.add("token_get", token_get, app);

@@ -63,6 +63,16 @@ public:
     virtual Result<void> open_path(Path const&) = 0;
 };
 
+enum class CaptureMode { Area, Window };
+
+// The system's interactive screenshot tool.
+class ScreenCapture : public Interface {
+public:
+    // Lets the user choose a part of the screen and writes it to `file` as PNG. False when the user cancels; an error
+    // when the tool cannot be started.
+    virtual Task<Result<bool>> select_into(Path file, CaptureMode) = 0;
+};
+
 // How the application stands in the launcher and the login session.
 class Launcher : public Interface {
 public:

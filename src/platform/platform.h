@@ -31,6 +31,7 @@ struct Platform {
     Keychain& keychain;
     Opener& opener;
     Launcher& launcher;
+    ScreenCapture& screen_capture;
 };
 
 struct LaunchOptions {

@@ -7,6 +7,7 @@
 #include "platform/linux/launcher.h"
 #include "platform/linux/notifications.h"
 #include "platform/linux/opener.h"
+#include "platform/linux/screen_capture.h"
 #include "platform/linux/tray.h"
 #include "platform/linux/url_parser.h"
 #include "platform/linux/web_engine.h"
@@ -49,8 +50,9 @@ Result<void> run_application(
     XdgOpener opener;
     XdgLauncher launcher({options.identifier, options.name, options.icon_png, executable, g_get_user_data_dir(),
         g_get_user_config_dir()});
-    Platform platform{
-        application, loop, urls, display, web, http, shortcuts, tray, notifications, keychain, opener, launcher};
+    MaimScreenCapture screen_capture;
+    Platform platform{application, loop, urls, display, web, http, shortcuts, tray, notifications, keychain, opener,
+        launcher, screen_capture};
 
     auto const started = start(platform);
     if (!started)

@@ -4,6 +4,7 @@
 #include "platform/shortcuts.h"
 #include "support/answers.h"
 
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -103,6 +104,21 @@ public:
     Result<void> outcome;
     std::vector<std::string> urls;
     std::vector<Path> paths;
+};
+
+class FakeScreenCapture final : public platform::ScreenCapture {
+public:
+    Task<Result<bool>> select_into(Path file, platform::CaptureMode mode) override
+    {
+        modes.push_back(mode);
+        auto const selected = co_await selections.next();
+        if (selected.value_or(false))
+            std::ofstream(file) << "picture";
+        co_return selected;
+    }
+
+    std::vector<platform::CaptureMode> modes;
+    Answers<Result<bool>> selections;
 };
 
 class FakeLauncher final : public platform::Launcher {

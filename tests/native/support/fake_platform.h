@@ -28,9 +28,10 @@ struct FakePlatform {
     FakeKeychain keychain;
     FakeOpener opener;
     FakeLauncher launcher;
+    FakeScreenCapture screen_capture;
 
-    platform::Platform platform{
-        application, loop, urls, display, web, http, shortcuts, tray, notifications, keychain, opener, launcher};
+    platform::Platform platform{application, loop, urls, display, web, http, shortcuts, tray, notifications, keychain,
+        opener, launcher, screen_capture};
 };
 
 }
