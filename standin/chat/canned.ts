@@ -1,5 +1,6 @@
 import type { Answer } from "./answer.ts";
 import type { ChatRequest, Message } from "./types.ts";
+import { changedWork, fenced, WORKS } from "./works.ts";
 
 const NOTE = "_Это заготовленный ответ учебного сервиса, а не модели._";
 
@@ -7,26 +8,6 @@ const SOURCES = [
   { url: "https://example.com/overview", title: "Обзор темы" },
   { url: "https://example.org/details", title: "Подробный разбор" },
 ];
-
-function fenced(language: string, ...lines: string[]): string {
-  return [`\`\`\`${language}`, ...lines, "```"].join("\n");
-}
-
-function webPage(question: string): string {
-  const heading = question.slice(0, 60).replace(/[<>&`\n]/g, " ");
-  return `Вот страница:\n\n${fenced(
-    "html",
-    "<!doctype html>",
-    '<html lang="ru">',
-    '<head><meta charset="utf-8"><title>Кофейня у моря</title></head>',
-    '<body style="font-family: sans-serif; text-align: center; padding: 48px">',
-    "  <h1>Кофейня у моря</h1>",
-    `  <p>${heading}</p>`,
-    "  <button onclick=\"this.textContent = 'Ждём вас!'\">Забронировать столик</button>",
-    "</body>",
-    "</html>",
-  )}`;
-}
 
 const CODE = `Эта функция считает числа Фибоначчи:\n\n${fenced(
   "python",
@@ -50,18 +31,25 @@ const STEPS =
 const LONG = Array.from({ length: 40 }, (_, index) => `## Раздел ${index + 1}\n\n${STEPS}`).join("\n\n");
 
 /** The answer has a passage for each of these that the question mentions. */
-const PASSAGES: [RegExp, (question: string) => string][] = [
-  [/страниц|лендинг|html/i, webPage],
+const PASSAGES: [RegExp, () => string][] = [
+  [/страниц|лендинг|html/i, () => `Вот страница:\n\n${WORKS.страница()}`],
+  [/рисун|svg/i, WORKS.рисунок],
+  [/программ/i, WORKS.код],
+  [/стать[юя]/i, WORKS.документ],
+  [/прайс/i, WORKS.таблица],
   [/код|функци|python/i, () => CODE],
   [/формул|уравнен/i, () => FORMULA],
   [/таблиц/i, () => TABLE],
   [/длинн/i, () => LONG],
 ];
 
+function passagesFor(question: string): string[] {
+  const changed = changedWork(question);
+  return changed ? [changed] : PASSAGES.filter(([mention]) => mention.test(question)).map(([, passage]) => passage());
+}
+
 function textFor(request: ChatRequest, question: Message, model: string | null): string {
-  const passages = PASSAGES.filter(([mention]) => mention.test(question.content)).map(([, passage]) =>
-    passage(question.content),
-  );
+  const passages = passagesFor(question.content);
   const files = question.attachments.map((file) => file.name).join(", ");
   return [
     request.merge ? `Ответы сводит ${model}.` : `Отвечает ${model}.`,
