@@ -1,4 +1,5 @@
 import { account } from "./account.ts";
+import { arena } from "./arena.ts";
 import { auth } from "./auth/index.ts";
 import { catalog } from "./catalog.ts";
 import { chat } from "./chat/index.ts";
@@ -14,6 +15,7 @@ export const features: Feature[] = [
   catalog,
   uploads,
   chat,
+  arena,
   studio,
   transcribe,
 ];
