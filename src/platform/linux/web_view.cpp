@@ -86,6 +86,9 @@ EngineView::EngineView(EngineContext& context, WebViewOptions options)
     if (m_options.takes_file_drops)
         m_drop_target.emplace(widget(), file_dragged);
     listen();
+    // Any script starts the web process, which then comes up while the rest of the application is being built.
+    if (context.oldest_view() == handle())
+        webkit_web_view_evaluate_javascript(handle(), "", 0, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 void EngineView::load(std::string const& url)
