@@ -1,14 +1,17 @@
+import { setTimeout as sleep } from "node:timers/promises";
 import type { Program } from "../../tests/journeys/harness/session.ts";
 import type { Measure } from "../figure.ts";
 import { Floor } from "../floor.ts";
 import { cacheHistory } from "../history.ts";
-import { cpuPercent, memoryMiB, settle } from "../usage.ts";
+import { cpuPercent, memoryMiB } from "../usage.ts";
 
+// The engine goes on collecting the garbage of the launch for a while, which is not idling.
+const AFTERMATH_MS = 20_000;
 const SECONDS = 15;
 
 // One program at a time: two would share the libraries' pages, and each be charged half.
 async function watch(program: Program) {
-  await settle(program);
+  await sleep(AFTERMATH_MS);
   const cpu = await cpuPercent(program, SECONDS);
   const memory = memoryMiB(program);
   if (program.status !== undefined) throw new Error(program.stderr);
