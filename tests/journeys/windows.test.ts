@@ -37,6 +37,7 @@ const QUESTION = {
 
 test("dialogs answer what the user chose, and ask before overwriting", async ({ page, desktop }) => {
   const { dialogs } = desktop;
+  const dialogTitle = async () => (await dialogs.current()).title();
   let reply = await begin(page, "plugin:dialog|message", QUESTION);
   await dialogs.accept();
   expect(await reply()).toBe(true);
@@ -47,10 +48,10 @@ test("dialogs answer what the user chose, and ask before overwriting", async ({ 
   const taken = desktop.writeFile("Documents/отчёт.txt", "old");
   reply = await begin(page, "plugin:dialog|save", { title: "Куда", name: "a" });
   await dialogs.choose(taken);
-  await desktop.window("Заменить файл?");
+  await expect.poll(dialogTitle).toBe("Заменить файл?");
   await dialogs.cancel();
   await dialogs.choose(taken);
-  await desktop.window("Заменить файл?");
+  await expect.poll(dialogTitle).toBe("Заменить файл?");
   await dialogs.accept();
   expect(await reply()).toBe(taken);
 });
@@ -59,7 +60,7 @@ test("a window that goes takes its open dialog along", async ({ app, page, deskt
   await page.invoke("open_chat_window", { chatId: "abc" });
   const chat = await app.page("chat-abc");
   await begin(chat, "plugin:dialog|open", { title: "Какой файл" });
-  const dialog = await desktop.window("Какой файл");
+  const dialog = await desktop.dialogs.current();
 
   await page.invoke("session_ended", { expired: false });
   await dialog.waitForGone();
