@@ -4,5 +4,6 @@ export {
   type FileVersion,
   filesFromMessages,
 } from "./filesFromMessages";
+export { appendToBody, inlineSiteAssets, type PageFiles, resolveReference } from "./inlineAssets";
 export { type DiffLine, lineDiff } from "./lineDiff";
-export { cleanFilePath, isFilePath, languageOfPath } from "./paths";
+export { cleanFilePath, isFilePath, isPagePath, languageOfPath } from "./paths";

@@ -56,3 +56,7 @@ export function languageOfPath(path: string, fenceLanguage?: string): string {
   const extension = lowered.slice(lowered.lastIndexOf(".") + 1);
   return EXTENSION_LANGUAGES.get(extension) ?? (lowered.endsWith("dockerfile") ? "dockerfile" : "plaintext");
 }
+
+export function isPagePath(path: string): boolean {
+  return /\.html?$/i.test(path);
+}

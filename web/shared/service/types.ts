@@ -54,6 +54,8 @@ export interface Attachment {
   text?: string;
   /** Marks a file of the code workspace's project. */
   project?: boolean;
+  /** Marks a picture that the service has drawn for a site. */
+  gen?: boolean;
 }
 
 export interface Source {
