@@ -1,7 +1,12 @@
 import { expect, test } from "vitest";
 import { inlineSiteAssets } from "./inlineAssets";
 
-const ASSETS = { "main.css": "root $&", "blog/styles/main.css": "blog", "blog/a.js": "'</SCRIPT>$1'", "blog/b.js": "b" };
+const ASSETS = {
+  "main.css": "root $&",
+  "blog/styles/main.css": "blog",
+  "blog/a.js": "'</SCRIPT>$1'",
+  "blog/b.js": "b",
+};
 
 function inlined(html: string): string {
   const files = Object.entries({ ...ASSETS, "blog/post.html": html });
