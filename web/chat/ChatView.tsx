@@ -1,5 +1,6 @@
 import type { ChatSeed } from "@/shared/navigation";
-import { cx, SideLayout } from "@/shared/ui";
+import { cx } from "@/shared/ui";
+import { ChatLayout } from "./ChatLayout";
 import { Composer } from "./composer/Composer";
 import { useFocusHit } from "./focus/useFocusHit";
 import { ChatHeader } from "./header/ChatHeader";
@@ -35,9 +36,9 @@ export function ChatView({ chatId = null, seed, code = false, onCreated, onOpen,
 
   return (
     <SessionContext key={key} value={session}>
-      <SideLayout panel={null}>
+      <ChatLayout>
         <ChatColumn onVoice={onVoice} />
-      </SideLayout>
+      </ChatLayout>
       <AnswerSelection />
     </SessionContext>
   );

@@ -7,7 +7,7 @@ import { ResultCard } from "./ResultCard";
 import { CardsContext } from "./useResults";
 
 /** The text of an answer with cards in place of its long blocks, and under it those of its documents and tables. */
-export function BodyWithResults({ message, className }: { message: Message; className?: string }) {
+export function BodyWithResults({ message }: { message: Message }) {
   const host = useContext(CardsContext);
   const { id, content, sources } = message;
   const streaming = message.status === "streaming";
@@ -31,14 +31,7 @@ export function BodyWithResults({ message, className }: { message: Message; clas
   const cardsBelow = streaming ? [] : results.filter(({ src }) => src === "answer");
   return (
     <>
-      <Markdown
-        text={content}
-        sources={sources}
-        streaming={streaming}
-        className={className}
-        codeBlockHook={hook}
-        onOpenResult={open}
-      />
+      <Markdown text={content} sources={sources} streaming={streaming} codeBlockHook={hook} onOpenResult={open} />
       {cardsBelow.map((result) => (
         <ResultCard
           key={result.idx}

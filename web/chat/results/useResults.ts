@@ -4,11 +4,13 @@ import { blockKey, resultSeries } from "./series";
 import type { ResultIndex, ResultSeries, ResultVersion } from "./types";
 
 /** What the cards in the answers know of the chat around them. */
-export interface CardsHost {
+interface CardsHost {
   versionOf: (messageId: string, idx: number) => ResultVersion | undefined;
   /** The result that the panel shows, if it is one of this answer's. */
   openIdxIn: (messageId: string) => number | undefined;
   open: (messageId: string, idx: number) => void;
+  /** Turns an open panel to the latest version, so that it moves on to the next one. */
+  followLatest: () => void;
 }
 
 export const CardsContext = createContext<CardsHost | null>(null);
@@ -58,15 +60,11 @@ export function useResults(messages: readonly Message[]) {
         const entry = index.byBlock.get(blockKey(messageId, idx));
         if (entry) setSelection(select(entry.series, entry.v));
       },
+      followLatest: () => setSelection((current) => current && { ...current, v: null }),
     }),
     [outline, openId, openIdx],
   );
 
-  const [actions] = useState(() => ({
-    close: () => setSelection(null),
-    followLatest: () => setSelection((current) => current && { ...current, v: null }),
-  }));
-
-  const shown = series ? { series, v, onV: (k: number) => setSelection(select(series, k)) } : null;
-  return { cards, shown, ...actions };
+  const onClose = () => setSelection(null);
+  return { cards, shown: series && { series, v, onV: (k: number) => setSelection(select(series, k)), onClose } };
 }

@@ -38,7 +38,7 @@ export const AssistantMessage = memo(function AssistantMessage({ message, questi
         </details>
       )}
       {streaming && !content && <TypingDots />}
-      {content && <AnswerBody message={message} />}
+      {content && <AnswerBody message={message} results={!multi && !params?.merged} />}
       {media.length > 0 && (
         <div className="tiles" data-count={Math.min(media.length, MOST_MEDIA_COLUMNS)}>
           {media.map((item) => (

@@ -13,7 +13,7 @@ const answer = (id: string, content: string, status: Message["status"] = "done")
 const page = (id: string) => answer(id, `\`\`\`html\n<!doctype html><title>Кафе</title>${id}\n\`\`\``);
 
 function Chat({ messages, onAsk = vi.fn() }: { messages: Message[]; onAsk?: (text: string) => void }) {
-  const { cards, shown, close } = useResults(messages);
+  const { cards, shown } = useResults(messages);
   const busy = messages.some(({ status }) => status === "streaming");
   return (
     <CardsContext value={cards}>
@@ -21,7 +21,7 @@ function Chat({ messages, onAsk = vi.fn() }: { messages: Message[]; onAsk?: (tex
       {messages.map((message) => (
         <BodyWithResults key={message.id} message={message} />
       ))}
-      {shown && <ResultPanel {...shown} busy={busy} onClose={close} onAsk={onAsk} />}
+      {shown && <ResultPanel {...shown} busy={busy} onAsk={onAsk} />}
     </CardsContext>
   );
 }

@@ -1,0 +1,23 @@
+import type { ReactNode } from "react";
+import type { Message } from "@/shared/service";
+import { SideLayout } from "@/shared/ui";
+import { CardsContext, ResultPanel, useResults } from "./results";
+import { useChat, useMessages, useSession } from "./session/context";
+import { sendQuestion } from "./session/send";
+import { isBusy } from "./session/state";
+
+const NO_MESSAGES: Message[] = [];
+
+/** The chat column and the panel beside it. The column comes as a child, so that a streamed batch does not redraw it. */
+export function ChatLayout({ children }: { children: ReactNode }) {
+  const session = useSession();
+  const busy = useChat(isBusy);
+  const { cards, shown } = useResults(useMessages((messages) => (session.setup.code ? NO_MESSAGES : messages)));
+  const panel = shown && <ResultPanel {...shown} busy={busy} onAsk={(text) => sendQuestion(session, { text })} />;
+
+  return (
+    <CardsContext value={cards}>
+      <SideLayout panel={panel}>{children}</SideLayout>
+    </CardsContext>
+  );
+}
