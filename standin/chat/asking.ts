@@ -2,6 +2,7 @@ import { type Account, is, owned, readJson, refuse, type Send, type Service, str
 import type { Answer } from "./answer.ts";
 import { type Chats, chatsOf, type Writer } from "./chats.ts";
 import { CHAT_REQUEST, type Chat, type ChatRequest, type Message } from "./types.ts";
+import { attemptsOf } from "./variants.ts";
 
 const AUTOMATIC = { model: "gpt-6.1", reason: "универсальная модель" };
 const TITLE_LENGTH = 48;
@@ -35,7 +36,7 @@ function storeQuestion(chats: Chats, request: ChatRequest, account: Account) {
       projectId: request.projectId ?? null,
     });
   const question = asked ?? chats.addMessage(chat, { role: "user", content, attachments, params: media ?? null });
-  const earlier = replaced && [...(replaced.earlier ?? []), { ...replaced, earlier: undefined }];
+  const earlier = replaced && attemptsOf(replaced);
   return { chat, question, earlier };
 }
 

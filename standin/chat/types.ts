@@ -66,6 +66,10 @@ export interface Message {
   error?: string;
   created_at: number;
   params: Record<string, unknown> | null;
-  /** The attempts that this answer has replaced, oldest first. */
+  /** The other attempts at this answer, oldest first. */
   earlier?: Message[];
+  /** Its own place among the attempts, from 1, when the user has chosen it. */
+  variant?: number;
+  /** In a branch: the message that this one was first copied from. */
+  copyOf?: string;
 }

@@ -2,6 +2,7 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
+export { docx, pdf } from "./documents.ts";
 export { picture } from "./picture.ts";
 export { wav } from "./sound.ts";
 
