@@ -1,5 +1,6 @@
-import { type ClipboardEvent, type KeyboardEvent, useState } from "react";
-import { readBrowserFiles } from "@/shared/desktop";
+import { type KeyboardEvent, useState } from "react";
+import { takePastedFiles } from "@/shared/desktop";
+import { toast } from "@/shared/events";
 import { isSubmitKey } from "@/shared/ui";
 import { COMPACT_COMMAND, suggestsCompact } from "../compaction/command";
 import { runCompactCommand } from "../compaction/compactChat";
@@ -29,13 +30,6 @@ export function ComposerField({ placeholder }: { placeholder: string }) {
     action();
   }
 
-  async function onPaste(event: ClipboardEvent) {
-    const files = event.clipboardData.files;
-    if (files.length === 0) return;
-    event.preventDefault();
-    await draft.attach(await readBrowserFiles(files));
-  }
-
   return (
     <>
       {showsMenu && <SlashMenu onRun={() => runCompactCommand(session)} />}
@@ -51,7 +45,7 @@ export function ComposerField({ placeholder }: { placeholder: string }) {
             draft.update({ text: event.target.value });
           }}
           onKeyDown={onKeyDown}
-          onPaste={onPaste}
+          onPaste={(event) => takePastedFiles(event).then((files) => draft.attach(files), toast)}
         />
       </div>
     </>

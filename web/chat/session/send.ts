@@ -80,18 +80,18 @@ class Send {
     const startedAt = Date.now();
     const restoreReplaced = this.#removeReplaced();
 
-    try {
-      await streamChat(requestFor(session, this.#ask, this.#rid), (event) => this.#take(event), signal);
-    } catch (error) {
-      // Once an answer has begun the service goes on without us, and the answer is resumed.
-      if (!signal.aborted && !this.#turn.hasAnswers) {
+    const request = requestFor(session, this.#ask, this.#rid);
+    const failure = await streamChat(request, (event) => this.#take(event), signal).catch((error: unknown) => error);
+    this.#batch.flush();
+
+    // A cut can look like an orderly end, so what counts is whether an answer has begun. If so, it is resumed.
+    if (!this.#turn.hasAnswers) {
+      restoreReplaced();
+      if (!signal.aborted) {
         this.#turn.withdraw();
-        toast(failureText(error));
+        toast(failureText(failure));
       }
     }
-
-    this.#batch.flush();
-    if (!this.#turn.hasAnswers) restoreReplaced();
     if (signal.aborted) session.updateMessages(withStreamsEnded);
     this.#turn.end();
 

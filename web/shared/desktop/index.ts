@@ -32,7 +32,7 @@ export {
 } from "./localFile";
 export { notify } from "./notify";
 export { openExternal } from "./opener";
-export { captureScreenshot, onFileDrop, pickFiles, readBrowserFiles } from "./pickFiles";
+export { captureScreenshot, onFileDrop, pickFiles, readBrowserFiles, takePastedFiles } from "./pickFiles";
 export {
   hideDictation,
   hideQuick,

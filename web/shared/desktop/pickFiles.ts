@@ -2,6 +2,8 @@ import { isApp } from "@/shared/env";
 import { currentWindow, dialog, invoke, type Unlisten } from "@/shared/native";
 import { admitSize, type LocalFile, MAX_FILE_MB, mimeOf, type ReadOptions, readLocalFiles } from "./localFile";
 
+const PNG = "image/png";
+
 const PICKERS = {
   audio: {
     title: "Запись встречи",
@@ -54,6 +56,22 @@ async function readBrowserFile(file: File): Promise<LocalFile> {
 export const readBrowserFiles = (files: Iterable<File>): Promise<LocalFile[]> =>
   Promise.all([...files].filter(({ name, size }) => admitSize(name, size)).map(readBrowserFile));
 
+/**
+ * The files of a paste; none when it brings text. Call it inside the paste handler: WebKitGTK leaves a picture out of
+ * the event, and lets a page read the clipboard only while the user's own paste is under way.
+ */
+export async function takePastedFiles(event: Pick<ClipboardEvent, "clipboardData" | "preventDefault">) {
+  const { clipboardData } = event;
+  if (clipboardData?.files.length) {
+    event.preventDefault();
+    return readBrowserFiles(clipboardData.files);
+  }
+  if (!isApp || clipboardData?.types.includes("text/plain")) return [];
+  const items = await navigator.clipboard.read().catch(() => []);
+  const picture = await items.find(({ types }) => types.includes(PNG))?.getType(PNG);
+  return readBrowserFiles(picture ? [new File([picture], "", { type: PNG })] : []);
+}
+
 /** Follows files dragged over this window, and reads those that are dropped. */
 export async function onFileDrop(
   onFiles: (files: LocalFile[]) => void,
@@ -74,7 +92,7 @@ export async function captureScreenshot(): Promise<LocalFile | null> {
   const path = isApp ? await invoke<string | null>("screenshot_capture") : null;
   if (!path) return null;
   const [file] = await readLocalFiles([path]);
-  return file ? { ...file, type: "image/png", name: screenshotName(new Date()) } : null;
+  return file ? { ...file, type: PNG, name: screenshotName(new Date()) } : null;
 }
 
 function screenshotName(at: Date): string {
