@@ -1,5 +1,5 @@
 import { type ClipboardEvent, type DragEvent, useState } from "react";
-import { type LocalFile, readBrowserFiles } from "@/shared/desktop";
+import { type LocalFile, readBrowserFiles, takePastedFiles } from "@/shared/desktop";
 import { isApp } from "@/shared/env";
 import { toast } from "@/shared/events";
 import { useFileDrop, useLatest } from "@/shared/hooks";
@@ -10,22 +10,18 @@ export function useFileDropPaste(onFiles: (files: LocalFile[]) => void) {
   const isOverWindow = useFileDrop(onFiles);
   const [isOverElement, setOverElement] = useState(false);
 
-  function take(files: FileList) {
-    readBrowserFiles(files).then((read) => latest.current(read), toast);
+  function take(reading: Promise<LocalFile[]>) {
+    reading.then((files) => files.length > 0 && latest.current(files), toast);
   }
 
   return {
     drag: isOverWindow || isOverElement,
-    onPaste(event: ClipboardEvent) {
-      if (event.clipboardData.files.length === 0) return;
-      event.preventDefault();
-      take(event.clipboardData.files);
-    },
+    onPaste: (event: ClipboardEvent) => take(takePastedFiles(event)),
     onDrop(event: DragEvent) {
       event.preventDefault();
       setOverElement(false);
       // In the application the window reports the same drop.
-      if (!isApp && event.dataTransfer.files.length > 0) take(event.dataTransfer.files);
+      if (!isApp) take(readBrowserFiles(event.dataTransfer.files));
     },
     onDragOver(event: DragEvent) {
       event.preventDefault();
