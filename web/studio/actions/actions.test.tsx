@@ -2,8 +2,9 @@ import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { useState } from "react";
 import { expect, test } from "vitest";
 import { type MediaKind, modelsOfKind } from "@/shared/catalog";
-import type { MediaRef } from "@/shared/service";
+import type { MediaItem, MediaRef } from "@/shared/service";
 import { aMessage, collectEvents, fakeService, streamOf } from "@/shared/testing";
+import type { Generation } from "../session/types";
 import { useStudio } from "../session/useStudio";
 import { ActionButtons } from "./ActionButtons";
 import { ActionSheet } from "./ActionSheet";
@@ -12,6 +13,19 @@ import { useResultActions } from "./useResultActions";
 
 const upscaling = modelsOfKind("video").find(({ media }) => media?.actions?.some(({ id }) => id === "upscale"));
 
+function Tool({ kind, g, item }: { kind: MediaKind; g: Generation; item: MediaItem }) {
+  const st = useStudio(kind, { seed: {} });
+  const [style, setStyle] = useState("");
+  const a = useResultActions(st, { get: () => style, tune: () => ({ style: style || undefined }) });
+  return (
+    <>
+      <ActionButtons a={a} g={g} index={1} item={item} busy={st.busy} />
+      {a.sheet && <ActionSheet a={a} sh={a.sheet} kind={kind} style={style} setStyle={setStyle} busy={st.busy} />}
+      <output>{st.gens.map(actionCaption)}</output>
+    </>
+  );
+}
+
 function showResult(kind: MediaKind, modelId: string | undefined, ref: MediaRef) {
   const item = { type: "video", url: "/clip", ref } as const;
   const g = { q: aMessage({ role: "user" }), a: aMessage({ id: "source", model_id: modelId }) };
@@ -19,20 +33,7 @@ function showResult(kind: MediaKind, modelId: string | undefined, ref: MediaRef)
     "POST /api/chat": streamOf({ e: "chat", chatId: "c", questionId: "q" }, { e: "start", id: "a", model: modelId }),
   });
 
-  function Tool() {
-    const st = useStudio(kind, { seed: {} });
-    const [style, setStyle] = useState("");
-    const a = useResultActions(st, { get: () => style, tune: () => ({ style: style || undefined }) });
-    return (
-      <>
-        <ActionButtons a={a} g={g} index={1} item={item} busy={st.busy} />
-        {a.sheet && <ActionSheet a={a} sh={a.sheet} kind={kind} style={style} setStyle={setStyle} busy={st.busy} />}
-        <output>{st.gens.map(actionCaption)}</output>
-      </>
-    );
-  }
-
-  render(<Tool />);
+  render(<Tool kind={kind} g={g} item={item} />);
   return () => service.sent("POST /api/chat").map(({ body }) => body);
 }
 

@@ -30,7 +30,12 @@ test("capabilities come in order, nine at most", () => {
   expect(modelCapabilities(video).join("; ")).toBe(
     "До 8 секунд; 4K; Звук и речь; Первый и последний кадр; До 3 референсов",
   );
-  expect(modelCapabilities(modelOfKind("music", "suno")).slice(5)).toEqual(["Продлить", "Кавер", "Вокал и минус", "Все дорожки"]);
+  expect(modelCapabilities(modelOfKind("music", "suno")).slice(5)).toEqual([
+    "Продлить",
+    "Кавер",
+    "Вокал и минус",
+    "Все дорожки",
+  ]);
   expect(modelCapabilities(modelOfKind("image", "ideogram-edit"))).toEqual([
     "Баланс / Быстро / Качество",
     "Замена области по маске",

@@ -54,28 +54,24 @@ export function ImageComposer({ st, image, onMask }: ImageComposerProps) {
         </div>
       )}
       <div className="st-options">
-        <div className="hstack wrap">
-          <AspectPicker aspects={aspects} value={form.aspect} onChange={(aspect) => edit({ aspect })} />
-          {maxImages > 1 && (
-            <Segmented
-              label="Сколько вариантов"
-              items={Array.from({ length: maxImages }, (_, i) => [i + 1, `×${i + 1}`, { title: "Сколько вариантов" }])}
-              value={form.count ?? 1}
-              onChange={(count) => edit({ count })}
-            />
-          )}
-          {resolutions && (
-            <Segmented
-              label="Качество"
-              items={resolutions.map((resolution) => [resolution, resolution])}
-              value={form.resolution ?? ""}
-              onChange={(resolution) => edit({ resolution })}
-            />
-          )}
-          {!isPhotoTool && !noPrompt && (
-            <ImproveChip st={st} task="image" prompt={form.prompt} onImproved={setPrompt} />
-          )}
-        </div>
+        <AspectPicker aspects={aspects} value={form.aspect} onChange={(aspect) => edit({ aspect })} />
+        {maxImages > 1 && (
+          <Segmented
+            label="Сколько вариантов"
+            items={Array.from({ length: maxImages }, (_, i) => [i + 1, `×${i + 1}`, { title: "Сколько вариантов" }])}
+            value={form.count ?? 1}
+            onChange={(count) => edit({ count })}
+          />
+        )}
+        {resolutions && (
+          <Segmented
+            label="Качество"
+            items={resolutions.map((resolution) => [resolution, resolution])}
+            value={form.resolution ?? ""}
+            onChange={(resolution) => edit({ resolution })}
+          />
+        )}
+        {!isPhotoTool && !noPrompt && <ImproveChip st={st} task="image" prompt={form.prompt} onImproved={setPrompt} />}
         <StudioGoButton st={st} price={mediaPrice(model, form)} disabled={!image.isComplete} onGo={image.submitImage} />
       </div>
       {negative && (

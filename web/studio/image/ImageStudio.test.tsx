@@ -34,7 +34,9 @@ const submit = (keys = {}) => fireEvent.keyDown(document.body, { key: "Enter", c
 const references = () => screen.queryAllByAltText(/^Референс/).map((image) => image.getAttribute("src"));
 
 function paste(...names: string[]) {
-  const files = names.map((name) => new File(["x"], name, { type: name.endsWith(".png") ? "image/png" : "text/plain" }));
+  const files = names.map(
+    (name) => new File(["x"], name, { type: name.endsWith(".png") ? "image/png" : "text/plain" }),
+  );
   fireEvent.paste(screen.getByLabelText("Промпт"), { clipboardData: { files } });
 }
 
@@ -63,7 +65,11 @@ test("another model's generation comes back fitted to the chosen one, at its pri
   const { submitted } = openStudio({ model: "gemini-pro-image" }, generated({ status: "pending" }));
   fireEvent.click(await screen.findByText("Изменить"));
   expect(screen.getByText("112 кр.")).toBeTruthy();
-  expect(await submitted()).toMatchObject({ content: "кот", attachments: REFERENCES, media: { aspect: "1:1", count: 2 } });
+  expect(await submitted()).toMatchObject({
+    content: "кот",
+    attachments: REFERENCES,
+    media: { aspect: "1:1", count: 2 },
+  });
 });
 
 test.each([

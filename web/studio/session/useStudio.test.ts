@@ -89,11 +89,18 @@ describe("loading", () => {
     const [one, two] = [fakeStream(), fakeStream()];
     const { studio, shows } = openStudio(
       {},
-      { "GET /api/chats/one": one.response, "GET /api/chats/two": two.response, "POST /api/chat": streamOf(...opening("two")) },
+      {
+        "GET /api/chats/one": one.response,
+        "GET /api/chats/two": two.response,
+        "POST /api/chat": streamOf(...opening("two")),
+      },
     );
     act(() => studio.current.setChatId("two"));
     await act(() => studio.current.generate("кот", [], {}));
-    for (const [stream, name] of [[two, "two"], [one, "one"]] as const) {
+    for (const [stream, name] of [
+      [two, "two"],
+      [one, "one"],
+    ] as const) {
       stream.send({ messages: exchange(name) });
       stream.end();
     }
