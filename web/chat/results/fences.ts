@@ -13,6 +13,7 @@ const OPENING = /^ {0,3}(`{3,}|~{3,}) *([^\s`{]*) *(.*)/;
 const CLOSING = /^ {0,3}(`{3,}|~{3,})\s*$/;
 
 export function parseFences(text: string): Fence[] {
+  if (!text.includes("```") && !text.includes("~~~")) return [];
   const lines = text.split("\n");
   const fences: Fence[] = [];
   for (let start = 0; start < lines.length; start++) {

@@ -21,6 +21,10 @@ export const titleFrom = (markup: string | undefined): string => shorten(stripMa
 
 export const firstLine = (text: string): string | undefined => /\S.*/.exec(text)?.[0];
 
-export const countLines = (text: string): number => (text ? text.split("\n").length : 0);
+export function countLines(text: string): number {
+  let count = text ? 1 : 0;
+  for (let at = text.indexOf("\n"); at >= 0; at = text.indexOf("\n", at + 1)) count++;
+  return count;
+}
 
 export const linesText = (count: number): string => `${count} ${pluralRu(count, "строка", "строки", "строк")}`;
