@@ -4,6 +4,7 @@ import { join } from "node:path";
 import { setDefaultCACertificates } from "node:tls";
 import { afterEach, beforeEach, expect, test } from "vitest";
 import { chatsOf } from "./chat/index.ts";
+import { creditsLeft } from "./credits.ts";
 import { picture } from "./samples/index.ts";
 import { type Server, startServer } from "./server.ts";
 
@@ -66,6 +67,7 @@ test.each([
   [404, "/%2e%2e%2fpackage.json", undefined, {}],
   [400, "/api/chat", { models: "gpt-6.1", content: "" }, {}],
   [404, "/api/chat", { models: ["gpt-6.1"], content: "", answerTo: "nothing" }, {}],
+  [400, "/api/chat", { models: ["flux-2"], content: "", media: { aspect: "21:9" } }, {}],
   [415, "/api/upload", {}, {}],
 ])("refuses with %i: %s %j", async (status, path, body, headers) => {
   const reply = await call(path, body, headers);
@@ -160,4 +162,27 @@ test("the control path scripts replies in turn, holds a stream and tells what ar
   server.control.release(held);
   expect([await end, events]).toEqual(["ended", [{ e: "one" }, { e: "two" }]]);
   expect(await (await call("/control/received?route=/api/chats")).json()).toHaveLength(4);
+});
+
+test.each([
+  ["gpt-image", "кот", { count: 2, resolution: "2K" }, undefined, ["image", "image"], 40],
+  ["gpt-image", "сломайся", {}, undefined, [], 0],
+  ["suno", "песня", {}, "video", ["video"], 24 + 4],
+  ["veo-3.1-lite", "море", { aspect: "9:16" }, "4k", ["video"], 60 + 240],
+  ["gemini-tts", "Привет", {}, undefined, ["audio"], 2],
+])("%s makes real files of %j and charges for success alone", async (model, content, media, action, types, price) => {
+  const { accounts, files } = server.service;
+  const { messages } = chatsOf(server.service);
+  const credits = () => accounts.rows.all().map((account) => creditsLeft(server.service, account))[0] ?? 0;
+  async function generate(options: object) {
+    await (await ask({ models: [model], content, media: options })).end;
+    await expect.poll(() => messages.all().at(-1)?.status).toMatch(/done|error/);
+    return messages.all().at(-1);
+  }
+
+  const before = credits();
+  const first = await generate(media);
+  const last = action ? await generate({ action: { type: action, msg: first?.id, idx: 0 } }) : first;
+  expect(last?.media.map(({ url }) => files.at(url)?.type.split("/")[0])).toEqual(types);
+  expect(before - credits()).toBeCloseTo(price);
 });
