@@ -3,11 +3,11 @@ import { findModel } from "@/shared/catalog";
 import { errorText } from "@/shared/errors";
 import { toast } from "@/shared/events";
 import { ApiError, type Message } from "@/shared/service";
+import { patched } from "@/shared/store";
 import { postVariant } from "../api";
 import type { ChatSession } from "./ChatSession";
 import { hasContent } from "./Draft";
 import { refreshChatMeta } from "./load";
-import { patched } from "./messages";
 import { sendQuestion } from "./send";
 
 const THREE_MODELS = ["gpt-6.1", "claude-sonnet-5.5", "gemini-4"];

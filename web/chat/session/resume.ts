@@ -1,9 +1,9 @@
 // Answers that the service is still writing with nobody listening: after a cut, a reload, or from another window.
 import { followLive, type Message, type StreamEvent } from "@/shared/service";
-import { applyStreamEvent, refreshMe, trackPendingIn } from "@/shared/store";
+import { applyStreamEvent, isStored, patched, refreshMe, trackPendingIn } from "@/shared/store";
 import type { ChatSession } from "./ChatSession";
 import { EventBatch } from "./EventBatch";
-import { isCompactMessage, isStored, patched } from "./messages";
+import { isCompactMessage } from "./messages";
 
 /** A site's chat sends its whole text again whenever a file in it changes. */
 type LiveEvent = StreamEvent | { e: "files"; content: string };

@@ -11,11 +11,11 @@ import {
   stopOnServer,
   streamChat,
 } from "@/shared/service";
-import { applyStreamEvent } from "@/shared/store";
+import { applyStreamEvent, patched, without } from "@/shared/store";
 import { notifyAnswered, suggestMemory } from "./afterAnswer";
 import type { ChatSession } from "./ChatSession";
 import { EventBatch, FLUSH_MS } from "./EventBatch";
-import { patched, without, withStreamsEnded } from "./messages";
+import { withStreamsEnded } from "./messages";
 import { currentModels, isPrivate, wantsSearch } from "./state";
 import { OpenTurn } from "./turn";
 

@@ -1,9 +1,8 @@
 // The steps that every kind of turn shares, whoever answers it.
 import { type StreamEvent, stopOnServer } from "@/shared/service";
-import { refreshChats, refreshMe } from "@/shared/store";
+import { patched, refreshChats, refreshMe, temporaryQuestion, without } from "@/shared/store";
 import type { ChatSession } from "./ChatSession";
 import type { Question } from "./Draft";
-import { patched, temporaryQuestion, without } from "./messages";
 import { resumeAnswers } from "./resume";
 import type { Turn } from "./state";
 

@@ -1,7 +1,7 @@
 import { useWindowEvent } from "@/shared/hooks";
 import type { Attachment } from "@/shared/service";
+import { patched } from "@/shared/store";
 import type { ChatSession } from "./ChatSession";
-import { patched } from "./messages";
 import { sendQuestion } from "./send";
 
 /** A new value, or the way to it from the current one. */

@@ -1,11 +1,11 @@
 import { memo } from "react";
 import { IconPencil } from "@/shared/icons";
 import type { Message } from "@/shared/service";
+import { isStored } from "@/shared/store";
 import { cx, IconButton, VariantPager } from "@/shared/ui";
 import { AttachmentChip } from "../AttachmentChip";
 import { openQuestionVersion } from "../session/branches";
 import { useChat, useSession } from "../session/context";
-import { isStored } from "../session/messages";
 import { isBusy } from "../session/state";
 import { QuestionEditor } from "./QuestionEditor";
 

@@ -5,6 +5,7 @@ export { cacheGet, cacheSet, clearLocalData } from "./cache";
 export { refreshChats, searchChats, updateChats } from "./chats";
 export { greeting } from "./greeting";
 export { cacheMessages, loadCachedMessages } from "./messageCache";
+export { isStored, patched, temporaryQuestion, without } from "./messages";
 export {
   clearPending,
   pendingCount,

@@ -6,9 +6,12 @@ import {
   applyStreamEvent,
   cacheMessages,
   loadCachedMessages,
+  patched,
   refreshChats,
   refreshMe,
+  temporaryQuestion,
   trackPendingIn,
+  without,
 } from "@/shared/store";
 import { fetchMessages } from "./api";
 import type { MediaOptions } from "./types";
@@ -23,26 +26,6 @@ interface SessionState {
   loading: boolean;
   busy: boolean;
 }
-
-function localQuestion(content: string, attachments: Attachment[], { mask, ...params }: MediaOptions): Message {
-  const now = Date.now();
-  return {
-    id: `tmp-${now}`,
-    role: "user",
-    content,
-    attachments,
-    sources: [],
-    media: [],
-    model_id: null,
-    group_id: null,
-    status: "done",
-    created_at: now,
-    params,
-  };
-}
-
-const changed = (messages: Message[], id: string, change: Partial<Message>) =>
-  messages.map((message) => (message.id === id ? { ...message, ...change } : message));
 
 /** The open session of one tool: its messages, their loading, and the one generation that may be streaming. */
 export class Session {
@@ -88,14 +71,15 @@ export class Session {
   /** Takes in an answer that the service finished after its stream. */
   update(message: Message): void {
     const { loaded, added } = this.state.get();
-    this.#set({ loaded: changed(loaded, message.id, message), added: changed(added, message.id, message) });
+    this.#set({ loaded: patched(loaded, message.id, message), added: patched(added, message.id, message) });
   }
 
   async generate(content: string, attachments: Attachment[], media: MediaOptions, modelId: string): Promise<void> {
     if (this.#stream) return;
     this.#stream = new AbortController();
     const visit = this.#visit;
-    const question = localQuestion(content, attachments, media);
+    const { mask, ...params } = media;
+    const question = { ...temporaryQuestion(content, attachments), params };
     let { chatId } = this.state.get();
     let questionId = question.id;
 
@@ -108,17 +92,17 @@ export class Session {
     const onEvent = (event: StreamEvent) => {
       if (event.e !== "chat") return edit((added) => applyStreamEvent(added, event, questionId));
       questionId = event.questionId;
-      if (media.mask) this.sentMasks.set(questionId, media.mask);
+      if (mask) this.sentMasks.set(questionId, mask);
       if (event.isNew || chatId === null) chatId = event.chatId;
       if (visit === this.#visit) this.#set({ chatId });
-      edit((added) => changed(added, question.id, { id: questionId, attachments: event.attachments ?? attachments }));
+      edit((added) => patched(added, question.id, { id: questionId, attachments: event.attachments ?? attachments }));
     };
 
     this.#set({ busy: true, added: [...this.state.get().added, question] });
     try {
       await streamChat({ models: [modelId], content, attachments, chatId, media }, onEvent, this.#stream.signal);
     } catch (error) {
-      edit((added) => added.filter(({ id }) => id !== question.id));
+      edit((added) => without(added, question.id));
       if (!isAbortError(error)) toast(error);
     }
     this.#stream = undefined;
