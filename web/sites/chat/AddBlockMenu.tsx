@@ -1,0 +1,43 @@
+import { useRef, useState } from "react";
+import { useEscape, useOutsideClick } from "@/shared/hooks";
+import { IconPlus } from "@/shared/icons";
+import { cx, moveFocusByArrow } from "@/shared/ui";
+import { SITE_BLOCKS } from "./requests";
+
+export function AddBlockMenu({ disabled, onPick }: { disabled: boolean; onPick: (request: string) => void }) {
+  const [open, setOpen] = useState(false);
+  const root = useRef<HTMLDivElement>(null);
+  const close = () => setOpen(false);
+  useOutsideClick(root, close, open);
+  useEscape(close, open);
+
+  function pick(request: string) {
+    close();
+    onPick(request);
+  }
+
+  return (
+    <div ref={root} className="sbp-blocks">
+      <button
+        type="button"
+        className={cx("chip sbp-blocks-btn", open && "on")}
+        aria-haspopup="menu"
+        aria-expanded={open}
+        disabled={disabled}
+        onClick={() => setOpen(!open)}
+      >
+        <IconPlus size={13} />
+        Добавить блок
+      </button>
+      {open && (
+        <div className="popover sbp-blocks-pop" role="menu" onKeyDown={moveFocusByArrow}>
+          {SITE_BLOCKS.map(({ id, label, request }) => (
+            <button key={id} type="button" role="menuitem" onClick={() => pick(request)}>
+              {label}
+            </button>
+          ))}
+        </div>
+      )}
+    </div>
+  );
+}

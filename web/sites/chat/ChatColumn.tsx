@@ -1,0 +1,35 @@
+import { Chip } from "@/shared/ui";
+import { AddBlockMenu } from "./AddBlockMenu";
+import { Composer } from "./Composer";
+import { MessageList } from "./MessageList";
+import { QUICK_EDIT_CHIPS } from "./requests";
+import type { SiteChat } from "./useSiteChat";
+import "./composer.css";
+import "./messages.css";
+
+interface Props {
+  chat: SiteChat;
+  hasPages: boolean;
+  onOpenFile: (path: string) => void;
+}
+
+export function ChatColumn({ chat, hasPages, onOpenFile }: Props) {
+  return (
+    <div className="sb-chat">
+      <MessageList chat={chat} onOpenFile={onOpenFile} />
+      <div className="sb-compose">
+        {hasPages && (
+          <div className="sb-chips">
+            <AddBlockMenu disabled={chat.busy} onPick={chat.send} />
+            {QUICK_EDIT_CHIPS.map(({ label, request }) => (
+              <Chip key={label} disabled={chat.busy} onClick={() => chat.send(request)}>
+                {label}
+              </Chip>
+            ))}
+          </div>
+        )}
+        <Composer chat={chat} />
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,41 @@
+import { type ChatRequest, OfflineError, type StreamEvent, streamChat } from "@/shared/service";
+import type { SiteEvent } from "./thread";
+
+const TEXT_BATCH_MS = 80;
+
+/** Streams an answer with its text gathered into batches. No other event overtakes the text that came before it. */
+export async function streamSite(
+  request: Omit<ChatRequest, "site">,
+  onEvent: (event: StreamEvent | SiteEvent) => void,
+  signal: AbortSignal,
+): Promise<void> {
+  const texts = new Map<string, string>();
+  let timer: number | undefined;
+  let isComplete = false;
+
+  function flush() {
+    clearTimeout(timer);
+    timer = undefined;
+    for (const [id, t] of texts) onEvent({ e: "text", id, t });
+    texts.clear();
+  }
+
+  function take(event: StreamEvent | SiteEvent) {
+    if (event.e === "text") {
+      texts.set(event.id, (texts.get(event.id) ?? "") + event.t);
+      timer ??= window.setTimeout(flush, TEXT_BATCH_MS);
+    } else if (event.e !== "reasoning" && event.e !== "status") {
+      isComplete ||= ["done", "error", "truncated"].includes(event.e);
+      flush();
+      onEvent(event);
+    }
+  }
+
+  try {
+    await streamChat<SiteEvent>({ ...request, site: true }, take, signal);
+    // A connection that breaks between two events reads as a clean end.
+    if (!isComplete && !signal.aborted) throw new OfflineError();
+  } finally {
+    flush();
+  }
+}

@@ -1,0 +1,28 @@
+import { IconClock } from "@/shared/icons";
+import { formatWhen } from "@/shared/text";
+import { Button } from "@/shared/ui";
+
+interface Props {
+  at: number;
+  onRestore: () => void;
+  onClose: () => void;
+}
+
+export function VersionBar({ at, onRestore, onClose }: Props) {
+  return (
+    <div className="sb-verbar">
+      <span className="sb-editnote">
+        <IconClock size={14} />
+        Версия от {formatWhen(at)}
+      </span>
+      <div className="sb-bar-end">
+        <Button variant="primary" size="sm" onClick={onRestore}>
+          Вернуть эту версию
+        </Button>
+        <Button variant="ghost" size="sm" onClick={onClose}>
+          К текущей
+        </Button>
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,54 @@
+import { type Attachment, api, type Message } from "@/shared/service";
+import type { EditReply } from "../manualEdit";
+import { HOME_PAGE } from "../preview/pages";
+
+interface StoredChat {
+  messages: Message[];
+  title?: string;
+  model_id?: string | null;
+}
+
+interface FileEdit {
+  chatId: string;
+  files: { path: string; content: string }[];
+  note: string;
+  attachments?: Attachment[];
+}
+
+interface PictureQuote {
+  ok: boolean;
+  why?: string;
+  credits: number;
+  left: number;
+}
+
+interface DrawnPicture {
+  name: string;
+  url: string;
+  size: number;
+  w: number;
+  h: number;
+  credits: number;
+  left: number;
+}
+
+export const fetchChat = (chatId: string, signal: AbortSignal) => api<StoredChat>(`/api/chats/${chatId}`, { signal });
+
+export const renameChat = (chatId: string, title: string) =>
+  api(`/api/chats/${chatId}`, { method: "PATCH", body: { title } });
+
+export const fetchUnreadLeads = (chatId: string, signal: AbortSignal) =>
+  api<{ unread?: number }>(`/api/sites/leads?chatId=${chatId}`, { signal });
+
+/** A private address of the saved draft. */
+export async function draftAddress(chatId: string, page: string): Promise<string> {
+  const body = { chatId, page: page === HOME_PAGE ? "" : page };
+  return (await api<{ url: string }>("/api/sites/preview", { body })).url;
+}
+
+export const editFiles = (edit: FileEdit) => api<EditReply>("/api/sites/edit", { body: edit });
+
+export const quotePicture = (chatId: string) => api<PictureQuote>(`/api/sites/image?chatId=${chatId}`);
+
+export const drawPicture = (chatId: string, prompt: string, ratio: string) =>
+  api<DrawnPicture>("/api/sites/image", { body: { chatId, prompt, ratio } });

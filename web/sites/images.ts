@@ -1,0 +1,1 @@
+export const isImage = ({ type }: { type: string }) => type.startsWith("image/");
