@@ -4,6 +4,7 @@ import { auth } from "./auth/index.ts";
 import { catalog } from "./catalog.ts";
 import { chat } from "./chat/index.ts";
 import type { Feature } from "./core/index.ts";
+import { sites } from "./sites/index.ts";
 import { studio } from "./studio/index.ts";
 import { transcribe } from "./transcribe.ts";
 import { uploads } from "./uploads.ts";
@@ -16,6 +17,7 @@ export const features: Feature[] = [
   uploads,
   chat,
   arena,
+  sites,
   studio,
   transcribe,
 ];
