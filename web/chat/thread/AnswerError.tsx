@@ -9,11 +9,13 @@ import { isBusy, isTextModel } from "../session/state";
 export function AnswerError({ answer, questionId, multi }: { answer: Message; questionId?: string; multi: boolean }) {
   const session = useSession();
   const busy = useChat(isBusy);
+  const headline = errorHeadline(answer.error);
+  const advice = errorAdvice(answer.error);
 
   return (
     <div className="a-error">
-      <b>{errorHeadline(answer.error)}</b>
-      <p className="muted selectable">{errorAdvice(answer.error)}</p>
+      <b>{headline}</b>
+      {advice !== headline && <p className="muted selectable">{advice}</p>}
       {questionId && (
         <fieldset className="hstack wrap" disabled={busy}>
           <Button size="sm" icon={<IconRetry size={14} />} onClick={() => retryAnswer(session, answer, questionId)}>
