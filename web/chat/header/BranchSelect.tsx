@@ -1,3 +1,4 @@
+import { IconBranch } from "@/shared/icons";
 import { Select } from "@/shared/ui";
 import { useChat, useSession } from "../session/context";
 
@@ -8,12 +9,15 @@ export function BranchSelect() {
   if (!chatId || branches.length < 2) return null;
 
   return (
-    <Select
-      className="bar-select"
-      title="Ветки разговора"
-      value={chatId}
-      items={branches.map(({ id }, index) => [id, index === 0 ? "Исходная ветка" : `Ветка ${index + 1}`])}
-      onChange={(id) => session.host?.onOpen(id)}
-    />
+    <div className="branches">
+      <IconBranch />
+      <Select
+        className="bar-select"
+        title="Ветки разговора"
+        value={chatId}
+        items={branches.map(({ id }, index) => [id, index === 0 ? "Исходная ветка" : `Ветка ${index + 1}`])}
+        onChange={(id) => session.host?.onOpen(id)}
+      />
+    </div>
   );
 }

@@ -209,15 +209,16 @@ describe("failures", () => {
 describe("opening", () => {
   test("the cached copy shows first, and a question asked meanwhile outlives the service's copy", async () => {
     await cacheMessages("c", [answered("старый")]);
-    const loaded = Promise.withResolvers<object>();
-    service.on("GET /api/chats/c", () => loaded.promise);
+    const stored = fakeStream();
+    service.on("GET /api/chats/c", stored.response);
     const session = newChat({ chatId: "c" });
     void loadChat(session, "c");
     await pass();
     expect(shown(session)).toEqual(["старый done"]);
 
     await startAnswer(session);
-    loaded.resolve({ messages: [answered("новый")], model_id: "unknown" });
+    stored.send({ messages: [answered("новый")], model_id: "unknown" });
+    stored.end();
     await pass();
     expect(shown(session)).toEqual(["новый done", "Вопрос done", " streaming"]);
     expect(session.state.model).toBe("auto");

@@ -1,4 +1,4 @@
-import { type UIEvent, useEffect, useLayoutEffect, useRef } from "react";
+import { type MouseEvent, type UIEvent, useEffect, useLayoutEffect, useRef } from "react";
 import { useLatest } from "@/shared/hooks";
 import { useSession } from "../session/context";
 
@@ -35,5 +35,12 @@ export function useStickToBottom() {
     session.sticksToBottom = scrollHeight - scrollTop - clientHeight < NEAR_BOTTOM_PX;
   }
 
-  return { ref, onScroll };
+  // What the user unfolds has to stay where it was clicked, not be pushed up by its own height.
+  function onClickCapture({ target }: MouseEvent) {
+    if (!session.busy && target instanceof Element && target.closest("summary, .u-line > button")) {
+      session.sticksToBottom = false;
+    }
+  }
+
+  return { ref, onScroll, onClickCapture };
 }
