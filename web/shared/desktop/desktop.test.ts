@@ -2,7 +2,16 @@ import "@/shared/testing/inApp";
 import { fireEvent } from "@testing-library/react";
 import { describe, expect, test, vi } from "vitest";
 import { collectEvents, fakeBridge } from "@/shared/testing";
-import { accelFromKeyEvent, captureScreenshot, disposeLater, installGuards, notify, onFileDrop, pickFiles } from ".";
+import {
+  accelFromKeyEvent,
+  captureScreenshot,
+  disposeLater,
+  installGuards,
+  notify,
+  onFileDrop,
+  pickFiles,
+  pickOneFile,
+} from ".";
 
 const MB = 1024 * 1024;
 
@@ -129,4 +138,14 @@ test("a notification falls back to a plain one", async () => {
   const native = fakeBridge({ notify_open: new Error("failed"), "plugin:notification|request_permission": true });
   await notify("Готово", "Видео", { action: "go-7" });
   expect(native.calls("plugin:notification|notify")).toEqual([{ title: "Готово", body: "Видео" }]);
+});
+
+test("one picked file is described but not read, whatever its size; a folder is refused", async () => {
+  const pick = () => pickOneFile("Видео", { name: "Видео", extensions: ["mov"] });
+  const toasts = collectEvents("toast");
+  disk({ "/a/film.mov": 900 * MB });
+  expect(await pick()).toEqual({ name: "film.mov", size: 900 * MB, type: "video/quicktime", path: "/a/film.mov" });
+  disk({ "/a/films": "folder" });
+  expect(await pick()).toBeNull();
+  expect(toasts).toEqual(["«films» - папка. Выберите сам файл"]);
 });

@@ -32,6 +32,7 @@ export {
 } from "./localFile";
 export { notify } from "./notify";
 export { openExternal } from "./opener";
+export { type PickedFile, pickOneFile, readPickedBytes, statPickedPath } from "./pickedFile";
 export { captureScreenshot, onFileDrop, pickFiles, readBrowserFiles, takePastedFiles } from "./pickFiles";
 export {
   hideDictation,

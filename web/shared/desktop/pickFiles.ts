@@ -37,7 +37,7 @@ export async function pickFiles(kind: keyof typeof PICKERS = "any", options: Rea
   return readBrowserFiles(await askBrowser(accept, picker.multiple));
 }
 
-function askBrowser(accept: string, multiple: boolean): Promise<File[]> {
+export function askBrowser(accept: string, multiple: boolean): Promise<File[]> {
   return new Promise((resolve) => {
     const input = Object.assign(document.createElement("input"), { type: "file", accept, multiple });
     input.onchange = () => resolve(Array.from(input.files ?? []));

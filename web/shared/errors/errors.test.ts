@@ -1,5 +1,5 @@
 import { expect, test } from "vitest";
-import { classifyError, errorAdvice, errorHeadline, friendlyError } from ".";
+import { classifyError, errorAdvice, errorHeadline, errorInfo, friendlyError } from ".";
 
 test.each([
   ["", "other"],
@@ -41,4 +41,14 @@ test.each([
   [null, "Что-то пошло не так - попробуйте ещё раз"],
 ])("%s is told as %j", (error, text) => {
   expect(friendlyError(error)).toBe(text);
+});
+
+test.each([
+  [new Error("Не хватает кредитов"), "Не хватает кредитов"],
+  ["Не удалось открыть файл", "Не удалось открыть файл"],
+  ["No such file or directory", "Файл не найден - возможно, его переместили или удалили"],
+  [new Error(""), "Нет связи с сервером"],
+  [undefined, "Нет связи с сервером"],
+])("under a form %s reads %s", (error, text) => {
+  expect(errorInfo(error)).toEqual({ text });
 });

@@ -4,6 +4,7 @@ export { Button, Chip, CopyButton, IconButton } from "./buttons";
 export { Checkbox, Segmented, Select, Switch } from "./choices";
 export { cx } from "./cx";
 export { ErrorBoundary } from "./ErrorBoundary";
+export { ErrorLine } from "./ErrorLine";
 export { FallbackMenu } from "./FallbackMenu";
 export { Field, Input, SearchField, TextArea } from "./fields";
 export { Modal } from "./Modal";
