@@ -5,6 +5,7 @@ import { AspectPicker } from "../controls/aspects";
 import { MoreSettings } from "../controls/fields";
 import { ImproveChip } from "../controls/ImproveChip";
 import { StudioGoButton } from "../frame/StudioGoButton";
+import { HeroPicker } from "../heroes/HeroPicker";
 import { isPhotoModel } from "../session/models";
 import type { StudioState } from "../session/useStudio";
 import { takesReferences } from "./form";
@@ -71,6 +72,7 @@ export function ImageComposer({ st, image, onMask }: ImageComposerProps) {
             onChange={(resolution) => edit({ resolution })}
           />
         )}
+        {takesReferences(model) && <HeroPicker picked={form.heroes} disabled={st.busy} onPick={image.addHero} />}
         {!isPhotoTool && !noPrompt && <ImproveChip st={st} task="image" prompt={form.prompt} onImproved={setPrompt} />}
         <StudioGoButton st={st} price={mediaPrice(model, form)} disabled={!image.isComplete} onGo={image.submitImage} />
       </div>

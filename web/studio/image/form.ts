@@ -13,6 +13,8 @@ export interface ImageForm extends ImageOptions {
   prompt: string;
   /** The references of a generator, or the one photo of a photo tool. */
   pictures: Attachment[];
+  /** The ids that the hero picker marks. */
+  heroes: string[];
 }
 
 /** A result as the input of another generation. */

@@ -3,15 +3,29 @@ import { toast } from "@/shared/events";
 import { useLatest } from "@/shared/hooks";
 import type { StudioSeed } from "@/shared/navigation";
 import { isPicture, uploadAll } from "../files/uploadAll";
+import { withHero } from "../heroes/references";
+import type { Hero } from "../heroes/types";
 import type { StudioState } from "../session/useStudio";
 import { useToolForm } from "../session/useToolForm";
-import { firstGap, fitToModel, type ImageForm, optionsToSend, pictureLimit, withPictures } from "./form";
+import {
+  firstGap,
+  fitToModel,
+  type ImageForm,
+  MAX_REFERENCES,
+  optionsToSend,
+  pictureLimit,
+  withPictures,
+} from "./form";
 
 export type ImageFormState = ReturnType<typeof useImageForm>;
 
 export function useImageForm(st: StudioState, seed: StudioSeed | undefined) {
   const { model } = st;
-  const initial: ImageForm = { prompt: seed?.prompt ?? "", pictures: seed?.atts?.filter(isPicture) ?? [] };
+  const initial: ImageForm = {
+    prompt: seed?.prompt ?? "",
+    pictures: seed?.atts?.filter(isPicture) ?? [],
+    heroes: seed?.hero ? [seed.hero] : [],
+  };
   const [form, edit] = useToolForm(model, initial, fitToModel);
   const latestModel = useLatest(model);
   const gap = firstGap(form, model);
@@ -27,6 +41,12 @@ export function useImageForm(st: StudioState, seed: StudioSeed | undefined) {
     edit((current) => withPictures(current, latestModel.current, uploaded));
   }
 
+  function addHero(hero: Hero) {
+    const changed = withHero(form, hero, MAX_REFERENCES);
+    if (changed) edit(changed);
+    else toast(`Места для фото больше нет - модель берёт до ${MAX_REFERENCES} референсов. Уберите лишние`);
+  }
+
   function submitImage() {
     if (gap) return toast(gap);
     void st.generate(model.media?.noPrompt ? "" : form.prompt.trim(), form.pictures, optionsToSend(form));
@@ -37,6 +57,7 @@ export function useImageForm(st: StudioState, seed: StudioSeed | undefined) {
     edit,
     isComplete: gap === undefined,
     addImageFiles,
+    addHero,
     pickPictures: () => void pickFiles().then(addImageFiles, toast),
     submitImage,
   };

@@ -1,0 +1,59 @@
+import { useLoad } from "@/shared/hooks";
+import { IconCheck, IconPlus } from "@/shared/icons";
+import { cx, Spinner } from "@/shared/ui";
+import { loadHeroes } from "./cache";
+import { HeroPortrait } from "./HeroPortrait";
+import type { Hero } from "./types";
+
+interface HeroMenuProps {
+  picked: readonly string[];
+  up?: boolean;
+  onPick: (hero: Hero) => void;
+  onNew: () => void;
+}
+
+/** The open picker. It loads the heroes afresh each time. */
+export function HeroMenu({ picked, up, onPick, onNew }: HeroMenuProps) {
+  const { data: heroes } = useLoad(() => loadHeroes(true));
+  return (
+    <div className={cx("popover hero-menu", up && "up")}>
+      {!heroes && (
+        <p className="hstack muted">
+          <Spinner />
+          Загружаю…
+        </p>
+      )}
+      {heroes?.length === 0 && (
+        <p className="muted small">
+          Сохраните героя один раз - по фото или по описанию, и он будет выглядеть одинаково во всех картинках и
+          роликах.
+        </p>
+      )}
+      {heroes?.map((hero) => {
+        const isPicked = picked.includes(hero.id);
+        return (
+          <button
+            key={hero.id}
+            type="button"
+            className={cx("list-row", isPicked && "on")}
+            aria-pressed={isPicked}
+            onClick={() => onPick(hero)}
+          >
+            <HeroPortrait hero={hero} />
+            <span className="hero-menu-text">
+              <b className="ellipsis">{hero.name}</b>
+              <small className="muted ellipsis">
+                {hero.look || (hero.kind === "drawn" ? "Придуманный герой" : "По фото")}
+              </small>
+            </span>
+            {isPicked && <IconCheck size={14} />}
+          </button>
+        );
+      })}
+      <button type="button" className="list-row" onClick={onNew}>
+        <IconPlus size={14} />
+        Новый герой
+      </button>
+    </div>
+  );
+}
