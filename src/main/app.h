@@ -2,6 +2,7 @@
 
 #include "base/subscription.h"
 #include "base/task.h"
+#include "main/quick/state.h"
 #include "main/session/notification_clicks.h"
 #include "main/shell/keys.h"
 #include "main/transfer/transfers.h"
@@ -27,6 +28,7 @@ struct App {
     platform::Platform& platform;
 
     Keys keys;
+    QuickState quick;
     NotificationClicks notification_clicks;
     Transfers transfers;
     std::optional<std::string> auth_callback; // the last sign-in link, until a page takes it

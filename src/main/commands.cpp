@@ -1,6 +1,8 @@
 #include "main/commands.h"
 
 #include "main/capture/screenshot.h"
+#include "main/quick/paste.h"
+#include "main/quick/quick_window.h"
 #include "main/session/auth_callback.h"
 #include "main/session/notifications.h"
 #include "main/session/session_end.h"
@@ -32,6 +34,11 @@ void add_commands(App& app)
 
     // Capture
     commands.add("screenshot_capture", screenshot_capture, app);
+
+    // Quick question and dictation
+    commands.add("quick_hide", quick_hide, app);
+    commands.add("open_in_main", open_in_main, app, {"chatId"});
+    commands.add("paste_text", paste_text, app, {"text", "restore"});
 
     // Session
     commands.add("token_get", token_get, app);

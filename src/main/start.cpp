@@ -2,6 +2,8 @@
 
 #include "main/commands.h"
 #include "main/folders/project_folders.h"
+#include "main/quick/quick_window.h"
+#include "main/quick/shortcut_actions.h"
 #include "main/session/notifications.h"
 #include "main/shell/app_menu.h"
 #include "main/shell/floating_windows.h"
@@ -26,8 +28,10 @@ Result<void> setup(App& app)
         show_main_window(app);
     if (auto opened = open_floating_windows(app); !opened)
         return opened;
+    hide_quick_window_on_blur(app);
 
     register_shortcuts(app);
+    listen_to_shortcuts(app);
     listen_to_launches(app);
     listen_to_notification_clicks(app);
     install_app_menu(app);

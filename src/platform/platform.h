@@ -4,6 +4,7 @@
 #include "platform/desktop.h"
 #include "platform/event_loop.h"
 #include "platform/http.h"
+#include "platform/paste.h"
 #include "platform/shortcuts.h"
 #include "platform/url.h"
 #include "platform/web.h"
@@ -26,6 +27,8 @@ struct Platform {
     WebEngine& web;
     HttpClient& http;
     GlobalShortcuts& shortcuts;
+    Clipboard& clipboard;
+    Keyboard& keyboard;
     Tray& tray;
     Notifications& notifications;
     Keychain& keychain;

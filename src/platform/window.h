@@ -9,6 +9,7 @@
 #include "platform/menu.h"
 #include "platform/web.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@
 namespace qorn::platform {
 
 enum class Appearance { System, Light, Dark };
+
+// Names a top-level window of any program.
+enum class WindowId : uint64_t {};
 
 struct WindowOptions {
     std::string title;
@@ -57,10 +61,11 @@ public:
     // Lets the pressed mouse button move the window.
     virtual void start_dragging() = 0;
 
-    // These end as dismissed if the window goes first.
+    // These end as dismissed if the window goes first. A dialog takes the focus, and gives it back.
     virtual Task<std::vector<Path>> choose_files(FileDialog) = 0;
     virtual Task<bool> ask(MessageDialog) = 0;
     virtual Task<std::optional<std::string>> popup_menu(std::vector<MenuItem>) = 0;
+    virtual bool has_dialog() const = 0;
 
     // The window stays until its owner destroys it, which a listener may do.
     Signal<> close_requested;
@@ -72,6 +77,11 @@ class Display : public Interface {
 public:
     virtual std::unique_ptr<Window> create_window(WindowOptions) = 0;
     virtual std::optional<Monitor> primary_monitor() const = 0;
+    virtual std::vector<Monitor> monitors() const = 0;
+    virtual std::optional<Point> cursor_position() const = 0;
+    virtual std::optional<WindowId> active_window() const = 0;
+    // Raises and focuses the window, if it is still there.
+    virtual void activate(WindowId) = 0;
     // For every window that has a menu bar, now and later.
     virtual void set_menu_bar(std::vector<Menu>, MenuHandler) = 0;
 };

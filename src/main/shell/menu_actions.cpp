@@ -1,5 +1,6 @@
 #include "main/shell/menu_actions.h"
 
+#include "main/quick/quick_window.h"
 #include "main/shell/main_window.h"
 
 #include <algorithm>
@@ -31,6 +32,10 @@ void handle_menu_event(App& app, std::string_view id)
         app.platform.application.quit();
     else if (id == "toggle")
         toggle_main_window(app);
+    else if (id == "quick")
+        toggle_quick_window(app);
+    else if (id == "screen_ask")
+        app.tasks.spawn(ask_about_screen(app));
     else if (auto const action = app_action_of(id))
         send_app_action(app, *action);
 }

@@ -25,6 +25,15 @@ Task<bool> is_accepted(GtkWidget* dialog, GtkWindow* parent)
     co_return co_await answer.given();
 }
 
+// Declared before the dialog, it acts once that is gone. A window manager might choose another window.
+Subscription return_focus_to(GtkWindow* parent)
+{
+    return Subscription([parent] {
+        if (gtk_widget_get_visible(GTK_WIDGET(parent)))
+            activate_window(parent);
+    });
+}
+
 void add_buttons(GtkWidget* dialog, std::string const& accept, std::optional<std::string> const& cancel)
 {
     if (cancel)
@@ -117,6 +126,7 @@ Task<bool> may_write(GtkWidget* chooser, Path path)
 
 Task<bool> show_message_dialog(Ref<GtkWindow> parent, MessageDialog message)
 {
+    auto const refocus = return_focus_to(parent.get());
     auto const dialog = own(GTK_WIDGET(
         g_object_new(GTK_TYPE_MESSAGE_DIALOG, "message-type", message.warning ? GTK_MESSAGE_WARNING : GTK_MESSAGE_INFO,
             "text", message.title.c_str(), "secondary-text", message.text.c_str(), nullptr)));
@@ -127,6 +137,7 @@ Task<bool> show_message_dialog(Ref<GtkWindow> parent, MessageDialog message)
 
 Task<std::vector<Path>> show_file_dialog(Ref<GtkWindow> parent, FileDialog request)
 {
+    auto const refocus = return_focus_to(parent.get());
     auto const dialog = create_chooser(request);
     // Takes an open question about overwriting down with it.
     gtk_window_set_destroy_with_parent(GTK_WINDOW(dialog.get()), TRUE);

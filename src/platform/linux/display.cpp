@@ -57,6 +57,37 @@ std::optional<Monitor> X11Display::primary_monitor() const
     return describe(primary ? primary : gdk_display_get_monitor(display, 0));
 }
 
+std::vector<Monitor> X11Display::monitors() const
+{
+    auto* const display = gdk_display_get_default();
+    std::vector<Monitor> all;
+    for (int index = 0; index < gdk_display_get_n_monitors(display); ++index) {
+        if (auto const monitor = describe(gdk_display_get_monitor(display, index)))
+            all.push_back(*monitor);
+    }
+    return all;
+}
+
+std::optional<Point> X11Display::cursor_position() const
+{
+    auto* const pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+    if (!pointer)
+        return std::nullopt;
+    Point at;
+    gdk_device_get_position(pointer, nullptr, &at.x, &at.y);
+    return at;
+}
+
+std::optional<WindowId> X11Display::active_window() const
+{
+    return active_window_id();
+}
+
+void X11Display::activate(WindowId id)
+{
+    activate_window(id);
+}
+
 std::optional<Monitor> X11Display::monitor_at(Point point) const
 {
     return describe(gdk_display_get_monitor_at_point(gdk_display_get_default(), point.x, point.y));

@@ -14,6 +14,10 @@ public:
 
     std::unique_ptr<Window> create_window(WindowOptions) override;
     std::optional<Monitor> primary_monitor() const override;
+    std::vector<Monitor> monitors() const override;
+    std::optional<Point> cursor_position() const override;
+    std::optional<WindowId> active_window() const override;
+    void activate(WindowId) override;
     void set_menu_bar(std::vector<Menu>, MenuHandler) override;
 
     std::optional<Monitor> monitor_at(Point) const;

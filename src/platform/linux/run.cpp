@@ -1,8 +1,10 @@
 #include "platform/linux/application.h"
+#include "platform/linux/clipboard.h"
 #include "platform/linux/display.h"
 #include "platform/linux/event_loop.h"
 #include "platform/linux/global_shortcuts.h"
 #include "platform/linux/http_client.h"
+#include "platform/linux/keyboard.h"
 #include "platform/linux/keychain.h"
 #include "platform/linux/launcher.h"
 #include "platform/linux/notifications.h"
@@ -44,6 +46,8 @@ Result<void> run_application(
     WebKitEngine web(urls, {stand_in, options.automation ? options.package_name : ""});
     SoupHttpClient http(urls, options.package_name + '/' + options.version, stand_in);
     X11Shortcuts shortcuts;
+    X11Clipboard clipboard;
+    XTestKeyboard keyboard;
     IndicatorTray tray(application.folders().cache);
     DesktopNotifications notifications(options.name, options.identifier);
     SecretKeychain keychain;
@@ -51,7 +55,7 @@ Result<void> run_application(
     XdgLauncher launcher({options.identifier, options.name, options.icon_png, executable, g_get_user_data_dir(),
         g_get_user_config_dir()});
     MaimScreenCapture screen_capture;
-    Platform platform{application, loop, urls, display, web, http, shortcuts, tray, notifications, keychain, opener,
+    Platform platform{application, loop, urls, display, web, http, shortcuts, clipboard, keyboard, tray, notifications, keychain, opener,
         launcher, screen_capture};
 
     auto const started = start(platform);

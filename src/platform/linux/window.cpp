@@ -304,6 +304,12 @@ Task<bool> X11Window::ask(MessageDialog message)
     return show_message_dialog(retain(window()), std::move(message));
 }
 
+bool X11Window::has_dialog() const
+{
+    auto* const modal = gtk_window_group_get_current_grab(gtk_window_get_group(window()));
+    return GTK_IS_DIALOG(modal);
+}
+
 Task<std::optional<std::string>> X11Window::popup_menu(std::vector<MenuItem> items)
 {
     auto const choice = co_await show_popup_menu(retain(m_widget.get()), std::move(items));

@@ -40,6 +40,7 @@ public:
     Task<std::vector<Path>> choose_files(FileDialog) override;
     Task<bool> ask(MessageDialog) override;
     Task<std::optional<std::string>> popup_menu(std::vector<MenuItem>) override;
+    bool has_dialog() const override;
 
 private:
     GtkWindow* window() const { return GTK_WINDOW(m_widget.get()); }

@@ -43,12 +43,33 @@ void activate_window(GtkWindow* window)
     gtk_window_present_with_time(window, gdk_x11_get_server_time(gtk_widget_get_window(GTK_WIDGET(window))));
 }
 
+void activate_window(WindowId id)
+{
+    // Window managers refuse an application that activates another's window, but obey a task switcher.
+    constexpr long from_task_switcher = 2;
+    XEvent request{.xclient = {
+                       .type = ClientMessage,
+                       .window = static_cast<XID>(id),
+                       .message_type = gdk_x11_get_xatom_by_name(active_window_property),
+                       .format = 32,
+                       .data = {.l = {from_task_switcher, CurrentTime}},
+                   }};
+    XSendEvent(gdk_x11_get_default_xdisplay(), gdk_x11_get_default_root_xwindow(), False,
+        SubstructureRedirectMask | SubstructureNotifyMask, &request);
+}
+
+std::optional<WindowId> active_window_id()
+{
+    auto const active = root_window_list(active_window_property);
+    if (active.empty() || active.front() == None)
+        return std::nullopt;
+    return WindowId{active.front()};
+}
+
 bool is_active_window(GtkWindow* window)
 {
-    if (gtk_window_is_active(window))
-        return true;
-    auto const active = root_window_list(active_window_property);
-    return !active.empty() && active.front() == GDK_WINDOW_XID(gtk_widget_get_window(GTK_WIDGET(window)));
+    return gtk_window_is_active(window)
+        || active_window_id() == WindowId{GDK_WINDOW_XID(gtk_widget_get_window(GTK_WIDGET(window)))};
 }
 
 Subscription watch_active_window(std::function<void()> changed)

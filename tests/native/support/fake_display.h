@@ -14,6 +14,16 @@ class FakeDisplay final : public platform::Display {
 public:
     std::unique_ptr<platform::Window> create_window(platform::WindowOptions) override;
     std::optional<platform::Monitor> primary_monitor() const override { return monitor; }
+    std::vector<platform::Monitor> monitors() const override
+    {
+        auto all = other_monitors;
+        if (monitor)
+            all.push_back(*monitor);
+        return all;
+    }
+    std::optional<platform::Point> cursor_position() const override { return cursor; }
+    std::optional<platform::WindowId> active_window() const override { return active; }
+    void activate(platform::WindowId id) override { active = id; }
     void set_menu_bar(std::vector<platform::Menu> menus, platform::MenuHandler handler) override
     {
         menu_bar = std::move(menus);
@@ -21,6 +31,9 @@ public:
     }
 
     std::optional<platform::Monitor> monitor{{.bounds = {{0, 0}, {1920, 1080}}, .work_area = {{0, 25}, {1920, 1055}}}};
+    std::vector<platform::Monitor> other_monitors;
+    std::optional<platform::Point> cursor;
+    std::optional<platform::WindowId> active;
     std::vector<platform::Menu> menu_bar;
     platform::MenuHandler choose;
 
@@ -92,6 +105,7 @@ public:
         m_display.popup_menus.push_back(std::move(items));
         return m_display.popup_choices.next();
     }
+    bool has_dialog() const override { return dialog_is_up; }
 
     void set_focused(bool value)
     {
@@ -110,6 +124,7 @@ public:
     bool minimized = false;
     bool maximized = false;
     bool fullscreen = false;
+    bool dialog_is_up = false;
     int drags = 0;
 
 private:

@@ -7,6 +7,7 @@
 #include "support/fake_display.h"
 #include "support/fake_http.h"
 #include "support/fake_loop.h"
+#include "support/fake_paste.h"
 #include "support/fake_web.h"
 #include "support/pending.h"
 
@@ -23,6 +24,8 @@ struct FakePlatform {
     FakeWebEngine web;
     FakeHttp http;
     FakeShortcuts shortcuts;
+    FakeClipboard clipboard;
+    FakeKeyboard keyboard{clipboard};
     FakeTray tray;
     FakeNotifications notifications;
     FakeKeychain keychain;
@@ -30,7 +33,7 @@ struct FakePlatform {
     FakeLauncher launcher;
     FakeScreenCapture screen_capture;
 
-    platform::Platform platform{application, loop, urls, display, web, http, shortcuts, tray, notifications, keychain,
+    platform::Platform platform{application, loop, urls, display, web, http, shortcuts, clipboard, keyboard, tray, notifications, keychain,
         opener, launcher, screen_capture};
 };
 

@@ -1,0 +1,74 @@
+#include "main/quick/paste.h"
+
+#include "base/log.h"
+#include "main/shell/labels.h"
+#include "main/shell/windows.h"
+
+#include <chrono>
+
+namespace qorn {
+
+namespace {
+
+// For the other window to get the focus, and then for it to fetch the text.
+constexpr std::chrono::milliseconds focus_delay{220};
+constexpr std::chrono::milliseconds restore_delay{700};
+
+// While an earlier paste still has the clipboard, the user's own text is the one that it saved.
+Task<std::optional<std::string>> users_clipboard_text(App& app)
+{
+    auto text = co_await app.platform.clipboard.read_text();
+    if (auto const& loan = app.quick.clipboard_loan; loan && text == loan->pasted)
+        co_return loan->saved;
+    co_return text;
+}
+
+void step_aside(App& app)
+{
+    auto const* quick = find_window(app, quick_label);
+    auto const had_focus = quick && quick->is_focused();
+    hide_window(app, quick_label);
+    hide_window(app, dictate_label);
+    if (had_focus && app.quick.previous_window)
+        app.platform.display.activate(*app.quick.previous_window);
+}
+
+Task<> restore_clipboard(App& app, ClipboardLoan loan)
+{
+    co_await sleep(app.platform.loop, restore_delay);
+    // Whatever was copied in the meantime stays.
+    auto const current = co_await app.platform.clipboard.read_text();
+    if (current == loan.pasted)
+        std::ignore = app.platform.clipboard.write_text(loan.saved);
+}
+
+void end_loan(App& app, std::string const& pasted)
+{
+    if (app.quick.clipboard_loan && app.quick.clipboard_loan->pasted == pasted)
+        app.quick.clipboard_loan.reset();
+}
+
+}
+
+Task<Result<std::string>> paste_text(App& app, std::string text, std::optional<bool> restore)
+{
+    std::optional<std::string> saved;
+    if (restore.value_or(false))
+        saved = co_await users_clipboard_text(app);
+    if (!app.platform.clipboard.write_text(text))
+        co_return failure("Не удалось положить текст в буфер обмена");
+    auto const loan = saved ? std::optional(ClipboardLoan{text, *saved}) : std::nullopt;
+    app.quick.clipboard_loan = loan;
+
+    step_aside(app);
+    co_await sleep(app.platform.loop, focus_delay);
+    auto const sent = app.platform.keyboard.send_paste_keystroke();
+    if (!sent)
+        log("paste", "{}", sent.error());
+    else if (loan)
+        co_await restore_clipboard(app, *loan);
+    end_loan(app, text);
+    co_return sent ? "pasted" : "clipboard";
+}
+
+}

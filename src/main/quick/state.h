@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/window.h"
+
+#include <optional>
+#include <string>
+
+namespace qorn {
+
+// A pasted text that lies on the clipboard in place of the user's own.
+struct ClipboardLoan {
+    std::string pasted;
+    std::string saved;
+};
+
+struct QuickState {
+    // Where the user was working when they called the quick window.
+    std::optional<platform::WindowId> previous_window;
+    std::optional<ClipboardLoan> clipboard_loan;
+};
+
+}
