@@ -4,6 +4,10 @@ import { defineConfig, type Plugin } from "vitest/config";
 
 const web = resolve(import.meta.dirname, "web");
 
+const SHARED = /\/(web\/shared|node_modules)\/|\/web\/quick\/.*\.css$/;
+/** The main page starts with the renderer, but the quick window and the pill must not pay for it. */
+const MARKDOWN = /\/(web\/shared\/markdown|node_modules\/(marked|dompurify|highlight\.js))\//;
+
 /** KaTeX lists each font in three formats. Every engine we run on reads the first, so the others are not shipped. */
 const woff2Only: Plugin = {
   name: "woff2-only",
@@ -29,7 +33,7 @@ export default defineConfig({
       output: {
         codeSplitting: {
           // One module and one sheet for all that the pages share at start. What is imported on first use stays out.
-          groups: [{ name: "shared", test: /\/(web\/shared|node_modules)\//, tags: ["$initial"] }],
+          groups: [{ name: "shared", test: (id) => SHARED.test(id) && !MARKDOWN.test(id), tags: ["$initial"] }],
         },
       },
     },

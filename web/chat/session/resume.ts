@@ -1,8 +1,7 @@
 // Answers that the service is still writing with nobody listening: after a cut, a reload, or from another window.
 import { followLive, type Message, type StreamEvent } from "@/shared/service";
-import { applyStreamEvent, isStored, patched, refreshMe, trackPendingIn } from "@/shared/store";
+import { applyStreamEvent, EventBatch, isStored, patched, refreshMe, trackPendingIn } from "@/shared/store";
 import type { ChatSession } from "./ChatSession";
-import { EventBatch } from "./EventBatch";
 import { isCompactMessage } from "./messages";
 
 /** A site's chat sends its whole text again whenever a file in it changes. */

@@ -11,10 +11,9 @@ import {
   stopOnServer,
   streamChat,
 } from "@/shared/service";
-import { applyStreamEvent, patched, without } from "@/shared/store";
+import { applyStreamEvent, EventBatch, FLUSH_MS, patched, without } from "@/shared/store";
 import { notifyAnswered, suggestMemory } from "./afterAnswer";
 import type { ChatSession } from "./ChatSession";
-import { EventBatch, FLUSH_MS } from "./EventBatch";
 import { withStreamsEnded } from "./messages";
 import { currentModels, isPrivate, wantsSearch } from "./state";
 import { OpenTurn } from "./turn";

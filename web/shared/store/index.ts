@@ -3,6 +3,7 @@ export { loadCachedStore, refreshMe, resetStore } from "./account";
 export { applyStreamEvent } from "./applyStreamEvent";
 export { cacheGet, cacheSet, clearLocalData } from "./cache";
 export { refreshChats, searchChats, updateChats } from "./chats";
+export { EventBatch, FLUSH_MS } from "./EventBatch";
 export { greeting } from "./greeting";
 export { cacheMessages, loadCachedMessages } from "./messageCache";
 export { isStored, patched, temporaryQuestion, without } from "./messages";

@@ -1,0 +1,2 @@
+export { DictationPill } from "./dictation/DictationPill";
+export { QuickWindow } from "./question/QuickWindow";
