@@ -205,7 +205,7 @@ export class Conversation {
     }
 
     changeMessages((messages) =>
-      asking.answerTo
+      asking.replace
         ? without(messages, asking.replace)
         : [...messages, { ...temporaryQuestion(asking.content, asking.attachments), id: turn.questionId }],
     );

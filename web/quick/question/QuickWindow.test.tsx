@@ -1,0 +1,160 @@
+import "@/shared/testing/inApp";
+import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { expect, test, vi } from "vitest";
+import { modelsOfKind } from "@/shared/catalog";
+import { ApiError, type ChatRequest, OfflineError, type StreamEvent } from "@/shared/service";
+import { fakeBridge } from "@/shared/testing";
+import { QuickWindow } from "./QuickWindow";
+
+type Stream = (request: ChatRequest, receive: (event: StreamEvent) => void, signal: AbortSignal) => Promise<void>;
+
+const service = vi.hoisted(() => ({ streamChat: vi.fn<Stream>(), stopOnServer: vi.fn(), upload: vi.fn() }));
+vi.mock("@/shared/service", async (original) => ({ ...(await original<object>()), ...service }));
+
+const [FIRST = "", SECOND = ""] = modelsOfKind("text").flatMap(({ id, popular }) => (popular ? id : []));
+const BEGINNING: StreamEvent[] = [
+  { e: "chat", chatId: "c1", isNew: true, questionId: "u1" },
+  { e: "start", id: "a1", model: FIRST },
+  { e: "text", id: "a1", t: "Начало" },
+];
+const WHOLE: StreamEvent[] = [...BEGINNING, { e: "done", id: "a1" }];
+
+function answerWith(events: StreamEvent[], end: "clean" | "never" | Error = "clean") {
+  service.streamChat.mockImplementation(async (_, receive, signal) => {
+    events.forEach(receive);
+    if (end instanceof Error) throw end;
+    if (end === "never") await new Promise((_, reject) => signal.addEventListener("abort", reject));
+  });
+}
+
+const field = () => screen.getByLabelText<HTMLTextAreaElement>("Вопрос");
+const type = (value: string) => fireEvent.change(field(), { target: { value } });
+const press = (key: string, more = {}) => act(async () => void fireEvent.keyDown(field(), { key, ...more }));
+const lastRequest = () => service.streamChat.mock.lastCall?.[0];
+
+async function openWindow() {
+  vi.stubGlobal("matchMedia", () => ({ matches: false }));
+  for (const mock of Object.values(service)) mock.mockReset();
+  const bridge = fakeBridge({ token_get: "token" });
+  await act(async () => render(<QuickWindow />));
+  return { bridge, emit: (name: string, payload?: unknown) => act(async () => bridge.emit(name, payload)) };
+}
+
+async function ask(question = "Вопрос?") {
+  type(question);
+  await press("Enter");
+}
+
+test.each<[string, StreamEvent[], "clean" | Error, string]>([
+  ["Нет связи с сервером", [], new OfflineError(), "Вопрос?"],
+  ["Лимит исчерпан", [], new ApiError("Лимит исчерпан", 402), "Вопрос?"],
+  ["Связь прервалась", BEGINNING, new TypeError("lost"), ""],
+  ["Связь прервалась", BEGINNING, "clean", ""],
+])("a failure says «%s», and gives an unanswered question back", async (text, events, end, draft) => {
+  await openWindow();
+  answerWith(events, end);
+  await ask();
+
+  expect((await screen.findByRole("alert")).textContent).toContain(text);
+  expect(field().value).toBe(draft);
+});
+
+test("the session is looked up at every question", async () => {
+  const { bridge } = await openWindow();
+  answerWith(WHOLE);
+  bridge.on("token_get", null);
+  await ask();
+  expect(screen.getByRole("alert").textContent).toBe("Сначала войдите в основном окне Тевло");
+
+  bridge.on("token_get", "token");
+  await press("Enter");
+  await ask("Ещё");
+  expect(service.streamChat.mock.calls.map(([{ content, chatId }]) => [content, chatId])).toEqual([
+    ["Вопрос?", null],
+    ["Ещё", "c1"],
+  ]);
+});
+
+test("Escape closes the list first, and then stops the answer and hides", async () => {
+  const { bridge } = await openWindow();
+  answerWith(BEGINNING, "never");
+  await ask();
+  fireEvent.click(screen.getByText("Авто"));
+  await press("Escape");
+  expect(screen.queryByRole("listbox")).toBeNull();
+  expect(service.stopOnServer).not.toHaveBeenCalled();
+
+  await press("Escape");
+  expect(service.stopOnServer).toHaveBeenCalledWith({ rid: lastRequest()?.rid });
+  expect(bridge.calls("quick_hide")).toHaveLength(1);
+  await screen.findByText("Начало");
+  expect(screen.queryByRole("alert")).toBeNull();
+});
+
+test("a conversation outlives ten minutes away and no more; the typed text stays", async () => {
+  const { emit } = await openWindow();
+  answerWith(WHOLE);
+  await ask();
+  type("черновик");
+  const now = vi.spyOn(Date, "now").mockReturnValue(1);
+  fireEvent.blur(window);
+
+  now.mockReturnValue(600_001);
+  await emit("quick-show");
+  expect(screen.queryByLabelText("Ответ")).not.toBeNull();
+  now.mockReturnValue(600_002);
+  await emit("quick-show");
+  expect(screen.queryByLabelText("Ответ")).toBeNull();
+  expect(field().value).toBe("черновик");
+});
+
+test("a screenshot borrows a model that sees, and nothing is sent while it uploads", async () => {
+  const blind = modelsOfKind("text").find(({ caps }) => !caps.includes("vision"))?.id ?? "";
+  localStorage.setItem("quick_model", blind);
+  const { bridge, emit } = await openWindow();
+  bridge.on("plugin:fs|stat", { size: 3, isFile: true });
+  bridge.on("plugin:fs|read_file", new Uint8Array(3));
+  let finishUpload = () => {};
+  service.upload.mockImplementation(
+    ({ name, type }) =>
+      new Promise((resolve) => {
+        finishUpload = () => resolve({ name, type, url: "/f/1", size: 3 });
+      }),
+  );
+  answerWith(WHOLE);
+
+  await emit("quick-attach", { path: "/tmp/shot.png", screen: true });
+  await screen.findByText("Загружаем…");
+  await ask("Что тут?");
+  expect(lastRequest()).toBeUndefined();
+  await act(async () => finishUpload());
+  await press("Enter");
+
+  expect(lastRequest()).toMatchObject({ models: [FIRST], content: "Что тут?", attachments: [{ name: "ekran.png" }] });
+  expect(localStorage.getItem("quick_model")).toBe(blind);
+});
+
+test.each([
+  ["Повторить", FIRST, null],
+  ["Другая модель", SECOND, SECOND],
+])("«%s» replaces a failed answer", async (button, model, stored) => {
+  await openWindow();
+  answerWith([...BEGINNING, { e: "error", id: "a1", message: "overloaded" }]);
+  await ask();
+  fireEvent.click(await screen.findByText(button));
+
+  await waitFor(() => expect(lastRequest()).toMatchObject({ models: [model], answerTo: "u1", replace: "a1" }));
+  expect(localStorage.getItem("quick_model")).toBe(stored);
+});
+
+test("a paste that only reached the clipboard shows the window again", async () => {
+  const { bridge } = await openWindow();
+  bridge.on("paste_text", "clipboard");
+  answerWith(WHOLE);
+  await ask();
+  fireEvent.click(await screen.findByText("Вставить в приложение"));
+
+  await screen.findByText(/вставьте его сами/);
+  expect(bridge.calls("paste_text")).toEqual([{ text: "Начало", restore: false }]);
+  expect(bridge.calls("plugin:window|show")).toHaveLength(1);
+});
