@@ -55,8 +55,8 @@ Result<void> run_application(
     XdgLauncher launcher({options.identifier, options.name, options.icon_png, executable, g_get_user_data_dir(),
         g_get_user_config_dir()});
     MaimScreenCapture screen_capture;
-    Platform platform{application, loop, urls, display, web, http, shortcuts, clipboard, keyboard, tray, notifications, keychain, opener,
-        launcher, screen_capture};
+    Platform platform{application, loop, urls, display, web, http, shortcuts, clipboard, keyboard, tray, notifications,
+        keychain, opener, launcher, screen_capture};
 
     auto const started = start(platform);
     if (!started)

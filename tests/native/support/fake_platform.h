@@ -33,8 +33,8 @@ struct FakePlatform {
     FakeLauncher launcher;
     FakeScreenCapture screen_capture;
 
-    platform::Platform platform{application, loop, urls, display, web, http, shortcuts, clipboard, keyboard, tray, notifications, keychain,
-        opener, launcher, screen_capture};
+    platform::Platform platform{application, loop, urls, display, web, http, shortcuts, clipboard, keyboard, tray,
+        notifications, keychain, opener, launcher, screen_capture};
 };
 
 }
