@@ -56,7 +56,7 @@ async function openChatOf(length: number, page: Page, { standin, app }: Bench): 
     chats.addMessage(chat, { role: "assistant", content: `${PARAGRAPH}${pair}`, group_id: question.id });
   }
   await openChat(page, chat.id);
-  await page.bySelector(length > 0 ? ".bubble" : ".hello", length > 0 ? `Вопрос 0 в ${chat.id}` : "").waitFor();
+  await (length > 0 ? page.bySelector(".group.last", chat.id) : page.bySelector(".hello")).waitFor();
   await settle(app.process);
 }
 
