@@ -1,12 +1,16 @@
 import type { ComponentType } from "react";
 import type { MediaKind } from "@/shared/catalog";
 import { ImageStudio } from "./image/ImageStudio";
+import { MusicStudio } from "./music/MusicStudio";
 import type { StudioProps } from "./session/types";
+import { VoiceStudio } from "./voice/VoiceStudio";
 
 type Tool = ComponentType<StudioProps>;
 
 const TOOLS: Partial<Record<MediaKind, Tool>> = {
   image: ImageStudio,
+  music: MusicStudio,
+  voice: VoiceStudio,
 };
 
 interface StudioToolByKindProps extends StudioProps {

@@ -3,6 +3,7 @@ export { ActionIcon } from "./actions/ActionIcon";
 export { ActionSheet } from "./actions/ActionSheet";
 export { actionCaption } from "./actions/actionCaption";
 export { type ResultActions, useResultActions } from "./actions/useResultActions";
+export { ReleaseChainTool } from "./chain/ReleaseChainTool";
 export { AspectGlyph, AspectPicker, aspectLabel } from "./controls/aspects";
 export { DropButton, Thumbnail } from "./controls/attachments";
 export { MoreSettings, StudioField, StudioSwitch } from "./controls/fields";

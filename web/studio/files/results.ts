@@ -11,19 +11,24 @@ function extensionOf(url: string, type: string): string {
   return ".png";
 }
 
+/** As much of a title as a file's name can hold; possibly nothing. */
+export const fileBaseName = (title: string) =>
+  [...title.replace(/[\\/:*?"<>|\n]/g, "")].slice(0, MAX_NAME_LENGTH).join("").trim();
+
 export function resultFileName(title: string, url: string, type: string): string {
-  const name = [...title.replace(/[\\/:*?"<>|\n]/g, "")].slice(0, MAX_NAME_LENGTH).join("").trim();
-  return (name || `qorn-${Date.now()}`) + extensionOf(url, type);
+  return (fileBaseName(title) || `qorn-${Date.now()}`) + extensionOf(url, type);
 }
 
 /** "Сохранить как…", with the toast that tells how it ended. */
-export async function saveResult({ url, type }: Result, title: string): Promise<void> {
+export async function saveAs(url: string, name: string): Promise<void> {
   try {
-    if (await saveUrlAs(mediaUrl(url), resultFileName(title, url, type))) toast("Сохранено");
+    if (await saveUrlAs(mediaUrl(url), name)) toast("Сохранено");
   } catch (error) {
     toast(error);
   }
 }
+
+export const saveResult = ({ url, type }: Result, title: string) => saveAs(url, resultFileName(title, url, type));
 
 /** Shows a result in the system's own program for it. */
 export function openResult({ url, type }: Result, title: string, onError: (error: unknown) => void = toast) {

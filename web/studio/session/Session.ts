@@ -78,7 +78,9 @@ export class Session {
     if (this.#stream) return;
     this.#stream = new AbortController();
     const visit = this.#visit;
-    const { mask, ...params } = media;
+    const { mask, ...options } = media;
+    // As the service will store them: an unset option must not erase a form's own when it is restored.
+    const params = Object.fromEntries(Object.entries(options).filter(([, value]) => value !== undefined));
     const question = { ...temporaryQuestion(content, attachments), params };
     let { chatId } = this.state.get();
     let questionId = question.id;
