@@ -38,6 +38,12 @@ std::string ascii_lower(std::string_view text)
     return lower;
 }
 
+std::string_view first_characters(std::string_view text, size_t count)
+{
+    auto const starts_one_too_many = [&count](unsigned char byte) { return (byte & 0xC0) != 0x80 && count-- == 0; };
+    return {text.begin(), std::ranges::find_if(text, starts_one_too_many)};
+}
+
 std::vector<std::string_view> split(std::string_view text, char separator)
 {
     std::vector<std::string_view> pieces;

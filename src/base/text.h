@@ -11,6 +11,9 @@ std::string_view trim(std::string_view);
 
 std::string ascii_lower(std::string_view);
 
+// Counts the Unicode characters of UTF-8 text, so none is split.
+std::string_view first_characters(std::string_view, size_t count);
+
 // Keeps empty pieces, so the result is never empty.
 std::vector<std::string_view> split(std::string_view, char separator);
 

@@ -2,9 +2,11 @@
 
 #include "base/subscription.h"
 #include "base/task.h"
+#include "browser/browser.h"
 #include "main/quick/state.h"
 #include "main/session/notification_clicks.h"
 #include "main/shell/keys.h"
+#include "main/shell/labels.h"
 #include "main/transfer/transfers.h"
 #include "platform/platform.h"
 #include "runtime/runtime.h"
@@ -35,6 +37,8 @@ struct App {
 
     // After the records, so that running commands and tasks are cancelled while all that they use still stands.
     runtime::Runtime runtime;
+    // Its tabs leave the windows before those go.
+    browser::AgentBrowser browser{platform, runtime, std::string(main_label)};
     std::vector<Subscription> subscriptions;
     TaskScope tasks;
 };

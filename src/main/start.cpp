@@ -1,5 +1,6 @@
 #include "main/start.h"
 
+#include "browser/install.h"
 #include "main/commands.h"
 #include "main/folders/project_folders.h"
 #include "main/quick/quick_window.h"
@@ -20,6 +21,7 @@ namespace {
 Result<void> setup(App& app)
 {
     add_commands(app);
+    browser::install(app.browser);
     allow_project_folders(app);
 
     if (auto opened = open_main_window(app); !opened)

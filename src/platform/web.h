@@ -5,12 +5,14 @@
 #include "base/result.h"
 #include "base/signal.h"
 #include "base/task.h"
+#include "platform/geometry.h"
 #include "platform/headers.h"
 #include "platform/interface.h"
 #include "platform/url.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,20 +53,45 @@ struct WebViewOptions {
     bool transparent = false;
     // Dropped files are reported through `file_dragged` and never reach the page.
     bool takes_file_drops = false;
+    // A program works in the view, and the page must not hold it up. Dialogs and file choosers are shown only to a
+    // user who is in the view, and `evaluate` dismisses a dialog. A hung page gives way to the next `load`.
+    bool automated = false;
+};
+
+struct Snapshot {
+    Bytes jpeg;
+    Size size; // in pixels
 };
 
 class WebView : public Interface {
 public:
+    // A script's value, if that is a string. It fails when the document or its process went first.
+    using Evaluation = Result<std::optional<std::string>>;
+
     virtual void load(std::string const& url) = 0;
+    virtual void reload() = 0;
+    // As an address bar has it: it changes as soon as a load starts.
+    virtual std::string url() const = 0;
+    // A load has started, and has neither replaced the document nor failed.
+    virtual bool is_navigating() const = 0;
     // The address of the document that is shown, not of one still being fetched.
     virtual std::string document_url() const = 0;
     // Runs in the top frame. Scripts run in the order of the calls.
     virtual void run_script(std::string const& script) = 0;
+    // Runs in a script world of its own, which shares only the document with the page's scripts.
+    // A hung page answers neither of these two, and a late answer may come after the view is gone.
+    virtual void evaluate(std::string const& script, std::function<void(Evaluation)> done) = 0;
+    // The visible region, scaled to `width` pixels. The quality is in percent.
+    virtual void take_snapshot(int width, int quality, std::function<void(Result<Snapshot>)> done) = 0;
+    // Within its window.
+    virtual void focus() = 0;
 
     // Asked before any navigation starts, a frame's as well: the engine cannot tell them apart. Unset allows all.
     std::function<bool(Url const&)> may_navigate;
 
     Signal<Url const&> load_started;         // of the top frame only
+    Signal<> load_finished;                  // or failed
+    Signal<std::string const&> title_changed;
     Signal<> document_changed;               // the previous document is gone: replaced, or its process died
     Signal<Url const&> new_window_requested; // no window is ever made
     Signal<std::string_view> bridge_message; // from any frame, a sandboxed one too: never trust it

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/file.h"
+#include "base/result.h"
 #include "base/signal.h"
 #include "base/task.h"
 #include "platform/dialog.h"
@@ -38,6 +39,10 @@ class Window : public Interface {
 public:
     // The view fills the window and must outlive it.
     virtual void set_content(WebView&) = 0;
+    // Lays a view over the content, hidden, and takes it from the window that had it. Either may go first.
+    virtual Result<void> add_overlay(WebView&) = 0;
+    // The area is in the content's coordinates. A hidden view is laid out at its size all the same.
+    virtual void place_overlay(WebView&, Rect area, bool visible) = 0;
     virtual void set_title(std::string const&) = 0;
     virtual void set_appearance(Appearance) = 0;
 

@@ -119,8 +119,10 @@ void Windows::close(std::string_view label)
 void Windows::destroy(std::string_view label)
 {
     // Taken out first: its end resumes commands that were waiting on it, and they may look at the windows.
-    if (auto const entry = m_windows.find(label); entry != m_windows.end())
-        m_windows.extract(entry);
+    if (auto const entry = m_windows.find(label); entry != m_windows.end()) {
+        auto const taken = m_windows.extract(entry);
+        destroying.emit(taken.key());
+    }
 }
 
 }

@@ -63,6 +63,7 @@ public:
     void destroy(std::string_view label);
 
     Signal<PageWindow&> own_page_opened;
+    Signal<std::string const&> destroying; // with the label of a window that `find` no longer knows
 
 private:
     void add_own_view(PageWindow&, platform::WindowOptions const&);

@@ -44,4 +44,18 @@ private:
     Outcome m_outcome;
 };
 
+// For a call that nobody awaits: `call(..., AsyncCallback::ready, AsyncCallback::data(function))`.
+struct AsyncCallback {
+    using Function = std::function<void(GObject* source, GAsyncResult*)>;
+
+    // Owned by the call until it reaches `ready`.
+    static gpointer data(Function function) { return new Function(std::move(function)); }
+
+    static void ready(GObject* source, GAsyncResult* result, gpointer data)
+    {
+        std::unique_ptr<Function> const function(static_cast<Function*>(data));
+        (*function)(source, result);
+    }
+};
+
 }

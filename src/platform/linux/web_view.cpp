@@ -1,8 +1,10 @@
 #include "platform/linux/web_view.h"
 
 #include "base/log.h"
+#include "platform/linux/async.h"
 #include "platform/linux/event_loop.h"
 #include "platform/linux/page_menu.h"
+#include "platform/linux/snapshot.h"
 #include "platform/linux/web_context.h"
 
 #include <algorithm>
@@ -16,6 +18,8 @@ using namespace std::chrono_literals;
 
 // Keeps a page that kills its process on sight from taking a whole core.
 constexpr auto reload_delay = 500ms;
+
+constexpr auto isolated_world = "isolated";
 
 void turn_off_features(WebKitSettings* settings, std::initializer_list<std::string_view> names)
 {
@@ -64,6 +68,17 @@ OwnedWidget create_widget(EngineContext& context, WebViewOptions const& options)
         !related && webkit_web_context_is_automation_allowed(context.handle()), nullptr)));
 }
 
+WebView::Evaluation finish_evaluation(GObject* view, GAsyncResult* result)
+{
+    GlibError error;
+    Ref<JSCValue> const value(webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, error.out()));
+    if (!value)
+        return failure(error.message());
+    if (!jsc_value_is_string(value.get()))
+        return std::nullopt;
+    return text_or_empty(OwnedText(jsc_value_to_string(value.get())).get());
+}
+
 char const* address_of(WebKitNavigationAction* action)
 {
     return webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
@@ -85,6 +100,12 @@ EngineView::EngineView(EngineContext& context, WebViewOptions options)
         install_bridge();
     if (m_options.takes_file_drops)
         m_drop_target.emplace(widget(), file_dragged);
+    if (m_options.automated) {
+        m_dialogs.emplace(handle());
+        // The view shares its window, which is not the page's to take over.
+        webkit_settings_set_enable_fullscreen(webkit_web_view_get_settings(handle()), FALSE);
+        on("notify::is-web-process-responsive", [this](GParamSpec*) { abandon_hung_page(); });
+    }
     listen();
     // Any script starts the web process, which then comes up while the rest of the application is being built.
     if (context.oldest_view() == handle())
@@ -93,15 +114,55 @@ EngineView::EngineView(EngineContext& context, WebViewOptions options)
 
 void EngineView::load(std::string const& url)
 {
-    m_reload = {};
     m_last_url = url;
+    prepare_load();
     webkit_web_view_load_uri(handle(), url.c_str());
+}
+
+void EngineView::reload()
+{
+    prepare_load();
+    webkit_web_view_reload(handle());
+}
+
+void EngineView::prepare_load()
+{
+    m_load_unheard = true;
+    m_load_committed = false;
+    if (m_dialogs)
+        m_dialogs->dismiss();
+    if (m_options.automated)
+        abandon_hung_page();
+    m_reload = {};
 }
 
 void EngineView::run_script(std::string const& script)
 {
     webkit_web_view_evaluate_javascript(
         handle(), script.data(), std::ssize(script), nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+void EngineView::evaluate(std::string const& script, std::function<void(Evaluation)> done)
+{
+    auto const quiet = std::make_shared<Subscription>(m_dialogs ? m_dialogs->suppress() : Subscription());
+    auto finish = [quiet, done = std::move(done)](GObject* view, GAsyncResult* result) {
+        *quiet = {};
+        done(finish_evaluation(view, result));
+    };
+    webkit_web_view_evaluate_javascript(handle(), script.data(), std::ssize(script), isolated_world, nullptr, nullptr,
+        AsyncCallback::ready, AsyncCallback::data(std::move(finish)));
+}
+
+void EngineView::take_snapshot(int width, int quality, std::function<void(Result<Snapshot>)> done)
+{
+    take_page_snapshot(handle(), width, quality, std::move(done));
+}
+
+void EngineView::focus()
+{
+    // Keys must not go to a view that the user cannot see.
+    if (gtk_widget_get_child_visible(widget()))
+        gtk_widget_grab_focus(widget());
 }
 
 template<typename Handler>
@@ -113,6 +174,7 @@ void EngineView::on(char const* signal, Handler handler)
 void EngineView::listen()
 {
     on("load-changed", [this](WebKitLoadEvent event) { load_changed(event); });
+    on("notify::title", [this](GParamSpec*) { title_changed.emit(text_or_empty(webkit_web_view_get_title(handle()))); });
     on("decide-policy", [this](WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) -> gboolean {
         return decide(decision, type);
     });
@@ -151,13 +213,16 @@ void EngineView::install_bridge()
 
 void EngineView::load_changed(WebKitLoadEvent event)
 {
-    auto const address = text_or_empty(webkit_web_view_get_uri(handle()));
+    auto const address = url();
+    m_load_committed = event == WEBKIT_LOAD_COMMITTED;
     if (event == WEBKIT_LOAD_STARTED) {
-        if (auto const url = m_context.urls().parse(address))
-            load_started.emit(*url);
+        if (auto const parsed = m_context.urls().parse(address))
+            load_started.emit(*parsed);
     } else if (event == WEBKIT_LOAD_COMMITTED) {
         m_document_url = m_last_url = address;
         document_changed.emit();
+    } else if (event == WEBKIT_LOAD_FINISHED) {
+        load_finished.emit();
     }
 }
 
@@ -172,16 +237,17 @@ bool EngineView::decide(WebKitPolicyDecision* decision, WebKitPolicyDecisionType
         report_new_window(action);
         return true;
     }
-    auto const url = m_context.urls().parse(address_of(action));
-    auto const allowed = !may_navigate || (url && may_navigate(*url));
+    m_load_unheard = false;
+    auto const target = m_context.urls().parse(address_of(action));
+    auto const allowed = !may_navigate || (target && may_navigate(*target));
     (allowed ? webkit_policy_decision_use : webkit_policy_decision_ignore)(decision);
     return true;
 }
 
 void EngineView::report_new_window(WebKitNavigationAction* action) const
 {
-    if (auto const url = m_context.urls().parse(address_of(action)))
-        new_window_requested.emit(*url);
+    if (auto const target = m_context.urls().parse(address_of(action)))
+        new_window_requested.emit(*target);
 }
 
 // The engine does not say which frame asks, but it refuses frames of other origins by itself.
@@ -194,6 +260,13 @@ bool EngineView::may_have(WebKitPermissionRequest* request) const
     auto* const media = WEBKIT_USER_MEDIA_PERMISSION_REQUEST(request);
     return !webkit_user_media_permission_is_for_video_device(media)
         && !webkit_user_media_permission_is_for_display_device(media);
+}
+
+// A load begins in the process of the page that it replaces, so a page stuck in a loop would keep its view for ever.
+void EngineView::abandon_hung_page()
+{
+    if (m_load_unheard && !m_document_url.empty() && !webkit_web_view_get_is_web_process_responsive(handle()))
+        webkit_web_view_terminate_web_process(handle());
 }
 
 void EngineView::recover_from_crash()

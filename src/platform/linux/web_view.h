@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/linux/file_drop.h"
+#include "platform/linux/page_dialogs.h"
 #include "platform/linux/widget.h"
 #include "platform/web.h"
 
@@ -17,8 +18,14 @@ public:
     EngineView(EngineContext&, WebViewOptions);
 
     void load(std::string const& url) override;
+    void reload() override;
+    std::string url() const override { return text_or_empty(webkit_web_view_get_uri(handle())); }
+    bool is_navigating() const override { return webkit_web_view_is_loading(handle()) && !m_load_committed; }
     std::string document_url() const override { return m_document_url; }
     void run_script(std::string const& script) override;
+    void evaluate(std::string const& script, std::function<void(Evaluation)> done) override;
+    void take_snapshot(int width, int quality, std::function<void(Result<Snapshot>)> done) override;
+    void focus() override;
 
     GtkWidget* widget() const { return m_widget.get(); }
     WebKitWebView* handle() const { return WEBKIT_WEB_VIEW(widget()); }
@@ -32,6 +39,8 @@ private:
     bool decide(WebKitPolicyDecision*, WebKitPolicyDecisionType);
     void report_new_window(WebKitNavigationAction*) const;
     bool may_have(WebKitPermissionRequest*) const;
+    void prepare_load();
+    void abandon_hung_page();
     void recover_from_crash();
 
     EngineContext& m_context;
@@ -40,6 +49,11 @@ private:
     std::string m_document_url;
     // What to load again after a crash: the document, or the one on its way.
     std::string m_last_url;
+    // From `load` until the page's process has taken it up.
+    bool m_load_unheard = false;
+    // The load that is going on has replaced the document.
+    bool m_load_committed = false;
+    std::optional<PageDialogs> m_dialogs;
     std::optional<FileDropTarget> m_drop_target;
     Subscription m_reload;
     std::vector<Subscription> m_subscriptions;

@@ -3,6 +3,7 @@
 #include "platform/linux/display.h"
 #include "platform/linux/event_loop.h"
 #include "platform/linux/menus.h"
+#include "platform/linux/overlay.h"
 #include "platform/linux/web_view.h"
 #include "platform/linux/window_manager.h"
 
@@ -29,7 +30,7 @@ X11Window::X11Window(X11Display& display, WindowOptions options)
     : m_display(display)
     , m_options(std::move(options))
     , m_widget(own(gtk_window_new(GTK_WINDOW_TOPLEVEL)))
-    , m_overlay(gtk_overlay_new())
+    , m_overlay(create_overlay())
 {
     gtk_window_set_title(window(), m_options.title.c_str());
     gtk_window_set_accept_focus(window(), m_options.takes_focus);
@@ -155,10 +156,18 @@ void X11Window::set_content(WebView& view)
     if (m_options.takes_focus)
         gtk_widget_grab_focus(widget);
     // GTK lays out only what is shown, but a hidden page already measures itself.
-    auto const size = content_size();
-    GtkAllocation area{0, 0, size.width, size.height};
-    gtk_widget_get_preferred_size(widget, nullptr, nullptr);
-    gtk_widget_size_allocate(widget, &area);
+    allocate_now(widget, content_size());
+}
+
+Result<void> X11Window::add_overlay(WebView& view)
+{
+    add_to_overlay(m_overlay, static_cast<EngineView&>(view).widget());
+    return {};
+}
+
+void X11Window::place_overlay(WebView& view, Rect area, bool visible)
+{
+    place_in_overlay(m_overlay, static_cast<EngineView&>(view).widget(), area, visible);
 }
 
 void X11Window::set_title(std::string const& title)

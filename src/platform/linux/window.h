@@ -15,6 +15,8 @@ public:
     ~X11Window() override;
 
     void set_content(WebView&) override;
+    Result<void> add_overlay(WebView&) override;
+    void place_overlay(WebView&, Rect area, bool visible) override;
     void set_title(std::string const&) override;
     void set_appearance(Appearance) override;
 

@@ -2,6 +2,7 @@
 
 #include "platform/window.h"
 #include "support/answers.h"
+#include "support/fake_web.h"
 
 #include <memory>
 #include <optional>
@@ -36,6 +37,7 @@ public:
     std::optional<platform::WindowId> active;
     std::vector<platform::Menu> menu_bar;
     platform::MenuHandler choose;
+    bool refuses_overlays = false;
 
     // The dialogs of all windows: what was shown, and what the user answers.
     std::vector<platform::FileDialog> file_dialogs;
@@ -61,6 +63,19 @@ public:
     }
 
     void set_content(platform::WebView& view) override { content = &view; }
+    Result<void> add_overlay(platform::WebView& view) override
+    {
+        if (m_display.refuses_overlays)
+            return failure("no child views here");
+        fake(view).host = this;
+        fake(view).visible = false;
+        return {};
+    }
+    void place_overlay(platform::WebView& view, platform::Rect area, bool shown) override
+    {
+        fake(view).area = area;
+        fake(view).visible = shown;
+    }
     void set_title(std::string const& text) override { title = text; }
     void set_appearance(platform::Appearance value) override { appearance = value; }
 
