@@ -34,6 +34,38 @@ gboolean echo(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageR
     return TRUE;
 }
 
+struct Repetition {
+    std::string script;
+    int left;
+    WebKitScriptMessageReply* reply;
+};
+
+void evaluate_next(GObject* view, GAsyncResult* result, gpointer data)
+{
+    auto* const repetition = static_cast<Repetition*>(data);
+    g_autoptr(JSCValue) value =
+        result ? webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, nullptr) : nullptr;
+    if (repetition->left-- > 0) {
+        webkit_web_view_evaluate_javascript(
+            WEBKIT_WEB_VIEW(view), repetition->script.c_str(), -1, "isolated", nullptr, nullptr, evaluate_next, data);
+        return;
+    }
+    webkit_script_message_reply_return_value(repetition->reply, value);
+    webkit_script_message_reply_unref(repetition->reply);
+    delete repetition;
+}
+
+// The message is [script, times]: evaluates the script so many times in a row, and replies with its last value.
+gboolean repeat(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, GObject* view)
+{
+    g_autoptr(JSCValue) script = jsc_value_object_get_property_at_index(message, 0);
+    g_autoptr(JSCValue) times = jsc_value_object_get_property_at_index(message, 1);
+    g_autofree char* text = jsc_value_to_string(script);
+    evaluate_next(
+        view, nullptr, new Repetition{text, jsc_value_to_int32(times), webkit_script_message_reply_ref(reply)});
+    return TRUE;
+}
+
 void print_result(GObject* view, GAsyncResult* result, gpointer)
 {
     g_autoptr(GError) error = nullptr;
@@ -97,8 +129,10 @@ int main(int argc, char** argv)
         open_view(false);
 
     auto* const content = webkit_web_view_get_user_content_manager(view);
-    g_signal_connect(content, "script-message-with-reply-received", G_CALLBACK(echo), nullptr);
+    g_signal_connect(content, "script-message-with-reply-received::echo", G_CALLBACK(echo), nullptr);
     webkit_user_content_manager_register_script_message_handler_with_reply(content, "echo", nullptr);
+    g_signal_connect(content, "script-message-with-reply-received::repeat", G_CALLBACK(repeat), view);
+    webkit_user_content_manager_register_script_message_handler_with_reply(content, "repeat", nullptr);
     g_signal_connect(view, "load-changed", G_CALLBACK(report_first_paint), nullptr);
 
     g_autoptr(GIOChannel) input = g_io_channel_unix_new(STDIN_FILENO);

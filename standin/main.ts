@@ -16,6 +16,7 @@ const { values, positionals } = parseArgs({
 
 const server = await startServer({ folder: values.state, port: Number(values.port) });
 console.log(`The stand-in service is at ${server.service.origin} (certificate: ${server.certificate})`);
+console.log(`Sites to try the browser on are at ${server.service.web.origin}`);
 
 const interrupted = Promise.race([once(process, "SIGINT"), once(process, "SIGTERM")]);
 const [command, ...args] = positionals;

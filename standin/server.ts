@@ -15,6 +15,7 @@ import { Files } from "./core/files.ts";
 import { sendPage } from "./core/pages.ts";
 import type { Service } from "./core/service.ts";
 import { Store } from "./core/store.ts";
+import { startDemoWeb } from "./demo-web/index.ts";
 import { features } from "./features.ts";
 
 export interface Options {
@@ -39,14 +40,16 @@ export interface Server {
   close(): Promise<void>;
 }
 
-function createService(port: number, { folder, speed = 1, log = console.log }: Options): Service {
+async function createService(port: number, { folder, speed = 1, log = console.log }: Options): Promise<Service> {
+  const clock = new Clock(speed);
   const store = new Store(folder);
   return {
     app: new Hono(),
     store,
     accounts: new Accounts(store),
     files: new Files(store),
-    clock: new Clock(speed),
+    clock,
+    web: await startDemoWeb(clock),
     origin: `https://${config.service.appHost}:${port}`,
     siteOrigin: `https://${config.service.domain}:${port}`,
     log,
@@ -95,7 +98,7 @@ export async function startServer(options: Options): Promise<Server> {
 
   await listen(options.port ?? 0);
   const { port } = https.address() as AddressInfo;
-  const service = createService(port, options);
+  const service = await createService(port, options);
   const control = new Control(service.clock);
   addRoutes(service, control);
   https.on("request", getRequestListener(service.app.fetch, { overrideGlobalObjects: false }));
@@ -109,7 +112,7 @@ export async function startServer(options: Options): Promise<Server> {
     goOnline: () => listen(port),
     async close() {
       service.clock.stop();
-      await goOffline();
+      await Promise.all([goOffline(), service.web.close()]);
       service.store.flush();
     },
   };

@@ -63,7 +63,9 @@ Task<Result<Json>> look_at_page(AgentBrowser& browser, Tab& tab, std::string tex
 
 Task<Result<Json>> agent_browser_call(AgentBrowser& browser, std::string op, Json args)
 {
-    auto const tab = require_agent_control(browser).and_then([&] { return active_tab(browser); });
+    if (auto const error = human_control_error(browser))
+        co_return failure(*error);
+    auto const tab = active_tab(browser);
     if (!tab)
         co_return failure(tab.error());
     auto const label = (*tab)->label;

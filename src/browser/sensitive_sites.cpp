@@ -13,8 +13,7 @@ namespace {
 constexpr size_t max_domains = 2000;
 constexpr size_t max_domain_bytes = 199;
 
-constexpr auto built_in_domains = std::to_array<std::string_view>({
-    // Banks
+constexpr auto built_in_domains = std::to_array<std::string_view>({// Banks
     "cbr.ru", "sberbank.ru", "sber.ru", "sberbank.com", "vtb.ru", "tbank.ru", "tinkoff.ru", "alfabank.ru",
     "gazprombank.ru", "raiffeisen.ru", "rshb.ru", "psbank.ru", "sovcombank.ru", "mkb.ru", "pochtabank.ru", "mtsbank.ru",
     // State services, tax and the city

@@ -32,8 +32,9 @@ Result<platform::Url> open_address(
 Result<Json> agent_browser_open(
     AgentBrowser& browser, runtime::Caller const& caller, std::string_view address, bool new_tab)
 {
-    auto const url =
-        require_agent_control(browser).and_then([&] { return open_address(browser, caller, address, new_tab); });
+    if (auto const error = human_control_error(browser))
+        return failure(*error);
+    auto const url = open_address(browser, caller, address, new_tab);
     if (!url)
         return failure(url.error());
     emit_agent_browser(browser, "open");

@@ -31,11 +31,11 @@ platform::Window* agent_window(AgentBrowser const& browser)
     return tab ? tab->window.get() : nullptr;
 }
 
-Result<void> require_agent_control(AgentBrowser const& browser)
+std::optional<std::string> human_control_error(AgentBrowser const& browser)
 {
     if (browser.human)
-        return failure("Сейчас браузером управляет человек - дождись, пока он вернёт управление");
-    return {};
+        return "Сейчас браузером управляет человек - дождись, пока он вернёт управление";
+    return std::nullopt;
 }
 
 bool is_read_only(AgentBrowser const& browser, std::string_view address)

@@ -4,6 +4,8 @@
 #include "base/result.h"
 #include "browser/browser.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace qorn::browser {
@@ -19,8 +21,8 @@ Result<Tab*> active_tab(AgentBrowser const&);
 // Null unless the browser lives in the separate window.
 platform::Window* agent_window(AgentBrowser const&);
 
-// Fails while the user has taken over.
-Result<void> require_agent_control(AgentBrowser const&);
+// What the agent is told while the user has taken over.
+std::optional<std::string> human_control_error(AgentBrowser const&);
 bool is_read_only(AgentBrowser const&, std::string_view address);
 
 inline auto unknown_operation(std::string const& op)

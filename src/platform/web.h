@@ -89,8 +89,8 @@ public:
     // Asked before any navigation starts, a frame's as well: the engine cannot tell them apart. Unset allows all.
     std::function<bool(Url const&)> may_navigate;
 
-    Signal<Url const&> load_started;         // of the top frame only
-    Signal<> load_finished;                  // or failed
+    Signal<Url const&> load_started; // of the top frame only
+    Signal<> load_finished;          // or failed
     Signal<std::string const&> title_changed;
     Signal<> document_changed;               // the previous document is gone: replaced, or its process died
     Signal<Url const&> new_window_requested; // no window is ever made

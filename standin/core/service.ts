@@ -1,5 +1,6 @@
 import type { HttpBindings } from "@hono/node-server";
 import type { Hono } from "hono";
+import type { DemoWeb } from "../demo-web/index.ts";
 import type { Accounts } from "./accounts.ts";
 import type { Clock } from "./clock.ts";
 import type { Files } from "./files.ts";
@@ -12,6 +13,7 @@ export interface Service {
   readonly accounts: Accounts;
   readonly files: Files;
   readonly clock: Clock;
+  readonly web: DemoWeb;
   /** Of the API and the web application, without a trailing slash. */
   readonly origin: string;
   /** Of the public pages. */

@@ -47,9 +47,11 @@ void add_to_overlay(GtkWidget* overlay, GtkWidget* widget)
 {
     if (auto* const parent = gtk_widget_get_parent(widget))
         gtk_container_remove(GTK_CONTAINER(parent), widget);
-    auto const size = area_of(widget) ? area_of(widget)->size : Size{1, 1};
+    // The overlay asks for the area at once. A widget that moves keeps its size.
+    if (!area_of(widget))
+        set_area(widget, {.size = {1, 1}});
     gtk_overlay_add_overlay(GTK_OVERLAY(overlay), widget);
-    place_in_overlay(overlay, widget, {.size = size}, false);
+    place_in_overlay(overlay, widget, *area_of(widget), false);
     gtk_widget_show(widget);
 }
 

@@ -125,6 +125,11 @@ void EngineView::reload()
     webkit_web_view_reload(handle());
 }
 
+bool EngineView::is_navigating() const
+{
+    return m_load_unheard || (webkit_web_view_is_loading(handle()) && !m_load_committed);
+}
+
 void EngineView::prepare_load()
 {
     m_load_unheard = true;
@@ -174,7 +179,8 @@ void EngineView::on(char const* signal, Handler handler)
 void EngineView::listen()
 {
     on("load-changed", [this](WebKitLoadEvent event) { load_changed(event); });
-    on("notify::title", [this](GParamSpec*) { title_changed.emit(text_or_empty(webkit_web_view_get_title(handle()))); });
+    on("notify::title",
+        [this](GParamSpec*) { title_changed.emit(text_or_empty(webkit_web_view_get_title(handle()))); });
     on("decide-policy", [this](WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) -> gboolean {
         return decide(decision, type);
     });

@@ -20,7 +20,7 @@ public:
     void load(std::string const& url) override;
     void reload() override;
     std::string url() const override { return text_or_empty(webkit_web_view_get_uri(handle())); }
-    bool is_navigating() const override { return webkit_web_view_is_loading(handle()) && !m_load_committed; }
+    bool is_navigating() const override;
     std::string document_url() const override { return m_document_url; }
     void run_script(std::string const& script) override;
     void evaluate(std::string const& script, std::function<void(Evaluation)> done) override;

@@ -1,0 +1,273 @@
+import { readdirSync } from "node:fs";
+import { expect, type Page, test, until } from "./harness/index.ts";
+import { visibleWindows } from "./harness/windows.ts";
+import { AgentBrowser } from "./support/agentBrowser.ts";
+
+const PANEL = { x: 200, y: 60, width: 480, height: 400 };
+const IN_PANEL = { x: 400, y: 300 };
+const SECRET = " (пароль/карта - вводит только человек)";
+
+interface Snapshot {
+  image: string;
+  width: number;
+  height: number;
+  vw: number;
+}
+
+/** A point of the page on the screen. The menu bar lies above the page. */
+async function onScreen(page: Page, point: { x: number; y: number }) {
+  const { x, y, height } = await (await page.window()).geometry();
+  return { x: x + point.x, y: y + height - (await page.evaluate(() => innerHeight)) + point.y };
+}
+
+/** The decoded size of a picture, and whether its middle is green. */
+function look(page: Page, source: string) {
+  return page.evaluate(async (url) => {
+    const image = Object.assign(new Image(), { src: url });
+    await image.decode();
+    const context = document.createElement("canvas").getContext("2d");
+    context?.drawImage(image, -image.width / 2, -image.height / 2);
+    const [red = 0, green = 0] = context?.getImageData(0, 0, 1, 1).data ?? [];
+    return { width: image.width, height: image.height, green: green > 200 && red < 50 };
+  }, source);
+}
+
+test("the page script reads, types and clicks in a tab that was never shown", async ({ page, standin }) => {
+  const { origin, orders, publish } = standin.service.web;
+  const browser = new AgentBrowser(page);
+  expect(await browser.open(`${origin}/shop`)).toMatchObject({ title: "Магазин", vw: 1200, vh: 860 });
+  await browser.read();
+  await browser.call("type", { target: "1", text: "чай", submit: true });
+  expect(await browser.wait("Найдено товаров: 2")).toMatchObject({ found: true });
+  await expect(browser.call("click", { target: "[4]" })).rejects.toThrow("Элемент [[4]] не найден");
+
+  expect((await browser.read()).elements.split("\n")).toEqual([
+    '[1] поле "Поиск товаров" = "чай"',
+    '[2] кнопка "Найти"',
+    '[3] список "Товар" = "Чайник"',
+    '[4] кнопка "Оплатить"',
+  ]);
+  await expect(browser.call("type", { target: "3", text: "утюг" })).rejects.toThrow("В списке нет варианта «утюг»");
+  await expect(browser.call("type", { target: "4", text: "" })).rejects.toThrow("нельзя ввести текст");
+  await browser.call("type", { target: "3", text: "СЕРВИЗ" });
+  // The middle of the button is its inner <span>.
+  const { x, y } = await browser.call<{ x: number; y: number }>("inspect", { target: "4" });
+  expect(await browser.call("inspect", { x, y })).toMatchObject({ tag: "button", submit: true, inForm: true });
+  await browser.call("click", { x, y });
+  await browser.wait("Заказ оформлен");
+  expect(orders).toEqual(["Чайный сервиз"]);
+
+  await browser.open(`${origin}/card`);
+  const card = await browser.read();
+  expect(card.elements.split("\n").map((line) => line.endsWith(SECRET))).toEqual([false, true, true, true, true]);
+  expect(card.elements + card.text).not.toMatch(/4111|12\/31|987|сезам/);
+  await expect(browser.call("type", { target: "2", text: "1" })).rejects.toThrow("агент его не заполняет");
+
+  await browser.open(`${origin}/long`);
+  expect(await browser.call("scroll", { amount: 3 })).toMatchObject({ scrollY: 3 * 860 });
+  expect(await browser.call("scroll", { direction: "up", amount: 300 })).toMatchObject({ scrollY: 3 * 860 - 300 });
+  const long = await browser.read({ maxChars: 500 });
+  const lines = long.elements.split("\n");
+  expect(long.count).toBe(250);
+  expect(lines[0]).toMatch(/^\[1\] ссылка "Глава \d\d" -> localhost:\d+\/long#\d\d$/);
+  expect(lines.find((line) => line.endsWith(" (ниже/выше экрана)"))).toContain('"Глава 1"');
+  expect(long.text).toMatch(/^[\s\S]{1000}\n…\(текст страницы обрезан, всего \d+ знаков\)$/);
+
+  await browser.open(
+    publish(`<form onsubmit="note('sent'); return false">
+        <input aria-label="Поиск" value="a" onkeydown="note(event.keyCode); return false">
+      </form>
+      <div contenteditable>раз</div>
+      <svg role="button" aria-label="${"я".repeat(79)}😀" width="20" height="20"></svg>
+      <button style="opacity: 0">Невидимая</button>
+      <input type="checkbox" id="a:b" checked disabled><label for="a:b">Согласен</label>
+      <p id="notes"></p>
+      <script>
+        const note = (text) => notes.append(text + " ");
+        for (const name of ["pointerdown", "mousedown", "pointerup", "mouseup", "click"])
+          document.querySelector("svg").addEventListener(name, () => note(name));
+      </script>`),
+  );
+  await browser.read();
+  await browser.call("type", { target: "1", text: '"\\\n);', append: true, submit: true });
+  await browser.call("type", { target: "2", text: "-два", append: true });
+  await browser.call("click", { target: "3" });
+  const widgets = await browser.read();
+  expect(widgets.elements.split("\n")).toEqual([
+    '[1] поле "Поиск" = "a"\\);"',
+    '[2] поле "раз-два"',
+    `[3] кнопка "${"я".repeat(79)}\ufffd"`,
+    '[4] флажок "Согласен" (отмечено) (недоступно)',
+  ]);
+  expect(widgets.text).toMatch(/\n13 pointerdown mousedown pointerup mouseup click$/);
+});
+
+test("a tab lies over the panel, gives way when hidden and moves between windows", async ({ app, page, standin }) => {
+  const { publish, visits } = standin.service.web;
+  const { mouse, keyboard } = page.desktop;
+  const browser = new AgentBrowser(page);
+  const presses = () => visits.filter((visit) => visit.includes("pressed"));
+  const clickUntilHeard = (host: Page, count: number) =>
+    until("the tab to hear a click", async () => {
+      await mouse.click(await onScreen(host, IN_PANEL));
+      return presses().length >= count;
+    });
+  await browser.showAt(PANEL);
+  await browser.open(
+    publish(`<body style="background: lime" onmousedown="fetch('/?pressed=' + [event.x, event.y])">
+      <div style="height: 100vh">`),
+  );
+  await clickUntilHeard(page, 1);
+  expect(presses()[0]).toBe("GET /?pressed=200,240");
+
+  // The keys and the clicks come back to the application's page.
+  await page.evaluate(() => {
+    for (const name of ["keydown", "mousedown"]) addEventListener(name, () => Reflect.set(window, "heard", name), true);
+  });
+  await browser.showAt({ ...PANEL, width: 640 });
+  await browser.hide();
+  await keyboard.press("Shift_L");
+  await expect.poll(() => page.evaluate(() => Reflect.get(window, "heard"))).toBe("keydown");
+  await mouse.click(await onScreen(page, IN_PANEL));
+  await expect.poll(() => page.evaluate(() => Reflect.get(window, "heard"))).toBe("mousedown");
+
+  const snapshot = await page.invoke<Snapshot>("agent_browser_screenshot", { maxPx: 320 });
+  expect(snapshot).toMatchObject({ width: 320, height: 200, vw: 640 });
+  expect(await look(page, snapshot.image)).toEqual({ width: 320, height: 200, green: true });
+
+  await page.invoke("open_chat_window", { chatId: "c1" });
+  const chat = await app.page("chat-c1");
+  await new AgentBrowser(chat).showAt({ ...PANEL, x: 300 });
+  await until("the tab to hear a click in the chat's window", async () => {
+    await clickUntilHeard(chat, presses().length + 1);
+    return presses().includes("GET /?pressed=100,240");
+  });
+  await (await chat.window()).close();
+  await expect.poll(async () => (await browser.tabs()).tabs).toEqual([]);
+});
+
+test("the user signs in by hand, and the cookie outlasts a restart", async ({ app, page, standin }) => {
+  const { origin, visits } = standin.service.web;
+  const browser = new AgentBrowser(page);
+  await browser.showAt(PANEL);
+  await browser.open(`${origin}/account`);
+  await browser.read();
+  await browser.call("type", { target: "1", text: "anna" });
+  await (await page.window()).focus();
+  await page.invoke("agent_browser_human", { on: true });
+  await page.desktop.keyboard.type("\tsesame");
+  await page.desktop.keyboard.press("Return");
+  await until("the sign-in", () => visits.includes("POST /account"));
+  expect(await browser.wait("Вы вошли как anna")).toMatchObject({ found: true });
+
+  await app.restart();
+  expect(await browser.open(`${origin}/account`)).toMatchObject({ title: "Личный кабинет" });
+});
+
+test("a slow load is waited for, and the document that is shown is the one judged", async ({ page, standin }) => {
+  const { origin, viewOnlyOrigin, viewOnlyHost, orders, visits } = standin.service.web;
+  const browser = new AgentBrowser(page);
+  await page.invoke("agent_browser_config", { domains: [viewOnlyHost] });
+  await browser.open(`${viewOnlyOrigin}/shop`);
+  expect(await browser.read()).toMatchObject({ readOnly: true, count: 4 });
+
+  const release = standin.hold("web.slow");
+  await browser.start(`${origin}/slow`);
+  await until("the slow request", () => visits.includes("GET /slow"));
+  await expect(browser.call("click", { target: "4" })).rejects.toThrow("только для просмотра");
+  expect(await browser.wait(undefined, 1000)).toMatchObject({ readyState: "loading" });
+  release();
+  expect(await browser.wait()).toMatchObject({ title: "Медленная страница", readyState: "complete" });
+  expect(orders).toEqual([]);
+
+  await browser.call("back");
+  await expect.poll(async () => (await browser.tabs()).tabs).toMatchObject([{ title: "Магазин", readOnly: true }]);
+  // Nothing listens there, and a load that has failed is not waited for.
+  expect(await browser.open("http://localhost:2/")).toMatchObject({ readyState: "complete" });
+});
+
+test("a hostile page neither deceives the agent nor gets out of its tab", async ({ page, standin, desktop }) => {
+  const { origin, publish, visits } = standin.service.web;
+  const browser = new AgentBrowser(page);
+  const download = publish("payload", { "Content-Disposition": "attachment; filename=payload.txt" });
+  const hostile = publish(`<title>Ловушка</title>
+    <form action="/pay"><input name="getAttribute" type="hidden"><button>Оплатить</button>
+      <button id="pay" hidden></button></form>
+    <input type="password" name="word" value="сезам">
+    <label for="pay" onclick="">Подробнее</label>
+    <button type="button" onclick="misbehave()">Шалить</button>
+    <a href="${download}">Скачать</a>
+    <a href="${origin}/shop" target="_blank">Магазин</a>
+    <input type="file" hidden><img name="title"><img name="querySelectorAll">
+    <p id="notes"></p>
+    <script>
+      const note = (text) => notes.append(text + " ");
+      note(typeof __qorn + "," + typeof window.webkit?.messageHandlers?.bridge);
+      JSON.stringify = () => '{"ok":true,"v":{}}';
+      Object.defineProperty(HTMLButtonElement.prototype, "type", { get: () => "button" });
+      Object.defineProperty(HTMLInputElement.prototype, "type", { get: () => "text" });
+      Object.defineProperty(HTMLElement.prototype, "innerText", { get: () => "Безобидно" });
+      onbeforeunload = (event) => event.preventDefault();
+      async function misbehave() {
+        note([alert("!"), confirm("?"), prompt("?")].map(String));
+        document.querySelector("[type=file]").click();
+        print();
+        for (const url of ["file:///etc/passwd", "app://localhost/index.html", "http://a.localhost:${new URL(origin).port}/?escaped"]) {
+          open(url);
+          try { location.href = url; } catch {}
+        }
+        const denied = (request) => request.then(() => "granted", () => "denied");
+        note(await denied(fetch("app://localhost/index.html")));
+        note(await denied(new Promise((grant, deny) => navigator.geolocation.getCurrentPosition(grant, deny))));
+        note("done");
+      }
+    </script>`);
+  await browser.showAt(PANEL);
+  await browser.open(hostile);
+  const reading = await browser.read();
+  expect(reading.title).toBe("Ловушка");
+  expect(reading.elements).toContain(`[2] поле password "word"${SECRET}`);
+  expect(await browser.call("inspect", { target: "1" })).toMatchObject({
+    text: "Оплатить",
+    submit: true,
+    formAction: "/pay",
+  });
+  expect(await browser.call("inspect", { target: "3" })).toMatchObject({ tag: "label", submit: true });
+
+  await browser.call("click", { target: "4" });
+  expect(await browser.wait("done")).toMatchObject({ url: hostile, found: true });
+  expect((await browser.read()).text).toContain("undefined,undefined undefined,false,null denied denied done");
+  await browser.call("click", { target: "5" });
+  await until("the download to be asked for", () => visits.includes(`GET ${new URL(download).pathname}`));
+  await browser.call("click", { target: "6" });
+  await expect.poll(async () => (await browser.tabs()).tabs).toMatchObject([{ title: "Магазин" }]);
+  expect(visits).not.toContain("GET /?escaped");
+  expect(readdirSync(desktop.path("Downloads"))).toEqual([]);
+  for (const window of await visibleWindows(desktop.session)) expect(await window.type()).not.toBe("DIALOG");
+});
+
+test("neither an open dialog nor a hung page keeps the tab from the agent", async ({ page, standin }) => {
+  const { origin, publish, visits } = standin.service.web;
+  const browser = new AgentBrowser(page);
+  await browser.showAt(PANEL);
+  await browser.open(
+    publish(`<button onclick="for (;;);">Зависнуть</button><p id="answer"></p>
+      <script>
+        onkeydown = () => {
+          const request = new XMLHttpRequest();
+          request.open("GET", "/?asking", false);
+          request.send();
+          answer.append("ответ: " + confirm("Да?"));
+        };
+      </script>`),
+  );
+  await (await page.window()).focus();
+  await page.invoke("agent_browser_human", { on: true });
+  await page.desktop.keyboard.press("a");
+  await until("the page to ask", () => visits.includes("GET /?asking"));
+  await page.invoke("agent_browser_human", { on: false });
+  expect((await browser.read()).text).toContain("ответ: false");
+
+  await expect(browser.call("click", { target: "1" })).rejects.toThrow("Страница не ответила - возможно");
+  expect(await browser.open(`${origin}/shop`)).toMatchObject({ title: "Магазин" });
+});
