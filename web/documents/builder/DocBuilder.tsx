@@ -1,0 +1,66 @@
+import { useState } from "react";
+import { Segmented, ViewBody, ViewHeader } from "@/shared/ui";
+import { useReveal } from "../useReveal";
+import { FormCard } from "./form/FormCard";
+import { TemplatePicker } from "./form/TemplatePicker";
+import { MyRequisites } from "./parties/MyRequisites";
+import { DocHistory } from "./result/DocHistory";
+import { DocResult } from "./result/DocResult";
+import { useBuilder } from "./useBuilder";
+import "./builder.css";
+
+type Tab = "new" | "history" | "req";
+
+const counted = (label: string, { length }: unknown[]) => (length > 0 ? `${label} · ${length}` : label);
+
+export function DocBuilder() {
+  const [tab, setTab] = useState<Tab>("new");
+  const reveal = useReveal();
+  const builder = useBuilder(reveal);
+  const { history, requisites } = builder.lists;
+  const { result } = builder.state;
+
+  async function open(id: string) {
+    if (await builder.open(id)) setTab("new");
+  }
+
+  return (
+    <section className="view">
+      <ViewHeader title="Документы по шаблону" sub="Договоры, счета, акты и заявления - Word, PDF, Excel">
+        <Segmented<Tab>
+          className="dt-tabs"
+          value={tab}
+          onChange={setTab}
+          items={[
+            ["new", "Новый документ"],
+            ["history", counted("История", history)],
+            ["req", counted("Мои реквизиты", requisites)],
+          ]}
+        />
+      </ViewHeader>
+      <ViewBody key={tab} ref={reveal.scrollRef} className="dt">
+        {tab === "history" && <DocHistory docs={history} onOpen={open} onDelete={builder.remove} />}
+        {tab === "req" && <MyRequisites sets={requisites} reload={builder.reload} />}
+        {tab === "new" && (
+          <>
+            <TemplatePicker
+              value={builder.template.id}
+              onChange={(template) => builder.dispatch({ type: "choose-template", template })}
+            />
+            <FormCard key={builder.state.draft} builder={builder} />
+            {result && (
+              <DocResult
+                key={`${result.id} ${result.updated_at}`}
+                ref={reveal.resultRef}
+                doc={result}
+                busy={builder.savingText}
+                onSave={(model) => builder.saveText(result.id, model)}
+                onNew={builder.startAnew}
+              />
+            )}
+          </>
+        )}
+      </ViewBody>
+    </section>
+  );
+}

@@ -1,0 +1,54 @@
+import { useState } from "react";
+import { toast } from "@/shared/events";
+import { useAction } from "@/shared/hooks";
+import { Button } from "@/shared/ui";
+import { failureText } from "../../failureText";
+import { fieldErrorsOf, saveRequisites } from "../api";
+import { validateRequisites } from "../rules/requisites";
+import type { Messages, Party } from "../rules/types";
+import { PartyEditor } from "./PartyEditor";
+
+interface RequisitesFormProps {
+  /** A saved set carries its id along, and so is overwritten. */
+  initial: Party;
+  onSaved: () => void;
+  onCancel: () => void;
+}
+
+export function RequisitesForm({ initial, onSaved, onCancel }: RequisitesFormProps) {
+  const [party, setParty] = useState(initial);
+  const [messages, setMessages] = useState<Messages>({});
+
+  function showRefusal(error: unknown) {
+    const entries = Object.entries(fieldErrorsOf(error));
+    setMessages(Object.fromEntries(entries.map(([key, message]) => [key.replace(/^own\./, ""), message])));
+    toast(failureText(error, "Не получилось сохранить"));
+  }
+
+  const [save, saving] = useAction(async () => {
+    const objections = validateRequisites(party, { strict: true });
+    const [first] = Object.values(objections);
+    if (first) {
+      setMessages(objections);
+      toast(first);
+      return;
+    }
+    await saveRequisites(party);
+    toast("Реквизиты сохранены");
+    onSaved();
+  }, showRefusal);
+
+  return (
+    <div className="card tl-card">
+      <PartyEditor value={party} onChange={setParty} bankOpen contacts messages={messages} />
+      <div className="hstack">
+        <Button variant="primary" busy={saving} onClick={save}>
+          {saving ? "Сохраняю…" : "Сохранить"}
+        </Button>
+        <Button variant="ghost" onClick={onCancel}>
+          Отмена
+        </Button>
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,55 @@
+import { findModel } from "@/shared/catalog";
+import { formatDay, formatDecimal } from "@/shared/text";
+import { dotted } from "../dotted";
+import type { SolveRun, Spent } from "./types";
+
+const SUBJECT_LABELS = new Map([
+  ["math", "Математика"],
+  ["physics", "Физика"],
+  ["chemistry", "Химия"],
+]);
+
+const subjectLabel = ({ subject = "other" }: SolveRun) => SUBJECT_LABELS.get(subject) ?? "Задача";
+
+/** Shares of a request are common here, so the forms are not those of whole numbers. */
+const SPENT_LABELS = new Map<string, (units: number, printed: string) => string>([
+  ["fast", (units, printed) => (units === 1 ? "1 быстрый запрос" : `${printed} быстрых`)],
+  ["top", (units, printed) => `${printed} топ-${units === 1 ? "запрос" : units < 5 ? "запроса" : "запросов"}`],
+  ["premium", (_, printed) => `${printed} рассужд.`],
+  ["media", (_, printed) => `${printed} кр.`],
+]);
+
+function spentLabel({ bucket, units }: Spent): string {
+  const printed = formatDecimal(units);
+  return `-${SPENT_LABELS.get(bucket)?.(units, printed) ?? printed}`;
+}
+
+/** The start of a text for one plain line, without the signs that fence its formulas. */
+const excerpt = (markdown: string, length: number) => markdown.replaceAll("$", "").slice(0, length);
+
+export const runHeading = (run: SolveRun): string =>
+  run.mode === "check" ? "Проверка решения" : `${subjectLabel(run)} - решение`;
+
+/** Who solved, why that model, and what it cost. */
+export function runByline({ model_id, hard, why, spent }: SolveRun): string {
+  const strength = hard ? "сильная модель" : "быстрая модель";
+  const choice = why ? `${strength} - ${why}` : strength;
+  return dotted(findModel(model_id)?.name ?? model_id, choice, spent?.map(spentLabel).join(", "));
+}
+
+const BASE_LENGTH = 200;
+
+export const baseLine = ({ problem }: SolveRun): string =>
+  excerpt(problem, BASE_LENGTH) + (problem.length > BASE_LENGTH ? "…" : "");
+
+export const recentLines = (run: SolveRun) => ({
+  title: excerpt(run.problem, 120) || "Задача",
+  about: dotted(
+    run.mode === "check" ? "Проверка" : subjectLabel(run),
+    run.answer && `ответ: ${excerpt(run.answer, 60)}`,
+    formatDay(run.created_at),
+  ),
+});
+
+export const copiedText = ({ solution, answer }: SolveRun): string =>
+  answer ? `${solution}\n\nОтвет: ${answer}` : solution;
