@@ -4,6 +4,7 @@ import { auth } from "./auth/index.ts";
 import { catalog } from "./catalog.ts";
 import { chat } from "./chat/index.ts";
 import type { Feature } from "./core/index.ts";
+import { documents } from "./documents/index.ts";
 import { sites } from "./sites/index.ts";
 import { studio } from "./studio/index.ts";
 import { transcribe } from "./transcribe.ts";
@@ -19,5 +20,6 @@ export const features: Feature[] = [
   arena,
   sites,
   studio,
+  documents,
   transcribe,
 ];

@@ -2,9 +2,11 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
-export { docx, pdf } from "./documents.ts";
+export { docx, pptx, xlsx } from "./office.ts";
+export { pdf } from "./pdf.ts";
 export { picture } from "./picture.ts";
 export { wav } from "./sound.ts";
+export { zip } from "./zip.ts";
 
 /** Six seconds of the tune of `wav`. */
 export function mp3(): Buffer {

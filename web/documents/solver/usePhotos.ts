@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { type LocalFile, pastedFiles, pickFiles } from "@/shared/desktop";
+import { type LocalFile, pickFiles, takePastedFiles } from "@/shared/desktop";
 import { toast } from "@/shared/events";
 import { useDomEvent, useFileDrop, useLatest } from "@/shared/hooks";
 import { downscalePhoto } from "./downscalePhoto";
@@ -33,10 +33,7 @@ export function usePhotos() {
 
   // On the window, because with no field in focus a paste goes to the page's body.
   useDomEvent("paste", async (event) => {
-    const { clipboardData } = event;
-    if (!clipboardData) return;
-    const files = await pastedFiles({ clipboardData, preventDefault: () => event.preventDefault() });
-    const pictures = files.filter(({ type }) => type.startsWith("image/"));
+    const pictures = (await takePastedFiles(event)).filter(({ type }) => type.startsWith("image/"));
     if (pictures.length > 0) await add(pictures);
   });
 

@@ -1,0 +1,41 @@
+import { validateRequisites } from "../../web/documents/builder/rules/requisites.ts";
+import type { Messages, Party, SavedParty } from "../../web/documents/builder/rules/types.ts";
+import { type Account, is, owned, readJson, refuse, type Service } from "../core/index.ts";
+
+const rowsOf = ({ store }: Service) => store.collection<SavedParty & { accountId: string }>("requisites");
+
+export const PARTY = { kind: is.optional(is.oneOf("ooo", "ip", "self", "person")), name: is.optional(is.string) };
+
+export function savedSets(service: Service, account: Account): SavedParty[] {
+  return rowsOf(service)
+    .where({ accountId: account.id })
+    .map(({ accountId, ...set }) => set);
+}
+
+export function partyErrors(side: "own" | "other", party: Party, bank = false): Messages {
+  const messages = Object.entries(validateRequisites(party, { strict: true, bank }));
+  return Object.fromEntries(messages.map(([field, message]) => [`${side}.${field}`, message]));
+}
+
+export function refuseFields(fields: Messages): void {
+  if (Object.keys(fields).length > 0) refuse(422, "Проверьте отмеченные поля", { fields });
+}
+
+/** The user's own saved requisites. */
+export function requisites(service: Service): void {
+  const { app, accounts } = service;
+  const rows = rowsOf(service);
+
+  app.post("/api/tools/requisites", async (c) => {
+    const account = accounts.require(c);
+    const set = await readJson(c, { ...PARTY, id: is.optional(is.string) });
+    if (set.id) owned(rows.get(set.id), account);
+    refuseFields(partyErrors("own", set));
+    return c.json({ id: rows.add({ ...set, accountId: account.id, updated_at: Date.now() }).id });
+  });
+
+  app.delete("/api/tools/requisites", (c) => {
+    rows.remove(owned(rows.get(c.req.query("id") ?? ""), accounts.require(c)));
+    return c.json({ ok: true });
+  });
+}
