@@ -2,7 +2,7 @@
 //
 // Usage: bench-floor VIEWS. The first view is shown and the others are hidden, like the application's. It prints when
 // it has painted, in milliseconds since 1970. Then it awaits each line of input in the page and prints the result as
-// JSON.
+// JSON. Alt+Q calls up the second view, which prints when it takes typing; any key there hides it again.
 
 #include <webkit2/webkit2.h>
 
@@ -15,6 +15,8 @@ namespace {
 constexpr auto page = "<!doctype html><title>floor</title>";
 constexpr auto first_paint =
     "return new Promise(done => requestAnimationFrame(() => setTimeout(() => done(Date.now()))))";
+constexpr auto takes_typing = "if (!document.hasFocus()) await new Promise(done => onfocus = done);"
+                              "await new Promise(requestAnimationFrame); return Date.now()";
 
 // "/bytes/N" is N bytes; everything else is the page.
 void serve(WebKitURISchemeRequest* request, gpointer)
@@ -101,6 +103,27 @@ gboolean run_next_line(GIOChannel* input, GIOCondition, gpointer view)
     return G_SOURCE_CONTINUE;
 }
 
+gboolean call_up(GtkWidget*, GdkEventKey* key, GtkWidget* view)
+{
+    if (key->keyval != GDK_KEY_q)
+        return GDK_EVENT_PROPAGATE;
+    auto* const window = gtk_widget_get_toplevel(view);
+    gtk_widget_show_all(window);
+    gtk_widget_grab_focus(view);
+    gtk_window_present_with_time(GTK_WINDOW(window), key->time);
+    run(WEBKIT_WEB_VIEW(view), takes_typing);
+    return GDK_EVENT_STOP;
+}
+
+void make_callable(WebKitWebView* view, WebKitWebView* from)
+{
+    auto* const window = gtk_widget_get_toplevel(GTK_WIDGET(view));
+    gtk_window_set_default_size(GTK_WINDOW(window), 720, 120);
+    gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
+    g_signal_connect(window, "key-press-event", G_CALLBACK(gtk_widget_hide_on_delete), nullptr);
+    g_signal_connect(gtk_widget_get_toplevel(GTK_WIDGET(from)), "key-press-event", G_CALLBACK(call_up), view);
+}
+
 WebKitWebView* open_view(bool shown)
 {
     auto* const window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -125,8 +148,12 @@ int main(int argc, char** argv)
         webkit_web_context_get_security_manager(context), "app");
 
     auto* const view = open_view(true);
-    for (auto count = argc > 1 ? std::stoi(argv[1]) : 1; count > 1; --count)
-        open_view(false);
+    auto const count = argc > 1 ? std::stoi(argv[1]) : 1;
+    for (int number = 2; number <= count; ++number) {
+        auto* const hidden = open_view(false);
+        if (number == 2)
+            make_callable(hidden, view);
+    }
 
     auto* const content = webkit_web_view_get_user_content_manager(view);
     g_signal_connect(content, "script-message-with-reply-received::echo", G_CALLBACK(echo), nullptr);

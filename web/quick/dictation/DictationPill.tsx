@@ -1,10 +1,14 @@
-import { useState } from "react";
+import { useEffect, useState } from "react";
 import { useExternalStore, useNativeEvent } from "@/shared/hooks";
 import { IconMic } from "@/shared/icons";
+import { prepareMicrophone } from "@/shared/recording";
 import { applyTheme, storedTheme } from "@/shared/store";
 import { cx, Spinner } from "@/shared/ui";
 import { Dictation } from "./Dictation";
 import "./pill.css";
+
+/** The main window shares our thread, and draws itself first. */
+const PREPARE_AFTER_MS = 1000;
 
 const STATUSES = {
   idle: { sign: <IconMic size={14} />, text: "Диктовка" },
@@ -15,6 +19,12 @@ const STATUSES = {
 export function DictationPill() {
   const [dictation] = useState(() => new Dictation());
   const view = useExternalStore(dictation.view);
+
+  // People speak as they press the keys, and do not wait for the pill.
+  useEffect(() => {
+    const timer = setTimeout(prepareMicrophone, PREPARE_AFTER_MS);
+    return () => clearTimeout(timer);
+  }, []);
 
   useNativeEvent<string>("dictate", (step) => {
     applyTheme(storedTheme());

@@ -5,6 +5,7 @@ export {
   type Microphone,
   MicrophoneError,
   openMicrophone,
+  prepareMicrophone,
 } from "./microphone";
 export { type Recording, startTake, type Take } from "./take";
 export { VoiceRecorder } from "./VoiceRecorder";

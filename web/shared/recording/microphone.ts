@@ -25,36 +25,54 @@ export interface Microphone {
   close(): void;
 }
 
+/** Has the engine load its sound system, which would otherwise delay the first recording. Opens no device. */
+export function prepareMicrophone(): void {
+  navigator.mediaDevices?.enumerateDevices?.().catch(() => {});
+}
+
 /** Delivers mono samples between -1 and 1 until closed; each block is the listener's to keep. */
 export async function openMicrophone(onBlock: (samples: Float32Array) => void): Promise<Microphone> {
   if (!navigator.mediaDevices?.getUserMedia || typeof AudioWorkletNode === "undefined")
     throw new MicrophoneError("unavailable");
 
-  const stream = await navigator.mediaDevices
-    .getUserMedia({ audio: { echoCancellation: true, noiseSuppression: true, autoGainControl: true } })
-    .catch((cause) => {
-      throw new MicrophoneError("denied", cause);
-    });
-
-  let context: AudioContext | undefined;
-  let capture: AudioWorkletNode | undefined;
+  // The device and the audio graph each take a while, and what is said meanwhile is lost, so they get ready together.
+  const [device, graph] = await Promise.allSettled([
+    navigator.mediaDevices.getUserMedia({
+      audio: { echoCancellation: true, noiseSuppression: true, autoGainControl: true },
+    }),
+    createGraph(),
+  ]);
   const close = () => {
-    if (capture) capture.port.onmessage = null;
-    for (const track of stream.getTracks()) track.stop();
-    context?.close().catch(() => {});
+    if (device.status === "fulfilled") for (const track of device.value.getTracks()) track.stop();
+    if (graph.status === "fulfilled") graph.value.close();
   };
 
   try {
-    context = new AudioContext();
-    capture = await createCapture(context);
+    if (device.status === "rejected") throw new MicrophoneError("denied", device.reason);
+    if (graph.status === "rejected") throw graph.reason;
+    const { context, capture } = graph.value;
     capture.port.onmessage = ({ data }: MessageEvent<Float32Array>) => onBlock(data);
     // Only nodes that lead to the speakers are run. The worklet's output is silence.
-    context.createMediaStreamSource(stream).connect(capture).connect(context.destination);
+    context.createMediaStreamSource(device.value).connect(capture).connect(context.destination);
     return { sampleRate: context.sampleRate, close };
   } catch (cause) {
     close();
-    throw new MicrophoneError("unavailable", cause);
+    throw cause instanceof MicrophoneError ? cause : new MicrophoneError("unavailable", cause);
   }
+}
+
+async function createGraph() {
+  const context = new AudioContext();
+  const closeContext = () => void context.close().catch(() => {});
+  const capture = await createCapture(context).catch((cause) => {
+    closeContext();
+    throw cause;
+  });
+  function close() {
+    capture.port.onmessage = null;
+    closeContext();
+  }
+  return { context, capture, close };
 }
 
 async function createCapture(context: AudioContext): Promise<AudioWorkletNode> {
