@@ -19,8 +19,17 @@ const SUMMARY = `Это тестовые итоги встречи.
 
 const flag = is.oneOf("0", "1");
 
+const WAV_HEADER_BYTES = 44;
+const AUDIBLE_LEVEL = 500;
+
+/** Of a 16-bit WAV file. The canned text comes either way, so the log is where a dead microphone shows. */
+async function isAudible(file: File): Promise<boolean> {
+  const samples = new Int16Array(await file.slice(WAV_HEADER_BYTES, file.size & ~1).arrayBuffer());
+  return samples.some((level) => Math.abs(level) > AUDIBLE_LEVEL);
+}
+
 export function transcribe(service: Service): void {
-  const { app, accounts, clock } = service;
+  const { app, accounts, clock, log } = service;
 
   function summarise(account: Account, name: string, transcript: string): string {
     const chats = chatsOf(service);
@@ -40,7 +49,10 @@ export function transcribe(service: Service): void {
     });
     if (file.size === 0) refuse(400, "Запись пустая");
     await clock.step("transcribe", dictation ? 400 : 2_000);
-    if (dictation) return c.json({ text: DICTATED });
+    if (dictation) {
+      log(`Dictation: ${(await isAudible(file)) ? "sound" : "silence"}`);
+      return c.json({ text: DICTATED });
+    }
 
     const text = MEETING.map((line, index) => (speakers === "1" ? `Участник ${(index % 2) + 1}: ${line}` : line)).join(
       "\n",

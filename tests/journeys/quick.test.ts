@@ -111,11 +111,12 @@ test("dictation lands in another program's field and leaves the clipboard as it 
   expect(await window.geometry()).toEqual({ x: 650, y: 890, width: 300, height: 64 });
   await pill.byText(/Слушаю/).waitFor();
   await until("the microphone to open", async () => (await listeners()) !== listenersAtRest);
-  await desktop.speak(wav({ seconds: 2 }));
+  await desktop.speak(wav({ seconds: 3 }));
   // Alt and Shift stay down.
   await desktop.keyboard.up(keyD);
 
   await expect.poll(() => field.text()).toBe(TRANSCRIPT);
+  expect(standin.log).toContain("Dictation: sound");
   await expect.poll(() => desktop.clipboard.read()).toBe("моё");
   await expect.poll(listeners).toBe(listenersAtRest);
   await desktop.keyboard.up("alt+shift");

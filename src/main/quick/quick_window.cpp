@@ -29,6 +29,13 @@ void show_quick_window(App& app)
     app.runtime.emit("quick-show");
 }
 
+void on_quick_window_event(platform::Window& window, bool focused)
+{
+    // Its own file dialog takes the focus too, and gives it back.
+    if (!focused && !window.has_dialog())
+        window.hide();
+}
+
 }
 
 void hide_quick_window_on_blur(App& app)
@@ -36,11 +43,8 @@ void hide_quick_window_on_blur(App& app)
     auto* page = app.runtime.windows().find(quick_label);
     if (!page)
         return;
-    page->subscriptions.push_back(page->frame->focus_changed.connect([&window = *page->frame](bool focused) {
-        // Its own file dialog takes the focus too, and gives it back.
-        if (!focused && !window.has_dialog())
-            window.hide();
-    }));
+    page->subscriptions.push_back(page->frame->focus_changed.connect(
+        [&window = *page->frame](bool focused) { on_quick_window_event(window, focused); }));
 }
 
 void toggle_quick_window(App& app)
