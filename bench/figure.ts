@@ -39,3 +39,9 @@ export async function inTurns(
   }
   return { value: median(values), floor: median(floors) };
 }
+
+export async function medianOf(rounds: number, sample: () => Promise<number>): Promise<number> {
+  const samples: number[] = [];
+  for (let round = 0; round < rounds; round++) samples.push(await sample());
+  return median(samples);
+}

@@ -5,6 +5,8 @@ import { catalog } from "./catalog.ts";
 import { chat } from "./chat/index.ts";
 import type { Feature } from "./core/index.ts";
 import { documents } from "./documents/index.ts";
+import { heroes } from "./heroes.ts";
+import { library } from "./library.ts";
 import { sites } from "./sites/index.ts";
 import { studio } from "./studio/index.ts";
 import { transcribe } from "./transcribe.ts";
@@ -21,5 +23,7 @@ export const features: Feature[] = [
   sites,
   studio,
   documents,
+  heroes,
+  library,
   transcribe,
 ];

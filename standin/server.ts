@@ -61,7 +61,7 @@ function addRoutes(service: Service, control: Control): void {
   app.route("/control", controlPath(service, control));
   app.use((c, next) => control.intercept(c, next));
   for (const feature of features) feature(service);
-  app.get("/files/:id/:name", (c) => files.send(c, files.rows.get(c.req.param("id"))));
+  app.get("/api/media/:id/:name", (c) => files.send(c, files.rows.get(c.req.param("id"))));
   app.get("*", sendPage);
   app.notFound((c) => c.json({ error: "Не найдено" }, 404));
   app.onError((error, c) => {

@@ -73,7 +73,7 @@ export class Files {
 
   /** The file that an address, whole or relative, points to. */
   at(url: string): StoredFile | undefined {
-    return this.rows.get(url.match(/\/files\/(\w+)\//)?.[1] ?? "");
+    return this.rows.get(url.match(/\/api\/media\/(\w+)\//)?.[1] ?? "");
   }
 
   pathOf(file: { id: string }): string {
@@ -86,6 +86,6 @@ export class Files {
 
   #register(id: string, name: string, type: string): StoredFile {
     const { size } = statSync(this.pathOf({ id }));
-    return this.rows.add({ id, name, type, size, url: `/files/${id}/${encodeURIComponent(name)}` });
+    return this.rows.add({ id, name, type, size, url: `/api/media/${id}/${encodeURIComponent(name)}` });
   }
 }

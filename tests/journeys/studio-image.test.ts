@@ -1,7 +1,9 @@
 import { readFileSync } from "node:fs";
 import { chatsOf } from "../../standin/chat/index.ts";
+import { listInLibrary } from "../../standin/library.ts";
 import { picture } from "../../standin/samples/index.ts";
 import { expect, test } from "./harness/index.ts";
+import { olderPictures } from "./support/library.ts";
 
 const PROMPT = "Маяк на закате";
 
@@ -69,6 +71,25 @@ test("pictures are generated, retouched through a mask, saved and found again", 
   await restarted.bySelector(".st-hero").waitFor();
   await restarted.byButton("История").click();
   await restarted.bySelector(".st-sessions button", PROMPT).click();
+  await expect.poll(() => restarted.bySelector(".st-tile img").count()).toBe(3);
+
+  const older = olderPictures(standin.service, 30);
+  listInLibrary(standin.service, () => older);
+  await restarted.byButton("Медиатека").click();
+  const cards = restarted.bySelector(".media-card");
+  await expect.poll(() => cards.count()).toBe(24);
+  await expect
+    .poll(() =>
+      cards
+        .nth(0)
+        .bySelector("img")
+        .evaluate((image) => (image as HTMLImageElement).naturalWidth),
+    )
+    .toBe(640);
+  await restarted.byButton("Показать ещё").click();
+  await expect.poll(() => cards.count()).toBe(33);
+  expect(await restarted.byButton("Показать ещё").count()).toBe(0);
+  await cards.nth(0).byLabel("Открыть чат").click();
   await expect.poll(() => restarted.bySelector(".st-tile img").count()).toBe(3);
 });
 

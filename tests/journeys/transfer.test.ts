@@ -39,7 +39,7 @@ test("a large file goes up, is cancelled, goes up again and comes back whole", a
   expect(readFileSync(target).equals(content)).toBe(true);
   expect(readdirSync(dirname(target))).toEqual(["Копия.mp4"]);
 
-  standin.script("GET /files/*/*", { cut: { afterBytes: MIB } });
+  standin.script("GET /api/media/*/*", { cut: { afterBytes: MIB } });
   const cut = await transfer(page, "download_open", download);
   await expect(cut()).rejects.toThrow("Связь прервалась - файл не скачан");
 
@@ -50,6 +50,6 @@ test("a large file goes up, is cancelled, goes up again and comes back whole", a
   expect(readFileSync(opened).equals(content)).toBe(true);
   expect(readdirSync(dirname(opened)).join()).not.toContain(".part-qorn");
 
-  const tokens = standin.received("GET /files/*/*").map(({ headers }) => headers.authorization);
+  const tokens = standin.received("GET /api/media/*/*").map(({ headers }) => headers.authorization);
   expect(tokens).toEqual(Array(3).fill(`Bearer ${token}`));
 });

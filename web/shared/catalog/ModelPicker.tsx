@@ -1,12 +1,11 @@
 import { useEffect, useReducer, useRef, useState } from "react";
-import { useEscape, useOutsideClick, useWindowEvent } from "@/shared/hooks";
+import { useEscape, useKeepInView, useOutsideClick, useWindowEvent } from "@/shared/hooks";
 import { IconSearch } from "@/shared/icons";
 import { Button, cx } from "@/shared/ui";
 import { AUTO_MODEL } from "./models";
 import { PickerRow } from "./PickerRow";
 import { PickerTabs } from "./PickerTabs";
 import { listModels, type PickerScope } from "./pickerList";
-import { useKeepInView } from "./useKeepInView";
 import "./picker.css";
 
 const MAX_COMPARED = 3;

@@ -11,6 +11,7 @@ export { useEscape } from "./useEscape";
 export { useFileDrop } from "./useFileDrop";
 export { useFocusTrap } from "./useFocusTrap";
 export { type GripOptions, useGrip } from "./useGrip";
+export { useKeepInView } from "./useKeepInView";
 export { useLatest } from "./useLatest";
 export { type Loaded, useLoad } from "./useLoad";
 export { useNativeEvent } from "./useNativeEvent";

@@ -1,6 +1,23 @@
 import { useCallback, useRef, useState } from "react";
 import { useLatest } from "./useLatest";
 
+function recall(key: string): string | null {
+  try {
+    return localStorage.getItem(key);
+  } catch {
+    return null;
+  }
+}
+
+function remember(key: string, text: string | null): void {
+  try {
+    if (text === null) localStorage.removeItem(key);
+    else localStorage.setItem(key, text);
+  } catch {
+    // With a full or forbidden storage the value lasts only as long as its screen.
+  }
+}
+
 /**
  * State kept in local storage under a fixed key. `read` makes a value of whatever is there (null when nothing is);
  * `write` makes the text to store, or null to remove it.
@@ -12,7 +29,7 @@ export function useStoredState<Value>(
   read: (stored: string | null) => Value,
   write: (value: Value) => string | null = String,
 ): [Value, (next: Value | ((previous: Value) => Value)) => void] {
-  const [value, setValue] = useState(() => read(localStorage.getItem(key)));
+  const [value, setValue] = useState(() => read(recall(key)));
   const newest = useRef(value);
   const latestWrite = useLatest(write);
 
@@ -20,9 +37,7 @@ export function useStoredState<Value>(
     (next: Value | ((previous: Value) => Value)) => {
       newest.current = next instanceof Function ? next(newest.current) : next;
       setValue(newest.current);
-      const text = latestWrite.current(newest.current);
-      if (text === null) localStorage.removeItem(key);
-      else localStorage.setItem(key, text);
+      remember(key, latestWrite.current(newest.current));
     },
     [key, latestWrite],
   );

@@ -13,22 +13,27 @@ interface ModalProps {
   /** Buttons that stay in view under the body. */
   footer?: ReactNode;
   onClose: () => void;
+  /** Nothing closes the dialog meanwhile. */
+  busy?: boolean;
   className?: string;
   backdropClassName?: string;
   children: ReactNode;
 }
 
 /** A dialog over the whole window, 520 pixels wide unless its class says otherwise. Escape and the backdrop close it. */
-export function Modal({ label, title, footer, onClose, className, backdropClassName, children }: ModalProps) {
+export function Modal({ label, title, footer, onClose, busy, className, backdropClassName, children }: ModalProps) {
+  const close = () => {
+    if (!busy) onClose();
+  };
   const dialog = useRef<HTMLDivElement>(null);
-  useEscape(onClose);
+  useEscape(close);
   useFocusTrap(dialog);
 
   const closeOnBackdrop = (event: MouseEvent) => {
     if (event.target !== event.currentTarget) return;
     // The press would take the focus that goes back to the opener.
     event.preventDefault();
-    onClose();
+    close();
   };
 
   return createPortal(
@@ -39,7 +44,7 @@ export function Modal({ label, title, footer, onClose, className, backdropClassN
           <>
             <header className="modal-head">
               <h2>{title}</h2>
-              <IconButton label="Закрыть" onClick={onClose}>
+              <IconButton label="Закрыть" disabled={busy} onClick={onClose}>
                 <IconClose />
               </IconButton>
             </header>

@@ -11,26 +11,29 @@ interface OneOf<Value, Label> {
 interface SegmentedProps<Value> extends Omit<OneOf<Value, ReactNode>, "items"> {
   items: readonly (readonly [value: Value, label: ReactNode, extra?: { title?: string; disabled?: boolean }])[];
   label?: string;
+  /** The choice switches what is shown below, and is announced as a tab list. */
+  asTabs?: boolean;
   disabled?: boolean;
   className?: string;
 }
 
 export function Segmented<Value extends string | number | boolean | null>(props: SegmentedProps<Value>) {
-  const { value, onChange, items, label, disabled, className } = props;
+  const { value, onChange, items, label, asTabs, disabled, className } = props;
+  const itemRole = (isOn: boolean) =>
+    asTabs ? { role: "tab", "aria-selected": isOn } : { role: "radio", "aria-checked": isOn };
   return (
+    // biome-ignore lint/a11y/useAriaPropsSupportedByRole lint/a11y/noStaticElementInteractions: both roles take a name and keys
     <div
       className={cx("seg", className)}
-      role="radiogroup"
+      role={asTabs ? "tablist" : "radiogroup"}
       aria-label={label}
       onKeyDown={(event) => moveFocusByArrow(event)?.click()}
     >
       {items.map(([item, text, extra]) => (
-        // biome-ignore lint/a11y/useSemanticElements: a radio input cannot hold its own label and icon
         <button
           key={String(item)}
           type="button"
-          role="radio"
-          aria-checked={item === value}
+          {...itemRole(item === value)}
           className={cx(item === value && "on")}
           title={extra?.title}
           disabled={disabled || extra?.disabled}

@@ -21,12 +21,19 @@ export function DropButton({ icon, title, note, onClick }: DropButtonProps) {
   );
 }
 
+interface ThumbnailProps {
+  url: string;
+  alt: string;
+  disabled?: boolean;
+  onRemove: () => void;
+}
+
 /** An attached picture with the button that removes it. */
-export function Thumbnail({ url, alt, onRemove }: { url: string; alt: string; onRemove: () => void }) {
+export function Thumbnail({ url, alt, disabled, onRemove }: ThumbnailProps) {
   return (
     <span className="st-thumb">
       <img src={mediaUrl(url)} alt={alt} draggable={false} />
-      <button type="button" title="Убрать" aria-label="Убрать" onClick={onRemove}>
+      <button type="button" title="Убрать" aria-label="Убрать" disabled={disabled} onClick={onRemove}>
         <IconClose size={11} />
       </button>
     </span>

@@ -1,4 +1,5 @@
-import { useLoad } from "@/shared/hooks";
+import { useRef } from "react";
+import { useKeepInView, useLoad } from "@/shared/hooks";
 import { IconCheck, IconPlus } from "@/shared/icons";
 import { cx, Spinner } from "@/shared/ui";
 import { loadHeroes } from "./cache";
@@ -15,8 +16,10 @@ interface HeroMenuProps {
 /** The open picker. It loads the heroes afresh each time. */
 export function HeroMenu({ picked, up, onPick, onNew }: HeroMenuProps) {
   const { data: heroes } = useLoad(() => loadHeroes(true));
+  const popover = useRef<HTMLDivElement>(null);
+  useKeepInView(popover, up ? "top" : "bottom");
   return (
-    <div className={cx("popover hero-menu", up && "up")}>
+    <div ref={popover} className={cx("popover hero-menu", up && "up")}>
       {!heroes && (
         <p className="hstack muted">
           <Spinner />

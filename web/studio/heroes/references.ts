@@ -1,3 +1,4 @@
+import type { StudioSeed } from "@/shared/navigation";
 import type { Attachment } from "@/shared/service";
 import type { Hero } from "./types";
 
@@ -14,6 +15,12 @@ export function heroRefs(hero: Hero, count: number): string[] {
 
 export function heroRefAttachments({ name }: Hero, urls: readonly string[]): Attachment[] {
   return urls.map((url, index) => ({ name: `${name}-${index + 1}.jpg`, type: "image/jpeg", url, size: 0 }));
+}
+
+/** How the image studio opens for a picture with this hero. */
+export function heroImageSeed(hero: Hero): StudioSeed {
+  const atts = heroRefAttachments(hero, heroRefs(hero, 4));
+  return { model: "nano-banana-2-lite", atts, prompt: `${heroPromptText(hero)}\n`, hero: hero.id };
 }
 
 /** What a hero changes in the form of a generation tool. */

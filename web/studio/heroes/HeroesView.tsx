@@ -1,0 +1,77 @@
+import { IconLock, IconPlus, IconUser } from "@/shared/icons";
+import type { HeroSeed } from "@/shared/navigation";
+import { Button, EmptyState, ViewBody, ViewHeader } from "@/shared/ui";
+import { LoadFailure, PlaceholderCards } from "../controls/loading";
+import { HeroCard } from "./HeroCard";
+import { HeroEditor } from "./HeroEditor";
+import type { Hero } from "./types";
+import { useHeroesPage } from "./useHeroesPage";
+import "./heroes.css";
+
+interface HeroesViewProps {
+  /** Opens the page with the editor of a new hero. */
+  seed?: HeroSeed;
+  onImage: (hero: Hero) => void;
+  onVideo: (hero: Hero) => void;
+}
+
+export function HeroesView({ seed, onImage, onVideo }: HeroesViewProps) {
+  const page = useHeroesPage(seed);
+  const { editing } = page;
+  const needsLogin = page.data?.login;
+  const data = needsLogin ? undefined : page.data;
+  const hasHeroes = data && data.heroes.length > 0;
+  const newHero = { variant: "primary", icon: <IconPlus size={14} />, onClick: () => page.edit(null) } as const;
+
+  return (
+    <section className="view">
+      <ViewHeader title="Мои герои" sub="Одинаковые герои во всех картинках и роликах">
+        {hasHeroes && (
+          <Button {...newHero} disabled={data.heroes.length >= data.max}>
+            Новый герой
+          </Button>
+        )}
+      </ViewHeader>
+      <ViewBody>
+        <p className="muted heroes-lead">
+          Один раз создайте героя - по фото или по описанию, и он будет выглядеть одинаково во всех картинках и роликах.
+          Нейросеть нарисует его со всех сторон, а голос героя прозвучит в его репликах в «Режиссёре».
+        </p>
+        {page.failure && <LoadFailure text={page.failure} onRetry={page.reload} />}
+        {page.loading && <PlaceholderCards count={3} className="heroes-grid" />}
+        {needsLogin && (
+          <EmptyState
+            icon={<IconLock />}
+            title="Герои - после входа по почте"
+            text="Сохранённые герои привязаны к аккаунту: войдите по почте в настройках, и они появятся здесь и на сайте."
+          />
+        )}
+        {data && !hasHeroes && !editing && (
+          <EmptyState
+            icon={<IconUser />}
+            title="Пока ни одного героя"
+            text="Загрузите 1-3 фото человека или опишите персонажа словами: «рыжий кот-детектив в плаще», «девушка-бариста с синими волосами». Дальше он будет одинаковым в каждой сцене."
+          >
+            <Button {...newHero}>Создать героя</Button>
+          </EmptyState>
+        )}
+        {hasHeroes && (
+          <div className="card-grid heroes-grid">
+            {data.heroes.map((hero) => (
+              <HeroCard key={hero.id} hero={hero} onEdit={page.edit} onImage={onImage} onVideo={onVideo} />
+            ))}
+          </div>
+        )}
+        {data && (
+          <small className="muted">
+            Сохранено {data.heroes.length} из {data.max}. Фото героев видите только вы. Удалите героя - фото удалятся
+            насовсем.
+          </small>
+        )}
+      </ViewBody>
+      {data && editing && (
+        <HeroEditor data={data} {...editing} onClose={page.closeEditor} onSaved={page.saved} onRemove={page.remove} />
+      )}
+    </section>
+  );
+}
