@@ -1,9 +1,13 @@
 #include "main/shell/shortcuts.h"
 
 #include "base/log.h"
+#include "base/text.h"
 #include "main/paths.h"
 #include "main/shell/accelerator_text.h"
+#include "main/shell/tray.h"
 #include "main/stored_json.h"
+
+#include <algorithm>
 
 namespace qorn {
 
@@ -43,6 +47,39 @@ std::string shortcut_text(Keys const& keys, ShortcutAction action)
 {
     auto const accelerator = accelerator_of(keys, action);
     return accelerator.empty() ? "" : format_accelerator(accelerator);
+}
+
+// By text alone. The same keys written another way are refused later, when they cannot be grabbed.
+bool is_held_by_another(Keys const& keys, ShortcutAction action, std::string_view accelerator)
+{
+    return std::any_of(keys.accelerators.begin(), keys.accelerators.end(), [&](auto const& entry) {
+        return entry.first != action && ascii_lower(entry.second) == ascii_lower(accelerator);
+    });
+}
+
+Result<void> rebind(App& app, ShortcutAction action, std::string const& accelerator)
+{
+    app.keys.grabs.erase(action);
+    if (!accelerator.empty()) {
+        if (auto registered = register_action_shortcut(app, action, accelerator); !registered) {
+            register_action_shortcut(app, action, accelerator_of(app.keys, action));
+            return registered;
+        }
+    }
+    app.keys.accelerators[action] = accelerator;
+    return {};
+}
+
+// A choice that cannot be written still holds until the application ends.
+void store_choice(App const& app, ShortcutAction action, std::optional<std::string> const& choice)
+{
+    auto stored = load_shortcuts(app);
+    std::string const name(action_name(action));
+    if (choice)
+        stored[name] = *choice;
+    else
+        stored.erase(name);
+    write_private_file(shortcuts_file_path(app), json_text(stored));
 }
 
 }
@@ -99,6 +136,23 @@ Json shortcuts_table_json(App& app)
         };
     }
     return table;
+}
+
+Result<Json> shortcut_set(App& app, std::string_view kind, std::optional<std::string> const& accel)
+{
+    auto const action = find_shortcut_action(kind);
+    if (!action)
+        return failure("Неизвестное действие");
+    auto const choice = accel ? std::optional<std::string>(trim(*accel)) : std::nullopt;
+    auto const accelerator = choice.value_or(default_accelerators(*action).front());
+    if (!accelerator.empty() && is_held_by_another(app.keys, *action, accelerator))
+        return failure("Это сочетание уже занято другим действием Тевло");
+    if (auto const rebound = rebind(app, *action, accelerator); !rebound)
+        return failure(rebound.error());
+
+    store_choice(app, *action, choice);
+    relabel_tray_quick_item(app);
+    return Result<Json>(tl::in_place, shortcuts_table_json(app));
 }
 
 }

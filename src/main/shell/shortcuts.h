@@ -30,4 +30,8 @@ std::string quick_shortcut_text(App&);
 // For each action by name: its accelerator, how that reads, and how its default reads.
 Json shortcuts_table_json(App&);
 
+// Gives an action new keys, none (an empty text) or its default (no text), and answers the table. A refusal changes
+// nothing.
+Result<Json> shortcut_set(App&, std::string_view kind, std::optional<std::string> const& accel);
+
 }

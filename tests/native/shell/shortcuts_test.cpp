@@ -1,5 +1,4 @@
 #include "main/shell/accelerator_text.h"
-#include "main/shell/tray.h"
 #include "support/app_fixture.h"
 
 namespace qorn {
@@ -97,12 +96,44 @@ TEST_F(Shortcuts, PauseLetsTheKeysGoAndTakesBackThoseStillFree)
     EXPECT_THAT(used, testing::ElementsAre(std::pair(ShortcutAction::Dictate, KeyState::Released)));
 }
 
-TEST_F(Shortcuts, TrayFollowsAChange)
+TEST_F(Shortcuts, AChangeKeepsGrabsFileAndTrayInStep)
+{
+    write_data_file("shortcuts.json", R"({"other": "F1"})");
+    launch();
+
+    EXPECT_EQ(call("shortcut_set", {{"kind", "quick"}, {"accel", " Control+Alt+K "}})["quick"]["label"], "⌃⌥ K");
+    call("shortcut_set", {{"kind", "quick"}, {"accel", "Control+Alt+K"}});
+    EXPECT_EQ(call("shortcut_set", {{"kind", "screen"}, {"accel", " "}})["screen"]["accel"], "");
+    EXPECT_EQ(system.shortcuts.grabs.size(), 2);
+    EXPECT_TRUE(system.shortcuts.grabs.contains(keys("Control+Alt+K")));
+    EXPECT_EQ(tray_label(), "Быстрый вопрос (⌃⌥ K)");
+    EXPECT_EQ(read_file(data_path("shortcuts.json")), R"({"other":"F1","quick":"Control+Alt+K","screen":""})");
+
+    call("shortcut_set", {{"kind", "quick"}, {"accel", ""}});
+    EXPECT_EQ(tray_label(), "Быстрый вопрос");
+    call("shortcut_set", {{"kind", "quick"}});
+    EXPECT_TRUE(system.shortcuts.grabs.contains(keys("Alt+Space")));
+    EXPECT_EQ(read_file(data_path("shortcuts.json")), R"({"other":"F1","screen":""})");
+}
+
+TEST_F(Shortcuts, ARefusedChangeLeavesTheOldKeysWorking)
 {
     launch();
-    app->keys.accelerators[find_shortcut_action("quick").value()] = "";
-    relabel_tray_quick_item(*app);
-    EXPECT_EQ(tray_label(), "Быстрый вопрос");
+    system.shortcuts.held_by_others = {keys("Alt+Q")};
+    auto const before = call("shortcuts_get");
+
+    std::vector<std::array<std::string, 3>> const cases{
+        {"Dictate", "F5", "Неизвестное действие"},
+        {"dictate", "alt+space", "Это сочетание уже занято другим действием Тевло"},
+        {"dictate", "Alt+", "Такое сочетание не подходит"},
+        {"dictate", "Alt+Q", "Сочетание занято системой или другой программой - выберите другое"},
+    };
+    for (auto const& [kind, accel, error] : cases) {
+        EXPECT_EQ(refusal("shortcut_set", {{"kind", kind}, {"accel", accel}}), error);
+        EXPECT_TRUE(system.shortcuts.grabs.contains(keys("Alt+Shift+D"))) << accel;
+    }
+    EXPECT_EQ(call("shortcuts_get"), before);
+    EXPECT_FALSE(exists(data_path("shortcuts.json")));
 }
 
 }
