@@ -8,6 +8,7 @@
 #include "main/shell/keys.h"
 #include "main/shell/labels.h"
 #include "main/transfer/transfers.h"
+#include "main/update/upd_state.h"
 #include "platform/platform.h"
 #include "runtime/runtime.h"
 
@@ -33,6 +34,7 @@ struct App {
     QuickState quick;
     NotificationClicks notification_clicks;
     Transfers transfers;
+    UpdState updates;
     std::optional<std::string> auth_callback; // the last sign-in link, until a page takes it
 
     // After the records, so that running commands and tasks are cancelled while all that they use still stands.

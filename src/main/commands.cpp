@@ -15,6 +15,8 @@
 #include "main/shell/site_preview.h"
 #include "main/transfer/download.h"
 #include "main/transfer/upload.h"
+#include "main/update/check.h"
+#include "main/update/install.h"
 
 namespace qorn {
 
@@ -30,6 +32,7 @@ void add_commands(App& app)
     commands.add("dictate_hide", dictate_hide, app);
     commands.add("quick_shortcut_label", quick_shortcut_text, app);
     commands.add("shortcuts_get", shortcuts_table_json, app);
+    commands.add("shortcut_set", shortcut_set, app, {"kind", "accel"});
     commands.add("shortcuts_pause", shortcuts_pause, app, {"paused"});
 
     // Capture
@@ -54,6 +57,11 @@ void add_commands(App& app)
     commands.add("upload_cancel", upload_cancel, app, {"id"});
     commands.add("download_save", download_save, app, {"url", "token", "name", "onProgress"});
     commands.add("download_open", download_open, app, {"url", "token", "name", "onProgress"});
+
+    // Update
+    commands.add("update_check", update_check, app);
+    commands.add("update_install", update_install, app, {"onProgress"});
+    commands.add("update_cancel", update_cancel, app);
 }
 
 }

@@ -1,4 +1,5 @@
 #include "main/start.h"
+#include "main/update/installation.h"
 #include "platform/platform.h"
 #include "runtime/resources.h"
 #include "runtime/settings.h"
@@ -31,11 +32,24 @@ platform::LaunchOptions launch_options(runtime::Settings const& settings, std::v
     return options;
 }
 
+// Opens no window. The process that asked for it reads a failure from the output.
+int install_update(std::string_view signature, runtime::Settings const& settings)
+{
+    auto const installed = install_from_standard_input(signature, settings);
+    if (installed)
+        return EXIT_SUCCESS;
+    fmt::print("{}\n", installed.error());
+    return EXIT_FAILURE;
+}
+
 }
 
 int main(int argc, char** argv)
 {
     auto const settings = runtime::load_settings();
+    if (argc == 3 && argv[1] == install_option)
+        return install_update(argv[2], settings);
+
     auto const outcome = platform::run(launch_options(settings, {argv, argv + argc}),
         [&settings](platform::Platform& system) -> Result<std::shared_ptr<void>> { return start(system, settings); });
     if (outcome)

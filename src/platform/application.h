@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/file.h"
+#include "base/result.h"
 #include "base/signal.h"
+#include "base/task.h"
 #include "platform/interface.h"
 
 #include <string>
@@ -27,6 +29,12 @@ public:
     // The first is the program's path.
     virtual std::vector<std::string> const& arguments() const = 0;
     virtual Folders const& folders() const = 0;
+    // Where the program lay when it started. After an update, the new one lies there.
+    virtual Path const& executable() const = 0;
+
+    // Asks the user for an administrator's rights, and runs the executable with them on `input`. It fails with what
+    // that process printed, or with "Permission denied" where the rights cannot be had.
+    virtual Task<Result<void>> run_as_administrator(std::vector<std::string> arguments, std::string input) = 0;
 
     // Both end the event loop, after which everything is destroyed in order.
     virtual void quit() = 0;

@@ -38,7 +38,8 @@ Settings load_settings()
     if (auto const* key = std::getenv("QORN_UPDATE_KEY"))
         settings.update_key = key;
 #endif
-    settings.update_endpoint = with_service_hosts(settings, config.at("updater").at("endpoints").at(0));
+    if (auto const& endpoints = config.at("updater").at("endpoints"); !endpoints.empty())
+        settings.update_endpoint = with_service_hosts(settings, endpoints.front());
     return settings;
 }
 

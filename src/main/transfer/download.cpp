@@ -47,7 +47,7 @@ Task<Result<Path>> download(App& app, platform::HttpRequest request,
     if (!sent)
         co_return failure("Нет связи с сервером");
     auto& response = **sent;
-    if (response.status() < 200 || response.status() > 299) {
+    if (!is_success(response)) {
         auto const body = co_await read_text(response);
         co_return failure(refusal_text(response.status(), body));
     }

@@ -4,6 +4,11 @@
 
 namespace qorn {
 
+bool is_success(platform::HttpResponse const& response)
+{
+    return response.status() >= 200 && response.status() <= 299;
+}
+
 uint64_t announced_length(platform::HttpResponse const& response)
 {
     auto const text = platform::find_header(response.headers(), "content-length").value_or("");
@@ -28,6 +33,21 @@ Task<Result<void, ReceiveFault>> receive_body(platform::EventLoop& loop, platfor
         if (!written)
             co_return tl::unexpected(ReceiveFault::Write);
         on_written(got);
+    }
+}
+
+Task<platform::HttpResult<Bytes>> receive_whole(
+    platform::HttpResponse& response, std::function<void(uint64_t)> on_received)
+{
+    for (Bytes body;;) {
+        auto const piece = co_await response.read();
+        if (!piece)
+            co_return piece;
+        if (piece->data.empty())
+            co_return std::move(body);
+        body.data += piece->data;
+        if (on_received)
+            on_received(body.data.size());
     }
 }
 

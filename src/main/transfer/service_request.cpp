@@ -1,6 +1,7 @@
 #include "main/transfer/service_request.h"
 
 #include "base/text.h"
+#include "main/transfer/receive.h"
 
 #include <iconv.h>
 
@@ -67,17 +68,11 @@ Result<platform::HttpRequest> service_request(
 
 Task<std::string> read_text(platform::HttpResponse& response)
 {
-    std::string bytes;
-    while (true) {
-        auto const piece = co_await response.read();
-        if (!piece)
-            co_return "";
-        if (piece->data.empty())
-            break;
-        bytes += piece->data;
-    }
+    auto body = co_await receive_whole(response);
+    if (!body)
+        co_return "";
     auto const content_type = platform::find_header(response.headers(), "content-type").value_or("");
-    co_return to_utf8(std::move(bytes), charset_of(content_type));
+    co_return to_utf8(std::move(body->data), charset_of(content_type));
 }
 
 }

@@ -1,5 +1,7 @@
 #include "platform/linux/application.h"
 
+#include "platform/linux/administrator.h"
+
 #include <fmt/core.h>
 #include <glib-unix.h>
 #include <sys/stat.h>
@@ -47,8 +49,9 @@ Subscription quit_on_signal(int number, Application& application)
 
 }
 
-BusApplication::BusApplication(std::string const& identifier, std::vector<std::string> arguments)
-    : m_arguments(std::move(arguments))
+BusApplication::BusApplication(std::string const& identifier, Path executable, std::vector<std::string> arguments)
+    : m_executable(std::move(executable))
+    , m_arguments(std::move(arguments))
     , m_folders(xdg_folders(identifier))
     , m_application(g_application_new(identifier.c_str(),
           static_cast<GApplicationFlags>(G_APPLICATION_HANDLES_COMMAND_LINE | G_APPLICATION_HANDLES_OPEN)))
@@ -89,6 +92,11 @@ void BusApplication::run()
 {
     while (m_ending == Ending::NotYet)
         g_main_context_iteration(nullptr, TRUE);
+}
+
+Task<Result<void>> BusApplication::run_as_administrator(std::vector<std::string> arguments, std::string input)
+{
+    return run_through_pkexec(m_executable, std::move(arguments), std::move(input));
 }
 
 void BusApplication::listen()

@@ -11,7 +11,7 @@ namespace qorn::platform {
 // Is the single instance by owning the identifier on the session bus. Without a bus, every process is its own.
 class BusApplication final : public Application {
 public:
-    BusApplication(std::string const& identifier, std::vector<std::string> arguments);
+    BusApplication(std::string const& identifier, Path executable, std::vector<std::string> arguments);
     ~BusApplication() override;
 
     // True if another process is the application; it has then been given the arguments.
@@ -23,6 +23,8 @@ public:
 
     std::vector<std::string> const& arguments() const override { return m_arguments; }
     Folders const& folders() const override { return m_folders; }
+    Path const& executable() const override { return m_executable; }
+    Task<Result<void>> run_as_administrator(std::vector<std::string> arguments, std::string input) override;
     void quit() override { m_ending = Ending::Quit; }
     void restart() override { m_ending = Ending::Restart; }
 
@@ -32,6 +34,7 @@ private:
     void listen();
     void release_name();
 
+    Path m_executable;
     std::vector<std::string> m_arguments;
     Folders m_folders;
     Ending m_ending = Ending::NotYet;

@@ -33,8 +33,7 @@ Result<void> open_display(LaunchOptions const& options)
     return {};
 }
 
-Result<void> run_application(
-    BusApplication& application, LaunchOptions const& options, Path const& executable, Start const& start)
+Result<void> run_application(BusApplication& application, LaunchOptions const& options, Start const& start)
 {
     if (auto ready = open_display(options).and_then([&] { return application.create_folders(); }); !ready)
         return ready;
@@ -52,8 +51,8 @@ Result<void> run_application(
     DesktopNotifications notifications(options.name, options.identifier);
     SecretKeychain keychain;
     XdgOpener opener;
-    XdgLauncher launcher({options.identifier, options.name, options.icon_png, executable, g_get_user_data_dir(),
-        g_get_user_config_dir()});
+    XdgLauncher launcher({options.identifier, options.name, options.icon_png, application.executable(),
+        g_get_user_data_dir(), g_get_user_config_dir()});
     MaimScreenCapture screen_capture;
     Platform platform{application, loop, urls, display, web, http, shortcuts, clipboard, keyboard, tray, notifications,
         keychain, opener, launcher, screen_capture};
@@ -78,13 +77,13 @@ Result<void> run(LaunchOptions const& options, Start const& start)
     g_set_prgname(options.package_name.c_str());
     g_set_application_name(options.name.c_str());
     {
-        BusApplication application(options.identifier, options.arguments);
+        BusApplication application(options.identifier, executable, options.arguments);
         auto const handed_over = application.hand_over();
         if (!handed_over)
             return failure(handed_over.error());
         if (*handed_over)
             return {};
-        if (auto ended = run_application(application, options, executable, start); !application.wants_restart())
+        if (auto ended = run_application(application, options, start); !application.wants_restart())
             return ended;
     }
     return replace_process(executable, options.arguments);

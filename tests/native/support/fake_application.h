@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/application.h"
+#include "support/answers.h"
 #include "support/temporary_folder.h"
 
 #include <string>
@@ -29,11 +30,20 @@ public:
 
     std::vector<std::string> const& arguments() const override { return command_line; }
     platform::Folders const& folders() const override { return m_folders; }
+    Path const& executable() const override { return program; }
+    Task<Result<void>> run_as_administrator(std::vector<std::string> arguments, std::string input) override
+    {
+        administrator_runs.emplace_back(std::move(arguments), std::move(input));
+        return administrator_outcomes.next();
+    }
     void quit() override { ++quits; }
     void restart() override { ++restarts; }
 
     TemporaryFolder root;
     std::vector<std::string> command_line{"qorn-desktop"};
+    Path program = root.path() / "opt/qorn-desktop/qorn-desktop";
+    std::vector<std::pair<std::vector<std::string>, std::string>> administrator_runs;
+    Answers<Result<void>> administrator_outcomes;
     int quits = 0;
     int restarts = 0;
 
