@@ -1,5 +1,6 @@
 import { account } from "./account.ts";
 import { arena } from "./arena.ts";
+import { assistants } from "./assistants/index.ts";
 import { auth } from "./auth/index.ts";
 import { catalog } from "./catalog.ts";
 import { chat } from "./chat/index.ts";
@@ -7,15 +8,20 @@ import type { Feature } from "./core/index.ts";
 import { documents } from "./documents/index.ts";
 import { heroes } from "./heroes.ts";
 import { library } from "./library.ts";
+import { settings } from "./settings.ts";
 import { sites } from "./sites/index.ts";
 import { studio } from "./studio/index.ts";
 import { transcribe } from "./transcribe.ts";
+import { updates } from "./updates.ts";
 import { uploads } from "./uploads.ts";
 
 export const features: Feature[] = [
   // Routes are matched in this order.
   account,
   auth,
+  settings,
+  updates,
+  assistants,
   catalog,
   uploads,
   chat,

@@ -17,6 +17,7 @@ import type { Service } from "./core/service.ts";
 import { Store } from "./core/store.ts";
 import { startDemoWeb } from "./demo-web/index.ts";
 import { features } from "./features.ts";
+import { releasesOf } from "./updates.ts";
 
 export interface Options {
   /** Where the state is kept. */
@@ -120,5 +121,9 @@ export async function startServer(options: Options): Promise<Server> {
 
 /** What points a development build of the application at this stand-in. */
 export function environmentFor(server: Server): Record<string, string> {
-  return { QORN_STANDIN_PORT: String(server.port), QORN_STANDIN_CERT: server.certificate };
+  return {
+    QORN_STANDIN_PORT: String(server.port),
+    QORN_STANDIN_CERT: server.certificate,
+    QORN_UPDATE_KEY: readFileSync(releasesOf(server.service).publicKey, "base64"),
+  };
 }

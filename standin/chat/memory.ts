@@ -1,4 +1,5 @@
 import { checked, is, owned, readJson, type Service } from "../core/index.ts";
+import { changeSettings, settingsOf } from "../settings.ts";
 import { chatsOf } from "./chats.ts";
 
 interface Fact {
@@ -18,14 +19,16 @@ export function memoryRoutes(service: Service): void {
   app.post("/api/memory/suggest", async (c) => {
     const account = accounts.require(c);
     const body = await readJson(c, { id: is.optional(is.string) });
+    const { memory, memSuggest } = settingsOf(service, account);
     if (body.id) {
       const { yes } = checked(body, { yes: is.boolean });
-      facts.update(owned(facts.get(body.id), account), { accepted: yes });
+      const { fact } = facts.update(owned(facts.get(body.id), account), { accepted: yes });
+      if (yes) changeSettings(service, account, { memory: `${memory}\n${fact}`.trim() });
       return c.json({ ok: true });
     }
     const { chatId, questionId } = checked(body, { chatId: is.string, questionId: is.string });
     const question = owned(chatsOf(service).messages.where({ chatId, id: questionId })[0], account);
-    const fact = question.content.match(ABOUT_USER)?.[0];
+    const fact = memSuggest && question.content.match(ABOUT_USER)?.[0];
     return c.json(fact ? { id: facts.add({ accountId: account.id, fact, accepted: false }).id, fact } : {});
   });
 }

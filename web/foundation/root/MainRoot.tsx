@@ -56,7 +56,7 @@ export function MainRoot() {
       {authed === false && <SignInScreen note={route.note} onDone={onSignedIn} />}
       {authed && <Workspace route={route} nav={nav} />}
       <Suspense>{authed && <Overlays open={route.overlays} nav={nav} />}</Suspense>
-      <Suspense>{authed !== null && UpdateBanner && <UpdateBanner />}</Suspense>
+      <Suspense>{authed !== null && UpdateBanner && <UpdateBanner key={String(authed)} />}</Suspense>
       <WindowWidgets />
       <PendingWork />
     </>

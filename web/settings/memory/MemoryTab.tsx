@@ -1,0 +1,45 @@
+import { toast } from "@/shared/events";
+import { useAction } from "@/shared/hooks";
+import { Button, Checkbox, TextArea } from "@/shared/ui";
+import { saveMemory } from "../api";
+import { Section } from "../Section";
+import type { Memory } from "./useMemory";
+
+const MAX_LENGTH = 2000;
+const TITLE = "Что модели знают о вас";
+
+export function MemoryTab({ memory: { text, setText, suggests, switchSuggests } }: { memory: Memory }) {
+  const [save, saving] = useAction(async (memory: string) => {
+    await saveMemory(memory);
+    toast("Память сохранена");
+  });
+
+  return (
+    <Section title={TITLE}>
+      <p className="muted small">
+        Добавляется к каждому чату на всех устройствах: кто вы, чем занимаетесь, как отвечать. До 2 000 символов.
+      </p>
+      <TextArea
+        className="v-area"
+        aria-label={TITLE}
+        rows={9}
+        maxLength={MAX_LENGTH}
+        placeholder="Например: «Я маркетолог в сети кофеен. Отвечай коротко, по-русски, с примерами»"
+        disabled={text === null}
+        value={text ?? ""}
+        onChange={setText}
+      />
+      <div className="set-row">
+        <span className="muted small grow">{text?.length ?? 0} из 2 000</span>
+        <Button variant="primary" disabled={text === null} busy={saving} onClick={() => text !== null && save(text)}>
+          Сохранить
+        </Button>
+      </div>
+      {suggests !== null && (
+        <Checkbox checked={suggests} onChange={switchSuggests}>
+          Предлагать запомнить, когда вы рассказываете о себе в чате
+        </Checkbox>
+      )}
+    </Section>
+  );
+}

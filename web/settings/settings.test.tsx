@@ -1,0 +1,108 @@
+import "@/shared/testing/inApp";
+import { fireEvent, render, screen, waitFor } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { expect, test, vi } from "vitest";
+import type { Quota } from "@/shared/service";
+import { setStore } from "@/shared/store";
+import { collectEvents, fakeBridge, fakeService, reply } from "@/shared/testing";
+import { QuotaList } from "./account/QuotaList";
+import { SettingsDialog } from "./SettingsDialog";
+
+const ME = { user: { id: "u", email: "anna@example.com" } };
+const keys = (accel: string) => ({ accel, label: accel, default: accel });
+const TABLE = { quick: keys("Alt+Q"), screen: keys("Alt+S"), dictate: keys("Alt+D") };
+
+const click = async (name: string) => userEvent.click(await screen.findByRole("button", { name }));
+
+function open(routes: Parameters<typeof fakeService>[0] = {}) {
+  const bridge = fakeBridge({ shortcuts_get: TABLE, shortcut_set: TABLE });
+  const service = fakeService({ "GET /api/me": ME, "GET /api/assistants": {}, ...routes });
+  setStore({ authed: true, me: ME });
+  const onClose = vi.fn();
+  const view = render(<SettingsDialog onClose={onClose} onLogout={vi.fn()} onUpgrade={vi.fn()} />);
+  return { bridge, service, onClose, view };
+}
+
+test.each<[Partial<Quota>[], string[]]>([
+  [[{ limit: 9 }, { trial: true, left: 3, limit: 10 }], ["Бесплатные запросы на любые модели3 из 10 (30)"]],
+  [
+    [{ bucket: "fast", pool: true, limit: 9, pct: 12 }, { bucket: "top", pool: true, limit: 9 }, { bucket: "premium" }],
+    ["Текстовые моделииспользовано 12%"],
+  ],
+  [[{ bucket: "top", left: 1500.9, limit: 2000, unlimited: true }], ["Топ-модели1\u00a0500 из 2\u00a0000 сегодня"]],
+  [
+    [
+      { bucket: "media", left: 75, limit: 100, packLeft: 5, packTotal: 50 },
+      { bucket: "voice", left: 9, packLeft: 7 },
+    ],
+    ["Кредиты на медиа75 из 150 (50)", "voice9 из 7 (100)"],
+  ],
+])("quota rows %#", (quotas, rows) => {
+  render(<QuotaList quotas={quotas.map((quota) => ({ bucket: "fast", left: 0, limit: 0, ...quota }))} />);
+  const shown = screen.getAllByRole("listitem").map((row) => {
+    const filled = row.querySelector("[role=progressbar]")?.getAttribute("aria-valuenow");
+    return filled ? `${row.textContent} (${filled})` : row.textContent;
+  });
+  expect(shown).toEqual(rows);
+});
+
+test("the invitation can be loaded again, and is shared through Telegram where there is no share sheet", async () => {
+  const { service, bridge } = open({ "GET /api/assistants": reply(500, {}) });
+  await screen.findByText("Не удалось загрузить ссылку.");
+  service.on("GET /api/assistants", { ref: null });
+  await click("Повторить");
+  await screen.findByDisplayValue("Ссылка появится после регистрации");
+  expect(screen.getByRole("button", { name: "Поделиться" })).toHaveProperty("disabled", true);
+
+  service.on("GET /api/assistants", { ref: "a&b" });
+  await click("Приложение");
+  await click("Аккаунт и тариф");
+  await screen.findByDisplayValue(/\/r\/a&b$/);
+  await click("Поделиться");
+  const address = new URL(String(bridge.calls("plugin:opener|open_url")[0]?.url));
+  expect([address.pathname, address.searchParams.get("url")]).toEqual(["/share/url", expect.stringMatching(/a&b$/)]);
+});
+
+test("a memory that failed to load cannot be saved over, and loads when the tab is shown again", async () => {
+  const toasts = collectEvents("toast");
+  const { service } = open({ "GET /api/settings": reply(500, {}), "PUT /api/memory/suggest": reply(500, {}) });
+  await click("Память");
+  await waitFor(() => expect(toasts).toHaveLength(1));
+  expect(screen.getByRole("button", { name: "Сохранить" })).toHaveProperty("disabled", true);
+
+  service.on("GET /api/settings", { memory: "Я врач" });
+  await click("Приложение");
+  await click("Память");
+  await userEvent.type(await screen.findByDisplayValue("Я врач"), "!");
+  await click("Приложение");
+  await click("Память");
+  expect(screen.getByRole("textbox")).toHaveProperty("value", "Я врач!");
+
+  await userEvent.click(screen.getByRole("checkbox"));
+  await waitFor(() => expect(toasts).toHaveLength(2));
+  expect(screen.getByRole("checkbox")).toHaveProperty("checked", true);
+});
+
+const press = (init: KeyboardEventInit) => fireEvent.keyDown(document.body, init);
+
+test.each<[string, (view: { unmount(): void }) => unknown, object[]]>([
+  ["a combination", () => press({ code: "F5" }), [{ kind: "quick", accel: "F5" }]],
+  ["Escape", () => press({ key: "Escape" }), []],
+  ["a second click", () => click("Нажмите сочетание… (Esc - отмена)"), []],
+  ["another tab", () => click("Аккаунт и тариф"), []],
+  ["another program", () => fireEvent.blur(window), []],
+  ["closing", (view) => view.unmount(), []],
+])("%s ends a capture and resumes the shortcuts", async (_, leave, sent) => {
+  const { bridge, onClose, view } = open();
+  const isPaused = () => bridge.calls("shortcuts_pause").at(-1)?.paused;
+  await click("Приложение");
+  await click("Alt+Q");
+  for (const ignored of [{ code: "KeyA" }, { code: "ShiftLeft", shiftKey: true }, { key: "Escape", shiftKey: true }])
+    expect(press(ignored)).toBe(false);
+  expect(isPaused()).toBe(true);
+
+  await leave(view);
+  await waitFor(() => expect(bridge.calls("shortcut_set")).toEqual(sent));
+  expect(isPaused()).toBe(false);
+  expect(onClose).not.toHaveBeenCalled();
+});
