@@ -2,6 +2,7 @@ import { existsSync, readFileSync } from "node:fs";
 import { setDefaultCACertificates } from "node:tls";
 import { chatsOf } from "../../standin/chat/index.ts";
 import { type App, expect, Key, type Page, type Standin, test, until } from "./harness/index.ts";
+import { openSettings } from "./support/settings.ts";
 
 const SESSION_ENDED = "Сессия закончилась - войдите снова, чаты сохранены в аккаунте";
 
@@ -24,11 +25,6 @@ async function approveInBrowser(standin: Standin, address: string): Promise<stri
   setDefaultCACertificates([readFileSync(standin.environment.QORN_STANDIN_CERT ?? "")]);
   const consent = await fetch(Object.assign(new URL(address), { hostname: "127.0.0.1" }));
   return /qorn:[^"]+code=\w+/.exec(await consent.text())?.[0] ?? "";
-}
-
-async function forgetSession(page: Page): Promise<void> {
-  await page.invoke("token_clear");
-  await page.reload();
 }
 
 async function submitPassword(page: Page, tab: string, email: string): Promise<void> {
@@ -71,26 +67,36 @@ test("an e-mailed code opens a session that shows offline and leaves nothing whe
   ]);
 });
 
-test("a guest registers, then signs in by password with a second step", async ({ app, standin }) => {
+test("a guest registers and keeps the chats, then signs in by password with a second step", async ({
+  app,
+  standin,
+}) => {
   const email = "ivan+2fa@example.com";
   const page = await app.launch();
   await page.byButton("Попробовать без входа").click();
   await waitForUser(page, "Гость");
+  await page.byLabel("Спросите что угодно").type("Вопрос гостя", Key.ENTER);
+  await page.byButton("Ответить заново").waitFor();
 
-  await forgetSession(page);
+  const settings = await openSettings(page);
+  await settings.byText("Бесплатные запросы на любые модели").waitFor();
+  await settings.byButton("Войти по почте, сохранив чаты").click();
   await submitPassword(page, "Регистрация", email);
   await page.byText(`Отправили код на ${email} - введите его`).waitFor();
   await page.byLabel("6 цифр из письма").type(lastCode(standin, "E-mail"));
   await page.byButton("Подтвердить и создать аккаунт").click();
   await waitForUser(page, email);
 
-  await forgetSession(page);
+  await openSettings(page);
+  await settings.byButton("Выйти из аккаунта").click();
   await submitPassword(page, "С паролем", email);
   const secondStep = page.byLabel("Код из приложения");
   await secondStep.type("0", Key.ENTER);
   await page.byText("Неверный код из приложения").waitFor();
   await secondStep.type(Key.BACK_SPACE, lastCode(standin, "Authenticator"), Key.ENTER);
   await waitForUser(page, email);
+  // Signing out emptied the cache, so this comes from the account's own list.
+  await expect.poll(() => dataFile(app, "cache.json")).toContain("Вопрос гостя");
 });
 
 test("a provider's link signs in only with this window's state, and for good", async ({ app, desktop, standin }) => {
