@@ -10,7 +10,7 @@ export function CompactNotice({ message }: { message: Message }) {
   const text = compactNoticeText(message.params);
 
   return (
-    <section className="compact" aria-label={text} data-message-id={message.id}>
+    <section className="compact-notice" aria-label={text} data-message-id={message.id}>
       <div className="compact-line">
         <span className="tag">
           <IconShrink size={13} />
