@@ -22,7 +22,7 @@ export function planAction(service: Service, account: Account, order: Order, { t
   const price = (action && actionPrice(action, ref, len, to)) ?? refuse(400, "Это действие здесь недоступно");
 
   function make(): MediaItem[] {
-    if (type === "video") return [video(files, "9:16")];
+    if (type === "video") return [{ ...video(files, "9:16"), title: source.media[idx]?.title }];
     if (order.model.kind === "music")
       return STEMS[type]?.map((title, index) => sound(files, title, 196 + 40 * index)) ?? songs(files, order);
     const aspect = messages.get(source.group_id ?? "")?.params?.aspect as string | undefined;
