@@ -173,6 +173,9 @@ Task<Sent> SoupHttpClient::Session::exchange(HttpRequest const& request) const
         soup_message_add_flags(message, SOUP_MESSAGE_NEW_CONNECTION);
     } else {
         resend = attach_bytes(message, request, std::get<Bytes>(request.body));
+        // libsoup opens a connection for every POST. Kept idle, they would pile up at megabytes of TLS state each.
+        if (request.method == "POST")
+            soup_message_headers_replace(soup_message_get_request_headers(message), "Connection", "close");
     }
 
     // An upload is always ready to go on, and must not keep the windows from being drawn.
