@@ -6,7 +6,7 @@ import { inTurns, type Measure } from "../figure.ts";
 import { Floor } from "../floor.ts";
 import { memoryMiB, settle } from "../usage.ts";
 
-const CALLS = 100;
+const CALLS = 20;
 const TABS = 12;
 
 /** Runs in the application's page. */
@@ -39,7 +39,7 @@ export const measure: Measure = async ({ app, desktop, standin }) => {
   await browser.showAt({ x: 0, y: 0, width: 1280, height: 840 });
   await browser.open(address);
   await settle(app.process);
-  const call = await inTurns(7, {
+  const call = await inTurns(5, {
     value: () => page.evaluate(scriptCallMs, CALLS),
     floor: () => floor.evaluate(bareEvaluationMs, script, CALLS),
   });

@@ -3,6 +3,8 @@
 #include "base/text.h"
 #include "browser/addresses.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 
@@ -58,7 +60,7 @@ std::vector<std::string> clean_domains(platform::UrlParser const& urls, std::spa
         auto domain = ascii_lower(trim(entry));
         // A page's host is always in its ASCII form, so "банк.рф" as written would match nothing.
         if (!is_ascii(domain))
-            domain = host_of(urls, "https://" + domain);
+            domain = host_of(urls, fmt::format("https://{}", domain));
         if (!domain.empty() && domain.size() <= max_domain_bytes && kept.size() < max_domains)
             kept.push_back(std::move(domain));
     }
