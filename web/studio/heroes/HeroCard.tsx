@@ -16,7 +16,7 @@ export function HeroCard({ hero, onEdit, onImage, onVideo }: HeroCardProps) {
       <button type="button" aria-label={`Открыть героя ${hero.name}`} onClick={() => onEdit(hero)}>
         <HeroPortrait hero={hero} />
       </button>
-      <div className="hstack">
+      <div className="hstack wrap">
         <b className="ellipsis">{hero.name}</b>
         <span className="tag">{hero.kind === "drawn" ? "придуман" : "по фото"}</span>
         {hero.voice && (

@@ -18,10 +18,10 @@ export const MediaItemCard = memo(function MediaItemCard({ item, actions }: Item
     <article className="card media-card">
       <ItemThumbnail item={item} actions={actions} />
       <b className="ellipsis">{itemName(item)}</b>
-      <small className="hstack muted">
+      <small className="hstack wrap muted">
         <span>{formatShortDate(item.created_at)}</span>
         {item.origin === "uploaded" && <span className="tag">загружено</span>}
-        {size && <span className="ellipsis">{size}</span>}
+        {size && <span>{size}</span>}
       </small>
       <footer>
         <button
