@@ -13,6 +13,9 @@ type StatusKind = keyof typeof STATUS_TEXTS;
 
 export const freeHostOf = (site: Site | null | undefined) => site?.hosts.find(({ kind }) => kind === "free");
 
+/** The own or the bought domain. */
+export const attachedHostOf = (site: Site | null | undefined) => site?.hosts.find(({ kind }) => kind !== "free");
+
 export const isPublished = (site: Site | null | undefined) => Boolean(site && site.status !== "off");
 
 function statusKind(site: Site | null | undefined): StatusKind {

@@ -2,6 +2,7 @@ import type { Message } from "@/shared/service";
 import { LoadingState } from "@/shared/ui";
 import type { EditReply } from "../manualEdit";
 import type { Publication } from "../usePublication";
+import { SiteVersionsPanel } from "../versions/SiteVersionsPanel";
 import type { PanelTab } from "./panelTabs";
 
 interface Props {
@@ -26,6 +27,6 @@ interface Props {
   onRestore: (version: { idx: number; at: number }) => void;
 }
 
-export function PanelContent({ tab }: Props) {
-  return <LoadingState key={tab} />;
+export function PanelContent(props: Props) {
+  return props.tab === "history" ? <SiteVersionsPanel {...props} /> : <LoadingState />;
 }

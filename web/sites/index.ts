@@ -1,0 +1,3 @@
+import { lazy } from "react";
+
+export const SitesView = lazy(async () => ({ default: (await import("./SitesView")).SitesView }));

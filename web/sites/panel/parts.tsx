@@ -1,0 +1,45 @@
+// What the side panels are made of.
+import type { ReactNode } from "react";
+import { cx } from "@/shared/ui";
+import "../sites.css";
+import "./panel.css";
+
+interface SectionProps {
+  title?: ReactNode;
+  /** A number or an icon, shown in a circle before the title. */
+  mark?: ReactNode;
+  /** Follows the title on its line. */
+  aside?: ReactNode;
+  className?: string;
+  children: ReactNode;
+}
+
+export function Section({ title, mark, aside, className, children }: SectionProps) {
+  return (
+    <section className={cx("sp-sec", className)}>
+      {title && (
+        <header>
+          {mark && <i>{mark}</i>}
+          <h4>{title}</h4>
+          {aside}
+        </header>
+      )}
+      {children}
+    </section>
+  );
+}
+
+export function Note({ className, children }: { className?: string; children: ReactNode }) {
+  return <p className={cx("sp-note", className)}>{children}</p>;
+}
+
+/** Offers a step that the site still lacks. */
+export function Hint({ title, text, children }: { title: string; text: string; children: ReactNode }) {
+  return (
+    <div className="sbp-hint">
+      <b>{title}</b>
+      <Note>{text}</Note>
+      {children}
+    </div>
+  );
+}
