@@ -1,6 +1,6 @@
 import { type ClipboardEvent, type KeyboardEvent, useRef } from "react";
 import { findModel } from "@/shared/catalog";
-import { pickFiles, readBrowserFiles } from "@/shared/desktop";
+import { pickFiles, takePastedFiles } from "@/shared/desktop";
 import { toast } from "@/shared/events";
 import { useAutoGrow, useExternalStore } from "@/shared/hooks";
 import { IconArrowUp, IconClose, IconImage, IconStop } from "@/shared/icons";
@@ -35,12 +35,8 @@ export function Composer({ chat }: { chat: SiteChat }) {
     draft.change((now) => ({ attachments: now.attachments.filter((other) => other !== file) }));
   const addSpoken = (spoken: string) => draft.change((now) => ({ text: now.text ? `${now.text} ${spoken}` : spoken }));
 
-  function paste(event: ClipboardEvent) {
-    const pictures = [...event.clipboardData.files].filter(isImage);
-    if (pictures.length === 0) return;
-    event.preventDefault();
-    readBrowserFiles(pictures).then((files) => draft.attach(files.map(namePasted), chatId), toast);
-  }
+  const paste = (event: ClipboardEvent) =>
+    takePastedFiles(event).then((files) => draft.attach(files.filter(isImage).map(namePasted), chatId), toast);
 
   function pressKey(event: KeyboardEvent) {
     if (!isSubmitKey(event)) return;

@@ -1,4 +1,5 @@
 import type { Attachment, Message, StreamEvent } from "@/shared/service";
+import { applyStreamEvent, patched } from "@/shared/store";
 
 /** The note about the pictures that the service is drawing for an answer. */
 export interface SiteImageRun {
@@ -25,20 +26,8 @@ export type SiteEvent =
 
 const DRAWING_TEXT = "Рисую картинки для сайта…";
 
-export const newMessage = (fields: Pick<Message, "id" | "role" | "status"> & Partial<Message>): Message => ({
-  content: "",
-  model_id: null,
-  group_id: null,
-  attachments: [],
-  sources: [],
-  media: [],
-  created_at: Date.now(),
-  params: null,
-  ...fields,
-});
-
 function patch(thread: Thread, id: string, change: (message: Message) => Partial<Message>): Thread {
-  return { ...thread, messages: thread.messages.map((one) => (one.id === id ? { ...one, ...change(one) } : one)) };
+  return { ...thread, messages: patched(thread.messages, id, change) };
 }
 
 function imageRunOf({ id, phase, t, done, n }: ImageEvent): SiteImageRun {
@@ -55,16 +44,11 @@ export function applyEvent(thread: Thread, event: StreamEvent | SiteEvent, tempo
         id: event.questionId,
         attachments: event.attachments ?? attachments,
       }));
-    case "start": {
-      const answer = newMessage({ id: event.id, role: "assistant", status: "streaming", model_id: event.model });
-      return { ...thread, messages: [...thread.messages, answer] };
-    }
+    case "start":
     case "text":
-      return patch(thread, event.id, ({ content }) => ({ content: content + event.t }));
     case "done":
-      return patch(thread, event.id, () => ({ status: "done" }));
     case "error":
-      return patch(thread, event.id, () => ({ status: "error", error: event.message }));
+      return { ...thread, messages: applyStreamEvent(thread.messages, event) };
     case "siteimg":
       return { ...thread, imageRun: imageRunOf(event) };
     case "files":

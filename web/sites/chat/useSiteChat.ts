@@ -2,12 +2,12 @@ import { useEffect, useRef, useState } from "react";
 import { toast } from "@/shared/events";
 import { useLatest } from "@/shared/hooks";
 import type { Message, StreamEvent } from "@/shared/service";
-import { refreshMe, updateChats } from "@/shared/store";
+import { refreshMe, temporaryQuestion, updateChats, without } from "@/shared/store";
 import { fetchChat, renameChat } from "../editor/api";
 import { createDraft } from "./draft";
 import { DEFAULT_SITE_MODEL, SITE_MODELS } from "./models";
 import { streamSite } from "./streamSite";
-import { applyEvent, closeAnswers, newMessage, type SiteEvent, type Thread } from "./thread";
+import { applyEvent, closeAnswers, type SiteEvent, type Thread } from "./thread";
 
 interface Options {
   /** Read once: a new site gets its id from the stream. */
@@ -65,7 +65,7 @@ export function useSiteChat(options: Options) {
     const content = (request ?? text).trim();
     if (exchange.current || loading || (!content && attachments.length === 0) || !latest.current.beforeSend()) return;
 
-    const question = newMessage({ id: `tmp-${Date.now()}`, role: "user", status: "done", content, attachments });
+    const question = temporaryQuestion(content, attachments);
     setThread(({ messages }) => ({ messages: [...messages, question], imageRun: null }));
     draft.change(() => ({ text: isTyped ? "" : text, attachments: [] }));
     exchange.current = new AbortController();
@@ -90,7 +90,7 @@ export function useSiteChat(options: Options) {
     } catch (error) {
       if (!signal.aborted) toast(error);
       if (!signal.aborted && !isStored) {
-        setMessages((messages) => messages.filter((message) => message !== question));
+        setMessages((messages) => without(messages, question.id));
         draft.restore(isTyped ? content : "", attachments);
       }
     }
