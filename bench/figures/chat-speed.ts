@@ -2,6 +2,7 @@ import { chatsOf } from "../../standin/chat/index.ts";
 import type { Page } from "../../tests/journeys/harness/page.ts";
 import { ask, composerOf, openChat } from "../../tests/journeys/support/chat.ts";
 import { type Bench, type Figure, inTurns, type Measure } from "../figure.ts";
+import { keystrokeMs } from "../typing.ts";
 import { settle } from "../usage.ts";
 
 const LONG_CHAT = 500;
@@ -33,19 +34,6 @@ function batchMs(samples: number): Promise<number> {
       original(ms === 50 || ms === 140 ? timed(run) : run, ms),
     );
   });
-}
-
-/** Runs in the page: typing a letter and laying the page out. */
-async function keystrokeMs(): Promise<number> {
-  const keys = 200;
-  document.querySelector<HTMLElement>(".composer textarea")?.focus();
-  const startedAt = performance.now();
-  for (let key = 0; key < keys; key++) {
-    document.execCommand(key % 40 < 20 ? "insertText" : "delete", false, "я");
-    await Promise.resolve();
-    document.body.getBoundingClientRect();
-  }
-  return (performance.now() - startedAt) / keys;
 }
 
 async function openChatOf(length: number, page: Page, { standin, app }: Bench): Promise<void> {
@@ -91,7 +79,7 @@ export const measure: Measure = async (bench): Promise<Figure[]> => {
     return sample();
   };
   const batchAfter = (head: string) => () => streamAfter(head, page, bench);
-  const keystroke = () => page.evaluate(keystrokeMs);
+  const keystroke = () => page.evaluate(keystrokeMs, ".composer textarea");
   const longHead = PARAGRAPH.repeat(LONG_ANSWER / PARAGRAPH.length);
 
   const inLongChat = await inTurns(ROUNDS, {

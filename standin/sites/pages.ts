@@ -66,7 +66,7 @@ nav { display: flex; gap: 18px; }
 nav a { text-decoration: none; }
 footer { background: #efe7db; color: #75695c; }
 section { padding: 36px 5vw; }
-img { width: 100%; height: auto; border-radius: 18px; }
+img { width: 100%; height: auto; border-radius: 18px; background: #efe7db; }
 .hero, .cards { display: grid; grid-template-columns: repeat(auto-fit, minmax(220px, 1fr)); align-items: center; gap: 28px; }
 .card { padding: 20px; border-radius: 14px; background: #efe7db; }
 .button, button { display: inline-block; padding: 12px 22px; border: 0; border-radius: 999px; background: #9a5b2e; color: #ffffff; font: inherit; text-decoration: none; }

@@ -1,5 +1,5 @@
 import { useRef, useState } from "react";
-import { useEscape, useOutsideClick } from "@/shared/hooks";
+import { useDomEvent, useEscape, useOutsideClick } from "@/shared/hooks";
 import { IconPlus } from "@/shared/icons";
 import { cx, moveFocusByArrow } from "@/shared/ui";
 import { SITE_BLOCKS } from "./requests";
@@ -9,6 +9,8 @@ export function AddBlockMenu({ disabled, onPick }: { disabled: boolean; onPick: 
   const root = useRef<HTMLDivElement>(null);
   const close = () => setOpen(false);
   useOutsideClick(root, close, open);
+  // A press in the preview stays in its frame; this page only loses the focus.
+  useDomEvent("blur", close, { enabled: open });
   useEscape(close, open);
 
   function pick(request: string) {
