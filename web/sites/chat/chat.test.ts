@@ -24,7 +24,11 @@ function openChat(answer: object, start?: string) {
 describe("an exchange", () => {
   test("sends the start once, and no event overtakes the text before it", async () => {
     const text = { e: "text", id: "a", t: "draft" };
-    const ending = [{ e: "files", id: "a", content: "final" }, { e: "truncated", id: "a" }, { e: "done", id: "a" }];
+    const ending = [
+      { e: "files", id: "a", content: "final" },
+      { e: "truncated", id: "a" },
+      { e: "done", id: "a" },
+    ];
     const { chat, service, onCreated } = openChat(streamOf(STORED, START, text, ...ending), "Кафе");
     await waitFor(() => expect(onCreated).toHaveBeenCalledWith("c"));
     expect(service.sent("POST /api/chat").map(({ body }) => body)).toEqual([

@@ -4,11 +4,12 @@ import { Button } from "@/shared/ui";
 
 interface Props {
   at: number;
+  busy: boolean;
   onRestore: () => void;
   onClose: () => void;
 }
 
-export function VersionBar({ at, onRestore, onClose }: Props) {
+export function VersionBar({ at, busy, onRestore, onClose }: Props) {
   return (
     <div className="sb-verbar">
       <span className="sb-editnote">
@@ -16,7 +17,7 @@ export function VersionBar({ at, onRestore, onClose }: Props) {
         Версия от {formatWhen(at)}
       </span>
       <div className="sb-bar-end">
-        <Button variant="primary" size="sm" onClick={onRestore}>
+        <Button variant="primary" size="sm" disabled={busy} onClick={onRestore}>
           Вернуть эту версию
         </Button>
         <Button variant="ghost" size="sm" onClick={onClose}>

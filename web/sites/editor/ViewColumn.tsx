@@ -29,6 +29,7 @@ export function ViewColumn({ editor, chatHidden, onToggleChat }: Props) {
           {at !== undefined && (
             <VersionBar
               at={at}
+              busy={chat.busy}
               onRestore={() => editor.restore({ idx, at })}
               onClose={() => editor.viewVersion(null)}
             />
@@ -40,6 +41,7 @@ export function ViewColumn({ editor, chatHidden, onToggleChat }: Props) {
             html={editor.preview.html}
             loadNumber={visual.resets}
             busy={chat.busy}
+            locked={editor.saving}
             viewport={viewport}
             frameRef={editor.frame}
           />

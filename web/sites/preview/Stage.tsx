@@ -11,6 +11,8 @@ interface Props {
   /** A new number loads the document again, though its text is the same. */
   loadNumber: number;
   busy: boolean;
+  /** While edits are being saved, a new one would be lost. */
+  locked: boolean;
   viewport: ViewportControl;
   frameRef: Ref<HTMLIFrameElement>;
 }
@@ -31,14 +33,14 @@ function NoSite({ busy }: { busy: boolean }) {
   );
 }
 
-export function Stage({ html, loadNumber, busy, viewport, frameRef }: Props) {
+export function Stage({ html, loadNumber, busy, locked, viewport, frameRef }: Props) {
   const { width, height, scale } = viewport.frame;
   return (
     <div ref={viewport.stageRef} className={`sb-stage ${viewport.device}`}>
       {html === null ? (
         <NoSite busy={busy} />
       ) : (
-        <div className="sb-frame-box" style={{ width: width * scale, height: height * scale }}>
+        <div className="sb-frame-box" inert={locked} style={{ width: width * scale, height: height * scale }}>
           <iframe
             key={loadNumber}
             ref={frameRef}

@@ -25,7 +25,7 @@ const drawLabel = ({ gen, src }: PictureSelection) =>
 
 export function EditBar({ chatId, visual, saving, onSave }: Props) {
   const { selection } = visual;
-  const { replace, replacing, draw, drawing } = usePictureActions(chatId, visual.setPicture);
+  const { replace, replacing, draw, drawing } = usePictureActions(chatId, visual);
 
   return (
     <div className="sb-editbar">
@@ -62,13 +62,13 @@ export function EditBar({ chatId, visual, saving, onSave }: Props) {
           Нажмите на текст, чтобы изменить его, или на фото, чтобы заменить
         </span>
       )}
-      {visual.pending && (
+      {visual.edits.length > 0 && (
         <div className="sb-bar-end">
           <span className="sb-ops">Изменений: {countEdited(visual.edits)}</span>
           <Button variant="ghost" size="sm" disabled={saving} onClick={visual.discard}>
             Отменить
           </Button>
-          <Button variant="primary" size="sm" disabled={saving} onClick={onSave}>
+          <Button variant="primary" size="sm" disabled={saving || visual.awaited > 0} onClick={onSave}>
             {saving ? "Сохраняем…" : "Сохранить"}
           </Button>
         </div>

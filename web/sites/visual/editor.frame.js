@@ -109,8 +109,6 @@
 
   function select(event) {
     event.preventDefault();
-    // The site's own handlers would open its menus and rewrite the very text that is being edited.
-    event.stopPropagation();
     const target = targetOf(event);
     if (!target || target.tagName === "IMG") {
       finishEdit();

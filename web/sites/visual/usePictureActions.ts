@@ -29,13 +29,13 @@ async function askPrompt(chatId: string, picture: PictureSelection, ratio: strin
 }
 
 /** The two ways to a new picture: a file, or a drawing by the service. */
-export function usePictureActions(chatId: string, setPicture: VisualEdits["setPicture"]) {
+export function usePictureActions(chatId: string, { awaitPicture, setPicture }: VisualEdits) {
   const [drawing, setDrawing] = useState(false);
 
   const [replace, replacing] = useAction(async ({ i }: PictureSelection) => {
     const file = (await pickFiles()).find(isImage);
     if (!file) return;
-    const stored = await upload(file, { chatId });
+    const stored = await awaitPicture(upload(file, { chatId }));
     setPicture(i, { ...stored, name: photoPath(stored.name, Date.now()) });
   });
 
@@ -45,7 +45,7 @@ export function usePictureActions(chatId: string, setPicture: VisualEdits["setPi
     if (!prompt) return;
     setDrawing(true);
     try {
-      const { name, url, size, w, h, credits, left } = await drawPicture(chatId, prompt, ratio);
+      const { name, url, size, w, h, credits, left } = await awaitPicture(drawPicture(chatId, prompt, ratio));
       setPicture(picture.i, { name, type: "image/webp", url, size, gen: true }, { prompt, ratio, w, h });
       toast(`Готово - ${credits} кр., осталось ${left}. Нажмите «Сохранить»`);
     } finally {

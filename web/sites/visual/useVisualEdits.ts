@@ -14,6 +14,8 @@ interface State {
   /** The pictures that the edits name. */
   attachments: Attachment[];
   selection: FrameSelection | null;
+  /** The pictures on their way. Each will become an edit, so it counts as pending already. */
+  awaited: number;
   /** Counts the times that the edits were saved or dropped: each needs the frame loaded again. */
   resets: number;
 }
@@ -25,7 +27,7 @@ export type VisualEdits = ReturnType<typeof useVisualEdits>;
 /** The changes made on the page by hand and not saved yet. Each is shown in the frame at once. */
 export function useVisualEdits(frame: RefObject<HTMLIFrameElement | null>, onDiscard: () => void) {
   // A store, because saving must read what has arrived since the click, rendered or not.
-  const [store] = useState(() => createStore<State>({ on: false, resets: 0, ...NO_EDITS }));
+  const [store] = useState(() => createStore<State>({ on: false, awaited: 0, resets: 0, ...NO_EDITS }));
   const state = useExternalStore(store);
 
   const set = (changes: Partial<State>) => store.set({ ...store.get(), ...changes });
@@ -48,7 +50,7 @@ export function useVisualEdits(frame: RefObject<HTMLIFrameElement | null>, onDis
 
   return {
     ...state,
-    pending: state.edits.length > 0,
+    pending: state.edits.length > 0 || state.awaited > 0,
     settle,
     discard,
     enter: () => set({ on: true, selection: null }),
@@ -64,6 +66,11 @@ export function useVisualEdits(frame: RefObject<HTMLIFrameElement | null>, onDis
         discard();
       }
       set({ on: false, selection: null });
+    },
+
+    awaitPicture<Picture>(request: Promise<Picture>): Promise<Picture> {
+      set({ awaited: store.get().awaited + 1 });
+      return request.finally(() => set({ awaited: store.get().awaited - 1 }));
     },
 
     setPicture(i: number, picture: Attachment, gen?: SiteEdit["gen"]) {

@@ -9,17 +9,29 @@ describe("saving", () => {
   test.each<[string, SiteEdit[], string]>([
     [
       "a removal does not shift the later indexes, and an unknown index is skipped",
-      [{ i: 0, remove: true }, { i: 3, remove: true }, { i: 2, href: "y" }, { i: 9, text: "lost" }],
+      [
+        { i: 0, remove: true },
+        { i: 3, remove: true },
+        { i: 2, href: "y" },
+        { i: 9, text: "lost" },
+      ],
       '<p>B <a href="y">C</a></p>',
     ],
     [
       "a link is changed after the paragraph around it",
-      [{ i: 1, text: 'New <a href="x" data-ve="2">C</a>' }, { i: 2, text: "D" }, { i: 2, href: "y" }],
+      [
+        { i: 1, text: 'New <a href="x" data-ve="2">C</a>' },
+        { i: 2, text: "D" },
+        { i: 2, href: "y" },
+      ],
       '<p>New <a href="y">D</a></p>',
     ],
     [
       "a removed link stays removed when the paragraph around it is retyped",
-      [{ i: 2, remove: true }, { i: 1, text: 'E<a data-ve="2" style="display: none">C</a>' }],
+      [
+        { i: 2, remove: true },
+        { i: 1, text: 'E<a data-ve="2" style="display: none">C</a>' },
+      ],
       "<p>E</p>",
     ],
     [
@@ -45,7 +57,11 @@ describe("saving", () => {
 });
 
 test("a frame that loads again shows the pending edits under the same indexes", () => {
-  const edits: SiteEdit[] = [{ i: 1, text: "only" }, { i: 0, remove: true }, { i: 1, text: "last" }];
+  const edits: SiteEdit[] = [
+    { i: 1, text: "only" },
+    { i: 0, remove: true },
+    { i: 1, text: "last" },
+  ];
   expect(bodyOf(numberSiteElements(PAGE, edits))).toMatch(
     /^<h1 data-ve="0" style="display: none.*"?>A<\/h1><p data-ve="1">last<\/p><img .* data-ve="3">$/,
   );
