@@ -1,4 +1,5 @@
 import { type ChatRequest, OfflineError, type StreamEvent, streamChat } from "@/shared/service";
+import { EventBatch } from "@/shared/store";
 import type { SiteEvent } from "./thread";
 
 const TEXT_BATCH_MS = 80;
@@ -9,24 +10,15 @@ export async function streamSite(
   onEvent: (event: StreamEvent | SiteEvent) => void,
   signal: AbortSignal,
 ): Promise<void> {
-  const texts = new Map<string, string>();
-  let timer: number | undefined;
+  const batch = new EventBatch((events) => events.forEach(onEvent));
   let isComplete = false;
-
-  function flush() {
-    clearTimeout(timer);
-    timer = undefined;
-    for (const [id, t] of texts) onEvent({ e: "text", id, t });
-    texts.clear();
-  }
 
   function take(event: StreamEvent | SiteEvent) {
     if (event.e === "text") {
-      texts.set(event.id, (texts.get(event.id) ?? "") + event.t);
-      timer ??= window.setTimeout(flush, TEXT_BATCH_MS);
+      batch.add(event, () => TEXT_BATCH_MS);
     } else if (event.e !== "reasoning" && event.e !== "status") {
       isComplete ||= ["done", "error", "truncated"].includes(event.e);
-      flush();
+      batch.flush();
       onEvent(event);
     }
   }
@@ -36,6 +28,6 @@ export async function streamSite(
     // A connection that breaks between two events reads as a clean end.
     if (!isComplete && !signal.aborted) throw new OfflineError();
   } finally {
-    flush();
+    batch.flush();
   }
 }
