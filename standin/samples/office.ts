@@ -73,7 +73,7 @@ export function xlsx(rows: (string | number)[][]): Buffer {
     },
     "xl/worksheets/sheet1.xml": {
       type: "spreadsheetml.worksheet",
-      xml: `<worksheet ${namespace}><cols><col min="1" max="1" width="44" customWidth="1"/></cols><sheetData>${data.join("")}</sheetData></worksheet>`,
+      xml: `<worksheet ${namespace}><cols><col min="1" max="1" width="44" customWidth="1"/><col min="2" max="9" width="14" customWidth="1"/></cols><sheetData>${data.join("")}</sheetData></worksheet>`,
     },
   });
 }
