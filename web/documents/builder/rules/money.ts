@@ -10,7 +10,7 @@ export const numberOrZero = (value: unknown): number => (Number.isFinite(Number(
 /** What the user typed, such as "45 000,5". */
 export const parseDecimal = (text: string): number => numberOrZero(text.replace(/\s/g, "").replace(",", "."));
 
-/** The epsilon lifts 1.005, which is stored just below itself. The service rounds by this very formula. */
+/** The epsilon lifts 1.005, which is stored just below itself. The formula must stay the same as the service's. */
 export const toKopecks = (amount: number | string): number =>
   Math.round(numberOrZero(amount) * 100 + Number.EPSILON * 100);
 
