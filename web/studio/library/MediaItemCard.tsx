@@ -1,10 +1,28 @@
 import { memo } from "react";
-import { IconChat, IconDownload, IconPlus } from "@/shared/icons";
+import { type Icon, IconChat, IconDownload, IconPlus } from "@/shared/icons";
 import { formatFileSize, formatShortDate } from "@/shared/text";
 import { AudioItem } from "./AudioItem";
 import { ItemThumbnail } from "./ItemThumbnail";
 import { canAttach, isFromChat, itemName } from "./items";
 import type { ItemProps } from "./useItemActions";
+
+interface CardButtonProps {
+  icon: Icon;
+  /** Hidden on a narrow card. */
+  text: string;
+  title: string;
+  label?: string;
+  onClick: () => void;
+}
+
+function CardButton({ icon: Glyph, text, title, label = title, onClick }: CardButtonProps) {
+  return (
+    <button type="button" className="ico" title={title} aria-label={label} onClick={onClick}>
+      <Glyph size={14} />
+      <span>{text}</span>
+    </button>
+  );
+}
 
 export const MediaItemCard = memo(function MediaItemCard({ item, actions }: ItemProps) {
   if (item.type === "audio") return <AudioItem item={item} actions={actions} />;
@@ -24,37 +42,16 @@ export const MediaItemCard = memo(function MediaItemCard({ item, actions }: Item
         {size && <span>{size}</span>}
       </small>
       <footer>
-        <button
-          type="button"
-          className="ico"
-          title="Сохранить как…"
-          aria-label="Сохранить как…"
-          onClick={() => actions.save(item)}
-        >
-          <IconDownload size={14} />
-          <span>Сохранить</span>
-        </button>
-        <button
-          type="button"
-          className="ico"
-          title={open.title}
-          aria-label={open.label}
-          onClick={() => actions.openSource(item)}
-        >
-          <IconChat size={14} />
-          <span>{open.text}</span>
-        </button>
+        <CardButton icon={IconDownload} text="Сохранить" title="Сохранить как…" onClick={() => actions.save(item)} />
+        <CardButton icon={IconChat} {...open} onClick={() => actions.openSource(item)} />
         {canAttach(item) && (
-          <button
-            type="button"
-            className="ico"
+          <CardButton
+            icon={IconPlus}
+            text="В запрос"
             title="Новый запрос с этой картинкой"
-            aria-label="В новый запрос"
+            label="В новый запрос"
             onClick={() => actions.ask(item)}
-          >
-            <IconPlus size={14} />
-            <span>В запрос</span>
-          </button>
+          />
         )}
       </footer>
     </article>
