@@ -1,6 +1,6 @@
 import { execFile } from "node:child_process";
-import { readFileSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
+import { chmodSync, readFileSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
 import { promisify } from "node:util";
 import config from "#config/app.json" with { type: "json" };
 import { releasesOf } from "../../standin/updates.ts";
@@ -71,21 +71,37 @@ test("an update is put off, cancelled, refused when tampered with, and then inst
   expect(await app.launchAgain()).toBe(0);
 });
 
-test("run for an administrator, the executable installs only what is signed", async ({ app, desktop, standin }) => {
-  const archive = await publishNextVersion(app, desktop, standin);
-  const old = readFileSync(app.executable);
-  function install(bytes: Buffer) {
-    const args = ["--install-update", readFileSync(`${archive}.sig`, "utf8")];
-    const running = run(app.executable, args, { env: standin.environment });
-    running.child.stdin?.end(bytes);
-    return running;
-  }
+test("a folder that cannot be written takes an administrator, who verifies the package again", async ({
+  app,
+  desktop,
+  standin,
+}) => {
+  await publishNextVersion(app, desktop, standin);
+  const installed = app.executable;
+  const old = readFileSync(installed);
+  const script = (name: string, text: string) => desktop.writeFile(`tools/${name}`, `#!/bin/sh\n${text}\n`, 0o755);
+  // Our pkexec grants the rights by making the folder writable while the program runs.
+  const grantRights = (input: string) =>
+    script("pkexec", `shift; chmod u+w "\${1%/*}"; ${input} | "$@"; status=$?; chmod u-w "\${1%/*}"; exit $status`);
+  chmodSync(dirname(installed), 0o555);
+  // Root may write anywhere until it gives that power up.
+  if (process.getuid?.() === 0)
+    app.executable = script("unprivileged", `exec setpriv --bounding-set -dac_override "${installed}"`);
+  app.env.PATH = `${desktop.path("tools")}:${desktop.session.env.PATH}`;
+  script("pkexec", "exit 126");
+  const banner = (await app.launch()).bySelector(".upd");
 
-  await expect(install(readFileSync(archive).subarray(1))).rejects.toMatchObject({
-    stdout: "The signature verification failed\n",
-  });
-  expect(readFileSync(app.executable).equals(old)).toBe(true);
-  await install(readFileSync(archive));
-  const next = join(releasesOf(standin.service).folder, config.package, config.package);
-  expect(readFileSync(app.executable).equals(readFileSync(next))).toBe(true);
+  await banner.byButton("Обновить").click();
+  await banner.byText(/нет прав на замену приложения/).waitFor();
+
+  grantRights("tail --bytes=+2");
+  await banner.byButton("Ещё раз").click();
+  await banner.byText(/подпись обновления не прошла проверку/).waitFor();
+  expect(readFileSync(installed).equals(old)).toBe(true);
+
+  grantRights("cat");
+  await banner.byButton("Ещё раз").click();
+  await standin.waitFor(`GET /api/app/desktop/linux/x86_64/${NEXT_VERSION}`);
+  // So that the desktop can be removed.
+  chmodSync(dirname(installed), 0o755);
 });
