@@ -32,6 +32,11 @@ const chatPath = (id: string) => `/api/chats/${encodeURIComponent(id)}`;
 
 export const fetchChat = (id: string) => api<StoredChat>(chatPath(id));
 
+export const patchChat = (id: string, change: { title: string } | { pinned: boolean }) =>
+  api(chatPath(id), { method: "PATCH", body: change });
+
+export const deleteChats = (ids: readonly string[]) => api("/api/chats", { body: { action: "delete", ids } });
+
 export const fetchAssistantName = async (id: string, signal: AbortSignal) =>
   (await api<{ name?: string }>(`/api/assistants/${id}`, { signal })).name;
 

@@ -1,4 +1,5 @@
 export { ArenaView } from "./arena";
 export { ChatView } from "./ChatView";
-export { queueFocusHit, snippetMatch } from "./focus/focusHit";
+export { ChatHistorySidebar } from "./history/ChatHistorySidebar";
+export { CommandPalette } from "./palette/CommandPalette";
 export type { ChatReport } from "./session/useStateReport";

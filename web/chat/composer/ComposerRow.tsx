@@ -2,6 +2,7 @@ import { pickFiles } from "@/shared/desktop";
 import { toast } from "@/shared/events";
 import { IconAttach, IconGlobe, IconLock } from "@/shared/icons";
 import { IconButton } from "@/shared/ui";
+import { DictationButton } from "../dictation/DictationButton";
 import { useChat, useSession } from "../session/context";
 import { isPrivate, showsSearchSwitch } from "../session/state";
 import { ComposerSwitch } from "./ComposerSwitch";
@@ -45,6 +46,7 @@ export function ComposerRow({ isDragging }: { isDragging: boolean }) {
       <span className="c-hint">
         <span>{hintFor(isDragging, isPrivate(state))}</span>
       </span>
+      <DictationButton onText={(text) => session.draft.append(text)} />
       <SendButton />
     </div>
   );

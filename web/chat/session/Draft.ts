@@ -60,6 +60,12 @@ export class Draft {
     this.focus(focusDelayMs);
   }
 
+  /** Adds words after what is there, with a space between. */
+  append(words: string): void {
+    const { text } = this.state;
+    this.fill(/\S$/.test(text) ? `${text} ${words}` : text + words, 20);
+  }
+
   take(): Question {
     const { text, attachments } = this.state;
     this.update({ text: "", attachments: [] });

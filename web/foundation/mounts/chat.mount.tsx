@@ -1,4 +1,4 @@
-import { ChatView } from "@/chat";
+import { ChatHistorySidebar, ChatView, CommandPalette } from "@/chat";
 import type { Mount } from "./types";
 
 export const mount: Mount = {
@@ -13,5 +13,5 @@ export const mount: Mount = {
       />
     ),
   },
-  slots: { WindowChat: ChatView },
+  slots: { WindowChat: ChatView, History: ChatHistorySidebar, Palette: CommandPalette },
 };

@@ -27,7 +27,7 @@ function HistoryButtons({ nav }: { nav: Navigation }) {
 function HistoryColumn({ current, nav }: { current: string | null; nav: Navigation }) {
   const { History } = SLOTS;
   return (
-    <aside className="side hist">
+    <aside className="side hist" aria-label="История чатов">
       {History && (
         <History
           current={current}

@@ -44,6 +44,14 @@ export interface Chat {
   kind?: "code" | "site";
 }
 
+/** A chat in the result of a search. */
+export interface FoundChat extends Chat {
+  /** The id of the message that matched. */
+  hit?: string;
+  /** A piece of that message, in which the match is `len` characters from `at`. */
+  snippet?: { text: string; at: number; len: number };
+}
+
 /** An uploaded file. It goes back to the service with a question exactly as it came. */
 export interface Attachment {
   name: string;

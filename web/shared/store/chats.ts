@@ -1,9 +1,9 @@
-import { api, type Chat, currentToken } from "@/shared/service";
+import { api, type Chat, currentToken, type FoundChat } from "@/shared/service";
 import { cacheSet } from "./cache";
 import { getStore, setStore } from "./store";
 
 const fetchChats = (query = "") =>
-  api<{ chats?: Chat[] }>(`/api/chats${query}`).then(
+  api<{ chats?: FoundChat[] }>(`/api/chats${query}`).then(
     ({ chats }) => chats,
     () => undefined,
   );
