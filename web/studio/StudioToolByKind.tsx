@@ -7,7 +7,7 @@ import { VoiceStudio } from "./voice/VoiceStudio";
 
 type Tool = ComponentType<StudioProps>;
 
-const TOOLS: Partial<Record<MediaKind, Tool>> = {
+const TOOLS: Record<Exclude<MediaKind, "video">, Tool> = {
   image: ImageStudio,
   music: MusicStudio,
   voice: VoiceStudio,

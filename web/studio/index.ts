@@ -11,6 +11,7 @@ export { ImproveChip } from "./controls/ImproveChip";
 export { ElapsedTimer } from "./feed/ElapsedTimer";
 export { GenerationError } from "./feed/GenerationError";
 export { GenerationHeader } from "./feed/GenerationHeader";
+export { PlainResult } from "./feed/PlainResult";
 export { openResult, resultFileName, saveResult } from "./files/results";
 export { isPicture, uploadAll } from "./files/uploadAll";
 export { useFileDropPaste } from "./files/useFileDropPaste";

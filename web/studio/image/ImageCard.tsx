@@ -4,6 +4,7 @@ import { aspectLabel } from "../controls/aspects";
 import { ElapsedTimer } from "../feed/ElapsedTimer";
 import { GenerationError } from "../feed/GenerationError";
 import { GenerationHeader } from "../feed/GenerationHeader";
+import { PlainResult } from "../feed/PlainResult";
 import { hasFailed, optionsOf, resultKey } from "../session/generations";
 import { isPhotoModel } from "../session/models";
 import type { Generation } from "../session/types";
@@ -20,6 +21,8 @@ interface ImageCardProps {
 }
 
 function Tiles({ g, onView }: Pick<ImageCardProps, "g" | "onView">) {
+  if (g.a.media.some(({ type }) => type !== "image"))
+    return g.a.media.map((item) => <PlainResult key={item.url} item={item} />);
   const { aspect, count } = optionsOf(g);
   const tiles = Array.from({ length: g.a.media.length || count || 1 }, (_, index) => ({
     key: resultKey(g, index),

@@ -18,7 +18,9 @@ interface ImageViewerProps extends FollowUpHandlers {
 
 /** One picture over the whole window, with the way to all others of the session. */
 export function ImageViewer({ st, viewedKey, onView, ...handlers }: ImageViewerProps) {
-  const pictures = st.gens.flatMap((g) => g.a.media.map(({ url }, index) => ({ key: resultKey(g, index), g, url })));
+  const pictures = st.gens.flatMap((g) =>
+    g.a.media.flatMap(({ type, url }, index) => (type === "image" ? [{ key: resultKey(g, index), g, url }] : [])),
+  );
   const position = pictures.findIndex(({ key }) => key === viewedKey);
   const viewed = pictures[position];
   const close = () => onView(null);

@@ -3,6 +3,7 @@ import type { MediaItem } from "@/shared/service";
 import { ActionButtons } from "../actions/ActionButtons";
 import { ActionSheet } from "../actions/ActionSheet";
 import { useResultActions } from "../actions/useResultActions";
+import { PlainResult } from "../feed/PlainResult";
 import { StudioIntro } from "../frame/StudioIntro";
 import { optionsOf, resultKey } from "../session/generations";
 import type { Generation } from "../session/types";
@@ -26,6 +27,7 @@ export function MusicFeed({ st, music: { form, edit } }: { st: StudioState; musi
   function resultRow(g: Generation, item: MediaItem, index: number) {
     const key = resultKey(g, index);
     if (item.type === "video") return <ClipRow key={key} g={g} item={item} />;
+    if (item.type === "image") return <PlainResult key={key} item={item} />;
     const more = actions.list(g, item).length > 0 ? moreOf(key) : undefined;
     const onEdit = optionsOf(g).action ? undefined : () => edit(restoreToForm(form, st.model, g));
     return (

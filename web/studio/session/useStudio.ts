@@ -80,7 +80,7 @@ export function useStudio(kind: MediaKind, { chatId: askedId, seed }: Pick<Studi
     const options = optionsOf(generation);
     const mask = session.sentMasks.get(q.id) ?? options.mask;
     if (answering.media?.mask && !mask) return toast(NO_MASK_TEXT);
-    if (answering !== model) setModelId(answering.id);
+    if (answering !== model && answering.kind === kind) setModelId(answering.id);
     await generate(q.content, q.attachments ?? [], { ...options, mask }, answering.id);
   }
 
