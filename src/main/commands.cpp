@@ -1,6 +1,7 @@
 #include "main/commands.h"
 
 #include "main/capture/screenshot.h"
+#include "main/folders/project_folders.h"
 #include "main/quick/paste.h"
 #include "main/quick/quick_window.h"
 #include "main/session/auth_callback.h"
@@ -37,6 +38,9 @@ void add_commands(App& app)
 
     // Capture
     commands.add("screenshot_capture", screenshot_capture, app);
+
+    // Folders
+    commands.add("project_folder_pick", project_folder_pick, app);
 
     // Quick question and dictation
     commands.add("quick_hide", quick_hide, app);

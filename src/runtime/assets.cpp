@@ -35,7 +35,12 @@ std::string content_type(Path const& path)
 
 std::string read_policy()
 {
-    std::map<std::string, std::string> const directives = json_resource("config/csp.json");
+    std::map<std::string, std::string> directives = json_resource("config/csp.json");
+#if QORN_DEVELOPMENT
+    // The stand-in serves the Python runtime in place of its CDN.
+    std::string const domain = json_resource("config/app.json").at("service").at("domain");
+    directives.at("script-src") += fmt::format(" https://{}:*/pyodide/", domain);
+#endif
     std::string policy;
     for (auto const& [directive, sources] : directives)
         policy += fmt::format("{}{} {}", policy.empty() ? "" : "; ", directive, sources);

@@ -77,6 +77,7 @@ std::string Bridge::script(std::string_view secret) const
         {"endpoint", app_local_url("bridge")},
         {"appOrigin", with_service_hosts(m_settings, "https://{{app_host}}")},
         {"siteOrigin", with_service_hosts(m_settings, "https://{{domain}}")},
+        {"isStandin", m_settings.service_port != 0},
     };
     // The secret is an argument, so it stands in the source text of no function.
     return fmt::format("((setup) => {{ 'use strict';\n{}\n{}\n}})({});", resource("src/runtime/injected/bridge.js"),

@@ -1,4 +1,4 @@
-import { service } from "#config/app.json";
+import { python, service } from "#config/app.json";
 
 const system = navigator.platform || navigator.userAgent;
 
@@ -18,3 +18,5 @@ export const mediaBase = API_BASE;
 export const WEB = API_BASE || `https://${service.appHost}`;
 /** The origin of the service's public pages. */
 export const SITE = window.__qorn?.service.siteOrigin ?? `https://${service.domain}`;
+/** The folder of the Python runtime. The stand-in serves the same path as the CDN. */
+export const PYODIDE_BASE_URL = window.__qorn?.service.isStandin ? SITE + new URL(python).pathname : python;

@@ -2,6 +2,7 @@
 
 #include "main/app.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,5 +13,8 @@ std::vector<std::string> load_project_folders(App const&);
 
 // Lets pages reach those folders again without asking.
 void allow_project_folders(App&);
+
+// Asks the user for a folder, opens it to the pages and remembers it. Nothing when they cancel.
+Task<std::optional<std::string>> project_folder_pick(App&, runtime::Caller);
 
 }

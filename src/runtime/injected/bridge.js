@@ -93,7 +93,7 @@ function receive(text) {
 
 Object.defineProperty(window, "__qorn", {
   value: Object.freeze({
-    service: Object.freeze({ appOrigin: setup.appOrigin, siteOrigin: setup.siteOrigin }),
+    service: Object.freeze({ appOrigin: setup.appOrigin, siteOrigin: setup.siteOrigin, isStandin: setup.isStandin }),
     invoke,
     invokeWithBytes,
     listen,
