@@ -14,6 +14,7 @@ import { studio } from "./studio/index.ts";
 import { transcribe } from "./transcribe.ts";
 import { updates } from "./updates.ts";
 import { uploads } from "./uploads.ts";
+import { video } from "./video/index.ts";
 
 export const features: Feature[] = [
   // Routes are matched in this order.
@@ -28,6 +29,7 @@ export const features: Feature[] = [
   arena,
   sites,
   studio,
+  video,
   documents,
   heroes,
   library,

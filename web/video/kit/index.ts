@@ -1,0 +1,17 @@
+// What the video tools share. Looks that need no component are the `vt-` classes of kit.css.
+import "./kit.css";
+
+export { ChoiceField } from "./ChoiceField";
+export { isVideoName, libraryFileName, stripExtension, VIDEO_EXTENSIONS, videoFileName } from "./fileNames";
+export { LANGUAGE_NAMES, LANGUAGES } from "./languages";
+export { SaveButton } from "./SaveButton";
+export { SliderField } from "./SliderField";
+export * from "./subtitles";
+export { ToolIntro } from "./ToolIntro";
+export { clipsText, dotted, remainingText, requestsText, secondsText } from "./texts";
+export { useDebouncedRequest } from "./useDebouncedRequest";
+export { type Saver, useSaveWithProgress } from "./useSaveWithProgress";
+export { useVideoLimits } from "./useVideoLimits";
+export { VideoPlayer } from "./VideoPlayer";
+export { VoiceSelect } from "./VoiceSelect";
+export { VOICE_OVER_MODELS } from "./voiceModels";

@@ -1,0 +1,16 @@
+import { pluralRu } from "@/shared/text";
+
+export const requestsText = (n: number) => `${n} ${pluralRu(n, "запрос", "запроса", "запросов")}`;
+
+export const clipsText = (n: number) => `${n} ${pluralRu(n, "клип", "клипа", "клипов")}`;
+
+/** "12,3 с" */
+export const secondsText = (seconds: number) => `${String(Math.round(seconds * 10) / 10).replace(".", ",")} с`;
+
+export function remainingText(seconds: number | null | undefined): string | undefined {
+  if (typeof seconds !== "number") return undefined;
+  return seconds < 60 ? "меньше минуты" : `ещё около ${Math.ceil(seconds / 60)} мин`;
+}
+
+/** "a · b", of the parts that are there. */
+export const dotted = (...parts: (string | false | null | undefined)[]) => parts.filter(Boolean).join(" · ");

@@ -1,0 +1,46 @@
+import { type CSSProperties, type ReactNode, useRef } from "react";
+import type { VideoTab } from "@/shared/navigation";
+import { StudioHeaderContext, ViewBody } from "@/shared/ui";
+import { type StudioProps, StudioToolByKind } from "@/studio";
+import { VideoTabs } from "./VideoTabs";
+import "./section.css";
+
+const VIDEO_ACCENT = "#F0612E";
+
+interface VideoSectionProps extends StudioProps {
+  tab: VideoTab;
+  /** A saved hero for the director. */
+  hero?: string;
+  /** A job for the tab's tool to open. */
+  job?: string;
+  /** `id` is a studio session for the tab "create", and a job for a tool's tab. */
+  onTab: (tab: VideoTab, id?: string) => void;
+}
+
+/** The root builds the section anew for every tab and job, so it keeps no state of its own. */
+export function VideoSection({ tab, chatId, seed, onTab, onGo }: VideoSectionProps) {
+  const scroller = useRef<HTMLDivElement>(null);
+  const tabs = <VideoTabs current={tab} onPick={onTab} />;
+
+  if (tab === "create") {
+    return (
+      <StudioHeaderContext value={tabs}>
+        <StudioToolByKind kind="video" chatId={chatId} seed={seed} onGo={onGo} />
+      </StudioHeaderContext>
+    );
+  }
+
+  const screens: Partial<Record<typeof tab, ReactNode>> = {};
+
+  return (
+    <section className="view" style={{ "--h": VIDEO_ACCENT } as CSSProperties}>
+      <header className="bar vh-bar" data-drag-region>
+        {tabs}
+        <div className="bar-sp" data-drag-region />
+      </header>
+      <ViewBody ref={scroller} className="vh-body">
+        {screens[tab]}
+      </ViewBody>
+    </section>
+  );
+}
