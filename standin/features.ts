@@ -1,4 +1,5 @@
 import { account } from "./account.ts";
+import { agent } from "./agent/index.ts";
 import { arena } from "./arena.ts";
 import { assistants } from "./assistants/index.ts";
 import { auth } from "./auth/index.ts";
@@ -27,6 +28,7 @@ export const features: Feature[] = [
   uploads,
   chat,
   arena,
+  agent,
   sites,
   studio,
   video,

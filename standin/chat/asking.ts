@@ -13,12 +13,12 @@ function kindOf({ site, code, arena }: ChatRequest): string | undefined {
   return arena ? "arena" : undefined;
 }
 
-function titleOf({ content, attachments }: Message): string {
+export function titleOf({ content, attachments }: Message): string {
   return content.trim().split("\n")[0]?.slice(0, TITLE_LENGTH) || attachments[0]?.name || "Новый чат";
 }
 
 /** Finds or stores the chat and the question. Whatever is refused is refused before anything is stored. */
-function storeQuestion(chats: Chats, request: ChatRequest, account: Account) {
+export function storeQuestion(chats: Chats, request: ChatRequest, account: Account) {
   const { chatId, answerTo, replace, content, attachments = [], media } = request;
   const known = chatId ? owned(chats.rows.get(chatId), account) : undefined;
   const inChat = (id: string) =>

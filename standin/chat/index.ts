@@ -8,6 +8,7 @@ import { sharingRoutes } from "./sharing.ts";
 import { variantRoutes } from "./variants.ts";
 
 export type { Answer } from "./answer.ts";
+export { storeQuestion, titleOf } from "./asking.ts";
 export { chatsOf, type Writer } from "./chats.ts";
 export type {
   Attachment,
@@ -16,6 +17,7 @@ export type {
   MediaItem,
   Message,
 } from "./types.ts";
+export { CHAT_REQUEST } from "./types.ts";
 
 export function chat(service: Service): void {
   askingRoutes(service);

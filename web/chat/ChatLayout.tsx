@@ -1,7 +1,9 @@
-import type { ReactNode } from "react";
+import { type ReactNode, useCallback } from "react";
+import { useAgent } from "@/agent";
 import type { Message } from "@/shared/service";
 import { SideLayout } from "@/shared/ui";
 import { CardsContext, ResultPanel, useResults } from "./results";
+import { continueAgent } from "./session/agentTurn";
 import { useChat, useMessages, useSession } from "./session/context";
 import { sendQuestion } from "./session/send";
 import { isBusy } from "./session/state";
@@ -13,11 +15,13 @@ export function ChatLayout({ children }: { children: ReactNode }) {
   const session = useSession();
   const busy = useChat(isBusy);
   const { cards, shown } = useResults(useMessages((messages) => (session.setup.code ? NO_MESSAGES : messages)));
-  const panel = shown && <ResultPanel {...shown} busy={busy} onAsk={(text) => sendQuestion(session, { text })} />;
+  const onContinue = useCallback(() => continueAgent(session), [session]);
+  const browser = useAgent(session.agent, onContinue);
+  const result = shown && <ResultPanel {...shown} busy={busy} onAsk={(text) => sendQuestion(session, { text })} />;
 
   return (
     <CardsContext value={cards}>
-      <SideLayout panel={panel}>{children}</SideLayout>
+      <SideLayout panel={session.setup.code ? null : (browser ?? result)}>{children}</SideLayout>
     </CardsContext>
   );
 }

@@ -1,14 +1,15 @@
 import { useFileDrop } from "@/shared/hooks";
 import { cx } from "@/shared/ui";
 import { ChatModelPicker } from "../ChatModelPicker";
-import { useChat, useSession } from "../session/context";
+import { useAgentMode, useChat, useSession } from "../session/context";
 import { askOtherModel } from "../session/otherAnswers";
 import { isPrivate } from "../session/state";
+import { AgentNotes } from "./AgentNotes";
 import { ComposerField } from "./ComposerField";
 import { ComposerRow } from "./ComposerRow";
 import { DraftAttachments } from "./DraftAttachments";
 import { MemorySuggestion } from "./MemorySuggestion";
-import { placeholderFor } from "./placeholder";
+import { AGENT_PLACEHOLDER, placeholderFor } from "./placeholder";
 import "./composer.css";
 
 export function Composer({ isFirstQuestion }: { isFirstQuestion: boolean }) {
@@ -16,11 +17,13 @@ export function Composer({ isFirstQuestion }: { isFirstQuestion: boolean }) {
   const picker = useChat((state) => state.picker);
   const comparedCount = useChat(({ compare }) => compare?.length ?? 0);
   const isPrivateChat = useChat(isPrivate);
+  const agentMode = useAgentMode();
   const isDragging = useFileDrop((files) => void session.draft.attach(files), { lazy: true });
 
   return (
     <div className="composer">
       <MemorySuggestion />
+      {agentMode && <AgentNotes />}
       <div className={cx("c-box", isDragging && "drag", isPrivateChat && "private")}>
         {picker?.mode === "other" && (
           <ChatModelPicker
@@ -29,7 +32,9 @@ export function Composer({ isFirstQuestion }: { isFirstQuestion: boolean }) {
           />
         )}
         <DraftAttachments />
-        <ComposerField placeholder={placeholderFor(session.setup, comparedCount, isFirstQuestion)} />
+        <ComposerField
+          placeholder={agentMode ? AGENT_PLACEHOLDER : placeholderFor(session.setup, comparedCount, isFirstQuestion)}
+        />
         <ComposerRow isDragging={isDragging} />
       </div>
     </div>

@@ -1,10 +1,11 @@
 import { pickFiles } from "@/shared/desktop";
+import { isApp } from "@/shared/env";
 import { toast } from "@/shared/events";
-import { IconAttach, IconGlobe, IconLock } from "@/shared/icons";
+import { IconAttach, IconBot, IconGlobe, IconLock } from "@/shared/icons";
 import { IconButton } from "@/shared/ui";
 import { DictationButton } from "../dictation/DictationButton";
-import { useChat, useSession } from "../session/context";
-import { isPrivate, showsSearchSwitch } from "../session/state";
+import { useAgentMode, useChat, useSession } from "../session/context";
+import { isBusy, isPrivate, showsSearchSwitch } from "../session/state";
 import { ComposerSwitch } from "./ComposerSwitch";
 import { SendButton } from "./SendButton";
 
@@ -16,6 +17,7 @@ function hintFor(isDragging: boolean, isPrivateChat: boolean): string {
 export function ComposerRow({ isDragging }: { isDragging: boolean }) {
   const session = useSession();
   const state = useChat((all) => all);
+  const agentMode = useAgentMode();
   const attach = () => pickFiles("any", { lazy: true }).then((files) => session.draft.attach(files), toast);
 
   return (
@@ -23,7 +25,17 @@ export function ComposerRow({ isDragging }: { isDragging: boolean }) {
       <IconButton label="Прикрепить фото, видео, аудио, PDF, документ или код" onClick={attach}>
         <IconAttach size={17} />
       </IconButton>
-      {showsSearchSwitch(state, session.setup) && (
+      {isApp && !session.setup.code && !state.compare && (
+        <ComposerSwitch
+          icon={IconBot}
+          label="Агент"
+          title="Агент с браузером: нейросеть сама открывает сайты, читает, нажимает и заполняет формы - в панели «Браузер» справа, с вашим подтверждением важных действий"
+          on={agentMode}
+          disabled={isBusy(state)}
+          onChange={() => session.agent.toggle()}
+        />
+      )}
+      {!agentMode && showsSearchSwitch(state, session.setup) && (
         <ComposerSwitch
           icon={IconGlobe}
           label="Поиск"

@@ -1,6 +1,8 @@
 import { findBuiltinAssistant } from "../prompts";
 import { type ChatSetup, userAssistantOf } from "../session/state";
 
+export const AGENT_PLACEHOLDER = "Поручите задачу в браузере: найти, сравнить, заполнить форму…";
+
 export function placeholderFor({ seed, code }: ChatSetup, comparedCount: number, isFirstQuestion: boolean): string {
   if (code) {
     return isFirstQuestion

@@ -1,5 +1,6 @@
 import { findModel, priceLabel } from "@/shared/catalog";
 import { openChatWindow, windowChatId } from "@/shared/desktop";
+import { isApp } from "@/shared/env";
 import { toast } from "@/shared/events";
 import { IconExternal, IconWave } from "@/shared/icons";
 import { getStore } from "@/shared/store";
@@ -8,6 +9,7 @@ import { useChat, useSession } from "../session/context";
 import { isPrivate } from "../session/state";
 import { BarButton } from "./BarButton";
 import { BranchSelect } from "./BranchSelect";
+import { BrowserButton } from "./BrowserButton";
 import { ChatTags } from "./ChatTags";
 import { CompareButtons } from "./CompareButtons";
 import { ModelButton } from "./ModelButton";
@@ -29,6 +31,7 @@ export function ChatHeader({ onVoice }: { onVoice?: () => void }) {
       {!code && onVoice && (
         <BarButton icon={IconWave} label="Голос" title="Голосовой режим: разговор голосом" onClick={() => onVoice()} />
       )}
+      {!code && isApp && <BrowserButton />}
       {!code && <CompareButtons />}
       <BranchSelect />
       <ChatTags />

@@ -1,5 +1,5 @@
 import { toast } from "@/shared/events";
-import { useChat, useSession } from "../session/context";
+import { useAgentMode, useChat, useSession } from "../session/context";
 import { sendQuestion } from "../session/send";
 import { isBusy } from "../session/state";
 import { SelectionMenu } from "./SelectionMenu";
@@ -10,6 +10,7 @@ const FOCUS_DELAY_MS = 30;
 export function AnswerSelection() {
   const session = useSession();
   const busy = useChat(isBusy);
+  const agentMode = useAgentMode();
 
   function putInComposer(quote: string) {
     const { text } = session.draft.state;
@@ -19,7 +20,7 @@ export function AnswerSelection() {
   return (
     <SelectionMenu
       scope=".a-msg .md"
-      busy={busy}
+      busy={busy || agentMode}
       onQuote={putInComposer}
       onAsk={(text) => sendQuestion(session, { text })}
       say={toast}

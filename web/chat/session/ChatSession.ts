@@ -1,3 +1,4 @@
+import { Agent } from "@/agent";
 import { createStore, type ExternalStore } from "@/shared/hooks";
 import { currentToken, type Message } from "@/shared/service";
 import { cacheMessages } from "@/shared/store";
@@ -21,6 +22,7 @@ export class ChatSession {
   readonly store: ExternalStore<ChatState>;
   readonly messageStore = createStore<Message[]>([]);
   readonly draft: Draft;
+  readonly agent = new Agent();
 
   /** The answers that a running turn is receiving itself; any other streaming answer has to be resumed. */
   readonly ownStreams = new Set<string>();

@@ -1,9 +1,10 @@
 import { createContext, use, useSyncExternalStore } from "react";
+import type { AgentState } from "@/agent";
 import type { ExternalStore } from "@/shared/hooks";
 import type { Message } from "@/shared/service";
 import type { ChatSession } from "./ChatSession";
 import type { DraftState } from "./Draft";
-import type { ChatState } from "./state";
+import { type ChatState, isAgentMode } from "./state";
 
 export const SessionContext = createContext<ChatSession | null>(null);
 
@@ -23,3 +24,11 @@ export const useMessages = <Value>(select: (messages: Message[]) => Value) =>
   useSelected(useSession().messageStore, select);
 
 export const useDraft = <Value>(select: (draft: DraftState) => Value) => useSelected(useSession().draft.store, select);
+
+export const useAgentState = <Value>(select: (state: AgentState) => Value) =>
+  useSelected(useSession().agent.store, select);
+
+export function useAgentMode(): boolean {
+  const on = useAgentState((agent) => agent.on);
+  return useChat((state) => isAgentMode(on, state));
+}

@@ -18,7 +18,7 @@ export function askThree(session: ChatSession): void {
   if (models.length < 2) return;
   const { draft } = session;
   session.update({ compare: models.map(({ id }) => id) });
-  if (hasContent(draft.state) && !session.busy && draft.state.uploading === 0) {
+  if (hasContent(draft.state) && !session.busy && draft.state.uploading === 0 && !session.agent.state.on) {
     void sendQuestion(session, draft.take());
   } else {
     toast(`Следующий вопрос уйдёт трём моделям: ${models.map(({ name }) => name).join(", ")}`);

@@ -90,3 +90,6 @@ export function showsSearchSwitch({ model }: ChatState, { seed, code }: ChatSetu
 /** A switch that is hidden cannot be turned off, so it does not count. */
 export const wantsSearch = (state: ChatState, setup: ChatSetup): boolean =>
   userAssistantOf(setup.seed)?.search || (state.searchOn && showsSearchSwitch(state, setup));
+
+/** A comparison hides the agent's switch, and so overrules it. */
+export const isAgentMode = (agentOn: boolean, { compare }: ChatState): boolean => agentOn && !compare;

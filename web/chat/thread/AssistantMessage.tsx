@@ -1,4 +1,5 @@
 import { memo } from "react";
+import { AgentActionLog, ServiceToolsLog } from "@/agent";
 import { findModel, ModelAvatar } from "@/shared/catalog";
 import type { Message } from "@/shared/service";
 import { cx, Spinner, TypingDots } from "@/shared/ui";
@@ -31,6 +32,8 @@ export const AssistantMessage = memo(function AssistantMessage({ message, questi
         <b>{model?.name ?? "Модель"}</b>
         {params?.auto && !multi && <small className="muted ellipsis">Авто: {params.auto}</small>}
       </div>
+      <AgentActionLog log={params?.agent?.log} live={streaming} />
+      <ServiceToolsLog log={params?.mcp?.log} live={streaming} />
       {reasoning && (
         <details className="reason">
           <summary>Ход рассуждений</summary>

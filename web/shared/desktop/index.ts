@@ -7,6 +7,7 @@ export {
   markPlatform,
   setWorkProgress,
 } from "./application";
+export { bestEffort } from "./bestEffort";
 export {
   confirmDialog,
   type MenuItem,

@@ -17,5 +17,5 @@ export { type Loaded, useLoad } from "./useLoad";
 export { useNativeEvent } from "./useNativeEvent";
 export { useOutsideClick } from "./useOutsideClick";
 export { usePolling } from "./usePolling";
-export { useStoredState } from "./useStoredState";
+export { recall, remember, useStoredState } from "./useStoredState";
 export { useDomEvent, useWindowEvent } from "./useWindowEvent";

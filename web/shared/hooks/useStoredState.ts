@@ -1,7 +1,7 @@
 import { useCallback, useRef, useState } from "react";
 import { useLatest } from "./useLatest";
 
-function recall(key: string): string | null {
+export function recall(key: string): string | null {
   try {
     return localStorage.getItem(key);
   } catch {
@@ -9,7 +9,7 @@ function recall(key: string): string | null {
   }
 }
 
-function remember(key: string, text: string | null): void {
+export function remember(key: string, text: string | null): void {
   try {
     if (text === null) localStorage.removeItem(key);
     else localStorage.setItem(key, text);
