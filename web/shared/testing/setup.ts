@@ -1,12 +1,13 @@
 import { cleanup } from "@testing-library/react";
 import { afterEach, vi } from "vitest";
 
-// jsdom lays nothing out, so nothing ever changes its size.
-globalThis.ResizeObserver ??= class {
+// jsdom lays nothing out, so nothing ever changes its size or comes into view.
+class IdleObserver {
   observe() {}
   unobserve() {}
   disconnect() {}
-};
+}
+Object.assign(globalThis, { ResizeObserver: IdleObserver, IntersectionObserver: IdleObserver });
 
 afterEach(() => {
   cleanup();

@@ -10,7 +10,7 @@ type ChoiceFieldProps<Value extends string> = ComponentProps<typeof Segmented<Va
 export function ChoiceField<Value extends string>({ hint, ...choice }: ChoiceFieldProps<Value>) {
   return (
     <Field group label={choice.label} hint={hint}>
-      <Segmented className="vt-seg" {...choice} />
+      <Segmented {...choice} />
     </Field>
   );
 }

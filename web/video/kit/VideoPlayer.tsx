@@ -1,6 +1,10 @@
 import { type ComponentProps, useEffect, useRef, useState } from "react";
+import { useDebounced } from "@/shared/hooks";
 import { mediaUrl } from "@/shared/service";
 import { cx } from "@/shared/ui";
+
+/** A video that is only scrolled past starts no decoder. */
+const SETTLE_MS = 120;
 
 interface VideoPlayerProps extends Omit<ComponentProps<"video">, "src" | "poster"> {
   /** Both are media paths of the service. */
@@ -19,7 +23,7 @@ export function VideoPlayer({ src, poster, className, ...rest }: VideoPlayerProp
   const element = useRef<HTMLVideoElement>(null);
   const [isSeen, setSeen] = useState(false);
   const [isPlaying, setPlaying] = useState(false);
-  const isNeeded = isSeen || isPlaying;
+  const isNeeded = useDebounced(isSeen, SETTLE_MS) || isPlaying;
 
   useEffect(() => {
     const observer = new IntersectionObserver((entries) => setSeen(entries.at(-1)?.isIntersecting ?? false));

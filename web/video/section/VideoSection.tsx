@@ -2,6 +2,10 @@ import { type CSSProperties, type ReactNode, useRef } from "react";
 import type { VideoTab } from "@/shared/navigation";
 import { StudioHeaderContext, ViewBody } from "@/shared/ui";
 import { type StudioProps, StudioToolByKind } from "@/studio";
+import { BrandStyleView } from "../brand";
+import { ClipsView } from "../clips/ClipsView";
+import { DubView } from "../dub/DubView";
+import { VideoFeed } from "../library/VideoFeed";
 import { VideoTabs } from "./VideoTabs";
 import "./section.css";
 
@@ -18,7 +22,7 @@ interface VideoSectionProps extends StudioProps {
 }
 
 /** The root builds the section anew for every tab and job, so it keeps no state of its own. */
-export function VideoSection({ tab, chatId, seed, onTab, onGo }: VideoSectionProps) {
+export function VideoSection({ tab, job, chatId, seed, onTab, onGo }: VideoSectionProps) {
   const scroller = useRef<HTMLDivElement>(null);
   const tabs = <VideoTabs current={tab} onPick={onTab} />;
 
@@ -30,7 +34,13 @@ export function VideoSection({ tab, chatId, seed, onTab, onGo }: VideoSectionPro
     );
   }
 
-  const screens: Partial<Record<typeof tab, ReactNode>> = {};
+  const tool = { jobId: job, onScrollTop: () => scroller.current?.scrollTo({ top: 0, behavior: "smooth" }) };
+  const screens: Partial<Record<typeof tab, ReactNode>> = {
+    my: <VideoFeed onCreate={() => onTab("create")} onOpenChat={(id) => onTab("create", id)} onOpenTool={onTab} />,
+    clips: <ClipsView {...tool} />,
+    dub: <DubView {...tool} />,
+    brand: <BrandStyleView />,
+  };
 
   return (
     <section className="view" style={{ "--h": VIDEO_ACCENT } as CSSProperties}>

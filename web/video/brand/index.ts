@@ -1,0 +1,2 @@
+export { BrandBlock } from "./BrandBlock";
+export { BrandStyleView } from "./BrandStyleView";

@@ -1,0 +1,99 @@
+import { useEffect, useState } from "react";
+import { toast } from "@/shared/events";
+import { useLoad, usePolling } from "@/shared/hooks";
+import { IconVideo } from "@/shared/icons";
+import type { VideoTab } from "@/shared/navigation";
+import { api, openAuthed } from "@/shared/service";
+import { useStore } from "@/shared/store";
+import { Button, Chip, EmptyState, LoadingState } from "@/shared/ui";
+import { useSaveWithProgress } from "../kit";
+import { FeedRow } from "./FeedRow";
+import {
+  downloadName,
+  itemsFrom,
+  linkParameter,
+  type SourceFilter,
+  VIDEO_LIBRARY_SOURCES,
+  type VideoLibraryItem,
+} from "./items";
+import { PlayerDialog } from "./PlayerDialog";
+import "./library.css";
+
+const REFRESH_MS = 8000;
+
+interface VideoFeedProps {
+  onCreate: () => void;
+  onOpenChat: (chatId: string) => void;
+  onOpenTool: (tab: VideoTab, jobId: string) => void;
+}
+
+/** Undefined until the first answer. */
+function useFeedItems(): VideoLibraryItem[] | undefined {
+  const { data, error, reload } = useLoad((signal) =>
+    api<{ items?: VideoLibraryItem[] }>("/api/video/library", { signal }),
+  );
+  useEffect(() => {
+    if (error) toast(error);
+  }, [error]);
+  usePolling(reload, data?.items?.some(({ status }) => status === "running") ? REFRESH_MS : null);
+  return data || error ? (data?.items ?? []) : undefined;
+}
+
+function EmptyFeed({ onCreate }: Pick<VideoFeedProps, "onCreate">) {
+  const isMember = useStore(({ me }) => Boolean(me?.user && !me.user.guest));
+  const text = isMember
+    ? "Ролики из студии, работы «Режиссёра», клипы из «Нарезки» и дубляж - одной лентой, со статусом и сохранением."
+    : "Лента видео - после входа по почте: ролики из студии, работы «Режиссёра», клипы из «Нарезки» и дубляж.";
+  return (
+    <EmptyState icon={<IconVideo />} title="Здесь будут все ваши видео" text={text}>
+      <Button variant="primary" onClick={() => onCreate()}>
+        Создать первое видео
+      </Button>
+    </EmptyState>
+  );
+}
+
+/** All the user's videos, whatever made them. */
+export function VideoFeed({ onCreate, onOpenChat, onOpenTool }: VideoFeedProps) {
+  const items = useFeedItems();
+  const [filter, setFilter] = useState<SourceFilter>("all");
+  const [playing, setPlaying] = useState<VideoLibraryItem | null>(null);
+  const saver = useSaveWithProgress();
+
+  if (!items) return <LoadingState />;
+  if (items.length === 0) return <EmptyFeed onCreate={onCreate} />;
+
+  const actionsOf = (item: VideoLibraryItem) => ({
+    onSave: () => item.download && saver.save(item.id, item.download, downloadName(item.title, item.download)),
+    onOpen() {
+      setPlaying(null);
+      const chatId = linkParameter(item, "chat");
+      if (item.source !== "studio") onOpenTool(item.source, linkParameter(item, "job") ?? item.id);
+      else if (chatId) onOpenChat(chatId);
+      else openAuthed(item.href).catch(toast);
+    },
+  });
+
+  return (
+    <>
+      <fieldset className="vt-actions vh-filter" aria-label="Откуда видео">
+        {VIDEO_LIBRARY_SOURCES.map(([source, label]) => {
+          const count = itemsFrom(items, source).length;
+          return (
+            count > 0 && (
+              <Chip key={source} on={source === filter} onClick={() => setFilter(source)}>
+                {label} <small>{count}</small>
+              </Chip>
+            )
+          );
+        })}
+      </fieldset>
+      <ul className="vh-feed">
+        {itemsFrom(items, filter).map((item) => (
+          <FeedRow key={`${item.source} ${item.id}`} item={item} onPlay={() => setPlaying(item)} {...actionsOf(item)} />
+        ))}
+      </ul>
+      {playing && <PlayerDialog item={playing} onClose={() => setPlaying(null)} {...actionsOf(playing)} />}
+    </>
+  );
+}

@@ -1,0 +1,62 @@
+import type { ReactNode } from "react";
+import { formatDuration } from "@/shared/text";
+import { ErrorLine } from "@/shared/ui";
+import { activeJobText, isJobActive, JobHistory } from "../jobs";
+import { dotted } from "../kit";
+import { VideoJobFailed, VideoJobHeader, VideoJobProgress, VideoJobQuote } from "./cards";
+import { CANCELLED, type VideoJob } from "./types";
+import type { VideoJobState } from "./useVideoJob";
+import { VideoUploadZone } from "./VideoUploadZone";
+import "./processing.css";
+
+interface VideoJobScreenProps<Options, Result> {
+  state: VideoJobState<Options, Result>;
+  /** The tool's fields, shown in a draft. */
+  form: ReactNode;
+  result: ReactNode;
+  /** What the history says of a finished job. */
+  describeDone: (job: VideoJob<Options, Result>) => string | undefined;
+  onScrollTop: () => void;
+}
+
+/** The card for each state of a job on an uploaded video, and the history under it. */
+export function VideoJobScreen<Options, Result>(props: VideoJobScreenProps<Options, Result>) {
+  const { state, form, result, describeDone, onScrollTop } = props;
+  const { tool, job, busy, err } = state;
+
+  function statusText(listed: VideoJob<Options, Result>): string | undefined {
+    if (listed.status === "done") return describeDone(listed);
+    if (listed.status === "error") return listed.error === CANCELLED ? "отменено" : "ошибка";
+    return listed.status === "draft" ? "не запущено" : activeJobText(tool, listed);
+  }
+
+  return (
+    <>
+      {!job && <VideoUploadZone tool={tool} upload={state.upload} onFile={state.send} onAbort={state.abortUpload} />}
+      {job?.status === "draft" && (
+        <section key={job.id} className="card vt-card">
+          <VideoJobHeader job={job} />
+          {form}
+          <ErrorLine e={err} />
+          <VideoJobQuote tool={tool} quote={state.quote} busy={busy} onStart={state.start} onReset={state.reset} />
+        </section>
+      )}
+      {job && isJobActive(job) && <VideoJobProgress tool={tool} job={job} busy={busy} onCancel={state.cancel} />}
+      {job?.status === "error" && <VideoJobFailed job={job} onReset={state.reset} />}
+      {result}
+      {job?.status !== "draft" && <ErrorLine e={err} />}
+      <JobHistory
+        title="Ваши задачи"
+        items={state.history}
+        current={job?.id}
+        describe={(listed) => dotted(formatDuration(listed.duration), statusText(listed))}
+        busy={busy}
+        onPick={(id) => {
+          void state.open(id);
+          onScrollTop();
+        }}
+        onRemove={state.remove}
+      />
+    </>
+  );
+}
