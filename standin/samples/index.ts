@@ -4,7 +4,7 @@ import { join } from "node:path";
 
 export { docx, pptx, xlsx } from "./office.ts";
 export { pdf } from "./pdf.ts";
-export { picture } from "./picture.ts";
+export { type Colour, encodePng, picture } from "./picture.ts";
 export { wav } from "./sound.ts";
 export { zip } from "./zip.ts";
 

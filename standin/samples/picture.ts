@@ -1,6 +1,6 @@
 import { crc32, deflateSync } from "node:zlib";
 
-type Colour = [red: number, green: number, blue: number];
+export type Colour = [red: number, green: number, blue: number];
 
 function colourOf(hue: number, lightness: number): Colour {
   const channel = (shift: number) => lightness + 70 * Math.cos(((hue - shift) * Math.PI) / 180);
@@ -16,7 +16,7 @@ function chunk(type: string, data: Buffer): Buffer {
   return framed;
 }
 
-function encodePng(width: number, height: number, pixel: (x: number, y: number) => Colour): Buffer {
+export function encodePng(width: number, height: number, pixel: (x: number, y: number) => Colour): Buffer {
   const header = Buffer.alloc(13);
   header.writeUInt32BE(width);
   header.writeUInt32BE(height, 4);

@@ -1,7 +1,6 @@
-import { getMimeType } from "hono/utils/mime";
 import { chatsOf } from "../chat/index.ts";
 import { is, readJson, refuse, type Service } from "../core/index.ts";
-import { filesOf, siteChat } from "./files.ts";
+import { filesOf, sendSiteFile, siteChat } from "./files.ts";
 
 /** Its id is the secret of the draft's address. */
 interface Draft {
@@ -10,7 +9,7 @@ interface Draft {
 }
 
 export function draftRoutes(service: Service): void {
-  const { app, accounts, files, store } = service;
+  const { app, accounts, store } = service;
   const chats = chatsOf(service);
   const drafts = store.collection<Draft>("site-drafts");
 
@@ -25,10 +24,6 @@ export function draftRoutes(service: Service): void {
 
   app.get("/drafts/:id/*", (c) => {
     const chat = chats.rows.get(drafts.get(c.req.param("id"))?.chatId ?? "") ?? refuse(404, "Черновик не найден");
-    const path = c.req.path.split("/").slice(3).join("/") || "index.html";
-    const text = filesOf(service, chat).get(path);
-    if (text !== undefined) return c.body(text, 200, { "content-type": getMimeType(path) ?? "text/plain" });
-    const attachments = chats.messagesOf(chat).flatMap((message) => message.attachments);
-    return files.send(c, files.at(attachments.findLast(({ name }) => name === path)?.url ?? ""));
+    return sendSiteFile(service, c, chat, filesOf(service, chat));
   });
 }

@@ -1,4 +1,5 @@
 import type { Context } from "hono";
+import { getMimeType } from "hono/utils/mime";
 import { type Attachment, type Chat, chatsOf, type Message } from "../chat/index.ts";
 import { owned, refuse, type Service } from "../core/index.ts";
 
@@ -38,4 +39,15 @@ export function recordEdit(
   const question = chats.addMessage(chat, { role: "user", content: `✎ ${note}`, attachments });
   chats.rows.update(chat, { updated_at: Date.now() });
   return [question, chats.addMessage(chat, { role: "assistant", content: asBlocks(files), group_id: question.id })];
+}
+
+/** Answers a visitor's request for /PREFIX/SITE/PATH with one of the texts, or with a picture of the chat. */
+export function sendSiteFile(service: Service, c: Context, chat: Chat, texts: SiteFiles): Response {
+  const path = c.req.path.split("/").slice(3).join("/") || "index.html";
+  const text = texts.get(path);
+  if (text !== undefined) return c.body(text, 200, { "content-type": getMimeType(path) ?? "text/plain" });
+  const attachments = chatsOf(service)
+    .messagesOf(chat)
+    .flatMap((message) => message.attachments);
+  return service.files.send(c, service.files.at(attachments.findLast(({ name }) => name === path)?.url ?? ""));
 }

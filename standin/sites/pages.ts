@@ -97,7 +97,7 @@ const SECTIONS: [words: RegExp, title: string, body: string][] = [
   [/вопрос/i, "Вопросы и ответы", "<details><summary>Есть ли Wi-Fi?</summary><p>Да, без пароля.</p></details>"],
 ];
 
-const asText = (text: string) => text.replace(/[<&`]/g, (sign) => `&#${sign.charCodeAt(0)};`);
+export const asText = (text: string) => text.replace(/[<&`"]/g, (sign) => `&#${sign.charCodeAt(0)};`);
 
 /** The section that a request asks for; any other request is quoted in one. */
 export function sectionFor(request: string, photos: string[]): string {

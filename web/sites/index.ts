@@ -1,3 +1,1 @@
-import { lazy } from "react";
-
-export const SitesView = lazy(async () => ({ default: (await import("./SitesView")).SitesView }));
+export { SitePublishDialog, SitesView } from "./lazy";

@@ -1,6 +1,7 @@
 import { toast } from "@/shared/events";
 import { useAction, useLoad, usePolling } from "@/shared/hooks";
 import { api, type Message } from "@/shared/service";
+import { fetchSite } from "./publish/api";
 import { isStale } from "./status";
 import type { Site, SitePublishInfo } from "./types";
 
@@ -20,7 +21,7 @@ export function usePublication(chatId: string | null, messages: readonly Message
 
   usePolling(
     async (signal) => {
-      const reply = await api<{ site: Site }>(`/api/sites/${site?.id}`, { signal });
+      const reply = await fetchSite(site?.id ?? "", signal);
       if (!signal.aborted) setSite(reply.site);
     },
     isWaiting(site) ? HOST_POLL_MS : null,

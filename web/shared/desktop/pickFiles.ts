@@ -11,6 +11,12 @@ const PICKERS = {
     filter: { name: "Аудио", extensions: "mp3 m4a wav ogg webm flac opus aac".split(" ") },
     accept: "audio/*,.mp3,.m4a,.wav,.ogg,.opus,.webm,.flac,.aac",
   },
+  icon: {
+    title: "Иконка сайта",
+    multiple: false,
+    filter: { name: "Картинки", extensions: "png jpg jpeg svg webp gif".split(" ") },
+    accept: ".png,.jpg,.jpeg,.svg,.webp,.gif",
+  },
   any: {
     title: "Прикрепить файлы",
     multiple: true,

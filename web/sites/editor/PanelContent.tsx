@@ -1,6 +1,9 @@
 import type { Message } from "@/shared/service";
-import { LoadingState } from "@/shared/ui";
+import { BusinessDataPanel } from "../business/BusinessDataPanel";
+import { SiteDesignPanel } from "../design/SiteDesignPanel";
+import { SiteLeadsPanel } from "../leads/SiteLeadsPanel";
 import type { EditReply } from "../manualEdit";
+import { SitePublishPanel } from "../publish/SitePublishPanel";
 import type { Publication } from "../usePublication";
 import { SiteVersionsPanel } from "../versions/SiteVersionsPanel";
 import type { PanelTab } from "./panelTabs";
@@ -27,6 +30,16 @@ interface Props {
   onRestore: (version: { idx: number; at: number }) => void;
 }
 
-export function PanelContent(props: Props) {
-  return props.tab === "history" ? <SiteVersionsPanel {...props} /> : <LoadingState />;
+export function PanelContent({ tab, chatId, ...props }: Props) {
+  if (tab === "pub" || !chatId) return <SitePublishPanel chatId={chatId} {...props} />;
+  switch (tab) {
+    case "biz":
+      return <BusinessDataPanel chatId={chatId} {...props} />;
+    case "theme":
+      return <SiteDesignPanel chatId={chatId} {...props} />;
+    case "leads":
+      return <SiteLeadsPanel chatId={chatId} {...props} />;
+    case "history":
+      return <SiteVersionsPanel {...props} />;
+  }
 }

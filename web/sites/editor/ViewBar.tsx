@@ -1,5 +1,6 @@
 import { IconCheck, IconCode, IconPencil, IconSidebar } from "@/shared/icons";
 import { Button, cx, IconButton, Segmented, Select } from "@/shared/ui";
+import { SiteTabPreview } from "../icon/SiteTabPreview";
 import { SizeSliders } from "../preview/SizeSliders";
 import { DEVICE_WIDTHS, type Device } from "../preview/sizing";
 import type { ViewportControl } from "../preview/useViewport";
@@ -37,6 +38,7 @@ export function ViewBar({ editor, viewport, chatHidden, onToggleChat }: Props) {
       {page && !showsCode && (
         <>
           <SizeSliders viewport={viewport} />
+          {siteChatId && <SiteTabPreview chatId={siteChatId} title={chat.title} />}
           {pages.length > 1 && (
             <Select
               className="bar-select"

@@ -37,9 +37,6 @@ export const fetchChat = (chatId: string, signal: AbortSignal) => api<StoredChat
 export const renameChat = (chatId: string, title: string) =>
   api(`/api/chats/${chatId}`, { method: "PATCH", body: { title } });
 
-export const fetchUnreadLeads = (chatId: string, signal: AbortSignal) =>
-  api<{ unread?: number }>(`/api/sites/leads?chatId=${chatId}`, { signal });
-
 /** A private address of the saved draft. */
 export async function draftAddress(chatId: string, page: string): Promise<string> {
   const body = { chatId, page: page === HOME_PAGE ? "" : page };

@@ -3,11 +3,11 @@ import { isPagePath } from "@/shared/code-files";
 import { toast } from "@/shared/events";
 import { useLoad } from "@/shared/hooks";
 import { useSiteChat } from "../chat/useSiteChat";
+import { fetchLeads } from "../leads/api";
 import type { EditReply } from "../manualEdit";
 import { isPublished } from "../status";
 import { usePublication } from "../usePublication";
 import { useVisualEdits } from "../visual/useVisualEdits";
-import { fetchUnreadLeads } from "./api";
 import { useManualEdits } from "./useManualEdits";
 import { usePreview } from "./usePreview";
 import { useSiteFiles } from "./useSiteFiles";
@@ -47,7 +47,7 @@ export function useEditor(options: EditorOptions) {
   const { chatId, title } = chat;
   const files = useSiteFiles(chat.messages);
   const publication = usePublication(chatId, chat.messages);
-  const leads = useLoad((signal) => fetchUnreadLeads(chatId ?? "", signal), chatId);
+  const leads = useLoad((signal) => fetchLeads(chatId ?? "", signal), chatId);
   const [seenUnread, onUnread] = useState<number | null>(null);
   const editing = visual.on && files.viewing === null && !chat.busy;
 

@@ -1,0 +1,99 @@
+import { toast } from "@/shared/events";
+import { useAction } from "@/shared/hooks";
+import { IconCheck, IconSparkle } from "@/shared/icons";
+import { Button, LoadingState } from "@/shared/ui";
+import { Hint, Note, Section } from "../panel/parts";
+import type { Look } from "../settings/api";
+import { useDraft } from "../settings/useDraft";
+import { type SettingsPanelProps, useSiteSettings } from "../settings/useSiteSettings";
+import { LookForm } from "./LookForm";
+import { THEME_VARS_PROMPT } from "./looks";
+import { fontCssUrl, siteThemeCss } from "./theme";
+
+export function SiteDesignPanel({
+  chatId,
+  ver,
+  busy,
+  send,
+  mayRewrite,
+  onEdit,
+  frames,
+}: SettingsPanelProps & { frames: () => Window[] }) {
+  const { settings, slots, post } = useSiteSettings(chatId, ver);
+  const { form: look, dirty, change, discard, markSaved } = useDraft(settings?.theme ?? {});
+
+  /** Restyles the previews without saving; null takes that style away. */
+  function showLive(shown: Look | null) {
+    const message = { qornVars: shown ? siteThemeCss(shown) : "", font: shown && fontCssUrl(shown) };
+    for (const frame of frames()) frame.postMessage(message, "*");
+  }
+
+  function tryOn(changes: Look) {
+    change(changes);
+    showLive({ ...look, ...changes });
+  }
+
+  function cancel() {
+    discard();
+    showLive(null);
+  }
+
+  const [save, saving] = useAction(async () => {
+    if (!mayRewrite()) return;
+    const reply = await post({ patch: { theme: look }, apply: "theme" });
+    markSaved();
+    onEdit(reply);
+    toast(
+      reply.themeHits
+        ? "Оформление сохранено"
+        : "Сохранили, но на сайте нет переменных оформления - нажмите «Подготовить сайт»",
+    );
+  });
+
+  if (!slots) return <LoadingState />;
+  if (!slots.theme) {
+    return (
+      <Section>
+        <Hint
+          title="Подготовить сайт к смене оформления"
+          text="Один раз переведём цвета и шрифты сайта на настройки - внешний вид не изменится. После этого палитру и шрифты можно менять здесь мгновенно и бесплатно."
+        >
+          <Button
+            variant="lime"
+            size="sm"
+            icon={<IconSparkle size={14} />}
+            disabled={busy}
+            onClick={() => send(THEME_VARS_PROMPT)}
+          >
+            Подготовить сайт
+          </Button>
+        </Hint>
+      </Section>
+    );
+  }
+  return (
+    <>
+      <LookForm look={look} onChange={tryOn} />
+      <Section className="sbp-save">
+        <div className="sp-row">
+          <Button
+            variant="lime"
+            className="grow"
+            icon={<IconCheck size={14} />}
+            busy={saving}
+            disabled={busy || !dirty}
+            onClick={save}
+          >
+            {saving ? "Сохраняем…" : "Сохранить оформление"}
+          </Button>
+          {dirty && (
+            <Button variant="ghost" onClick={cancel}>
+              Отменить
+            </Button>
+          )}
+        </div>
+        <Note>Изменения сразу видны в предпросмотре. В интернет попадут после «Обновить сайт».</Note>
+      </Section>
+    </>
+  );
+}

@@ -1,0 +1,45 @@
+import { IconSparkle } from "@/shared/icons";
+import { Button } from "@/shared/ui";
+import { LEAD_FORM_REQUEST } from "../chat/requests";
+import { Hint, Section } from "../panel/parts";
+import { useSiteSettings } from "../settings/useSiteSettings";
+import { LeadList } from "./LeadList";
+import { LeadNotifications } from "./LeadNotifications";
+import { useLeads } from "./useLeads";
+
+interface Props {
+  chatId: string;
+  ver: number;
+  busy: boolean;
+  send: (request: string) => void;
+  onUnread: (count: number) => void;
+}
+
+export function SiteLeadsPanel({ chatId, ver, busy, send, onUnread }: Props) {
+  const stored = useSiteSettings(chatId, ver);
+  const { leads, tgLinked, tgLink, act } = useLeads(chatId, onUnread);
+  return (
+    <>
+      <Section title="Куда присылать">
+        <LeadNotifications stored={stored} lacksBot={leads !== undefined && !tgLinked} botLink={tgLink} />
+        {stored.slots && !stored.slots.leads && (
+          <Hint
+            title="На сайте нет формы заявки"
+            text="Добавим аккуратную форму «Записаться» - заявки сразу пойдут сюда."
+          >
+            <Button
+              variant="ghost"
+              size="sm"
+              icon={<IconSparkle size={14} />}
+              disabled={busy}
+              onClick={() => send(LEAD_FORM_REQUEST)}
+            >
+              Добавить форму
+            </Button>
+          </Hint>
+        )}
+      </Section>
+      <LeadList leads={leads} onAct={act} />
+    </>
+  );
+}
