@@ -47,9 +47,9 @@ test("links leave for the browser and never navigate; cards report what they ope
   const opened = collectEvents("qorn:open-file");
   const onOpenResult = vi.fn();
   const text =
-    '[сайт](https://e.example/) <a href="ftp://e.example">чужая</a> <b data-art="2">итог</b>\n```js path=a.js\nx\n```';
+    '[сайт](https://e.example/) <a href="ftp://e.example">чужая</a> <math href="ftp://e.example"><mi>знак</mi></math> <b data-art="2">итог</b>\n```js path=a.js\nx\n```';
   render(<Markdown text={text} fileCards onOpenResult={onOpenResult} />);
-  for (const label of ["сайт", "чужая", "итог", "Открыть"])
+  for (const label of ["сайт", "чужая", "знак", "итог", "Открыть"])
     expect(fireEvent.click(screen.getByText(label))).toBe(false);
   expect(open.mock.calls.map(([url]) => url)).toEqual(["https://e.example/"]);
   expect(onOpenResult).toHaveBeenCalledWith(2);

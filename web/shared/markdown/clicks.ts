@@ -29,9 +29,9 @@ async function copyCode(button: Element): Promise<void> {
 
 export function handleClick(event: MouseEvent, onOpenResult?: (index: number) => void): void {
   if (event.defaultPrevented || !(event.target instanceof Element)) return;
-  const control = event.target.closest("[data-open], [data-art], [data-copy], a[href], area[href]");
+  const control = event.target.closest("[data-open], [data-art], [data-copy], [href]");
   if (!control) return;
-  // A link written as raw HTML carries no mark of ours, and must not navigate the window either.
+  // A link written as raw HTML (in MathML, any element) carries no mark of ours, and must not navigate the window either.
   event.preventDefault();
 
   const path = control.getAttribute("data-open");

@@ -24,9 +24,10 @@ describe.each([false, true])("a hostile answer (file cards: %s)", (fileCards) =>
     "a <style>body{display:none}</style><svg><style>*{opacity:0}</style></svg>",
     'a <form action="https://e.example"><input name="password"><button>Войти</button></form>',
     '<button popovertarget="p">a</button><div id="p" popover>b</div>',
+    'a <svg><a xlink:href="/quick.html"><text>b</text></a></svg> <label for="ask-input">c</label>',
     fence('js path="><img/src=x/onerror=alert(1)>', "x"),
   ])("%s does nothing", (text) => {
-    const live = 'script, style, form, [onerror], [popover], [href^="javascript:"]';
+    const live = 'script, style, form, [onerror], [popover], [for], svg a[xlink\\:href], [href^="javascript:"]';
     expect(show(text, { fileCards }).querySelector(live)).toBeNull();
   });
 });
@@ -67,6 +68,12 @@ test("markers become links to their sources", () => {
     "https://own.example",
   ]);
   expect(root.textContent?.trim()).toBe("[1][2] [3] [100] [0] 1 [2]");
+});
+
+test("a marker after an exclamation mark is no picture, and an escaped one no link", () => {
+  const root = show("Рекорд![1] Да![2] \\[1]", { sources: [{ url: "https://a.example" }] });
+  expect(targets(root)).toEqual(["https://a.example"]);
+  expect(root.textContent?.trim()).toBe("Рекорд![1] Да![2] [1]");
 });
 
 test("a block is labelled by its file, its language or neither, and highlighted unless plain", () => {

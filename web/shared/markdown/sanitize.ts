@@ -5,9 +5,13 @@ const purifier = DOMPurify();
 
 /**
  * A style sheet could restyle the window and a form could post anywhere. Inline styles are held inside the answer by
- * its containment (markdown.css), which a popover or a modal dialog would escape.
+ * its containment (markdown.css), which a popover or a modal dialog would escape. The handlers that keep links from
+ * navigating the window know a link by its `href` alone, and a label's `for` would press a control outside the answer.
  */
-const PROFILE = { FORBID_TAGS: ["style", "form"], FORBID_ATTR: ["popover", "popovertarget", "command", "commandfor"] };
+const PROFILE = {
+  FORBID_TAGS: ["style", "form"],
+  FORBID_ATTR: ["popover", "popovertarget", "command", "commandfor", "xlink:href", "for"],
+};
 
 /** The only way from a model's text to the page. */
 export function sanitize(html: string, formulas: readonly Formula[] = []): string {
