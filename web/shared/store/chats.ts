@@ -15,12 +15,18 @@ export function updateChats(change: (chats: Chat[]) => Chat[]): void {
   void cacheSet("chats", chats);
 }
 
+let lastAsked = 0;
+let lastShown = 0;
+
 /** A failure leaves the list as it is. */
 export async function refreshChats(): Promise<void> {
   const token = currentToken();
+  const request = ++lastAsked;
   const chats = await fetchChats();
-  // A reply that outlives its session would bring that user's chats back.
-  if (chats && token === currentToken()) updateChats(() => chats);
+  // A reply that outlives its session would bring that user's chats back; an overtaken one would lose the newest.
+  if (!chats || token !== currentToken() || request < lastShown) return;
+  lastShown = request;
+  updateChats(() => chats);
 }
 
 /** A failure finds nothing. */

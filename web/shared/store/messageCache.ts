@@ -1,5 +1,6 @@
 import type { Message } from "@/shared/service";
 import { cacheGet, cacheSet } from "./cache";
+import { getStore } from "./store";
 
 const MAX_MESSAGES = 80;
 const MAX_CHATS = 30;
@@ -16,6 +17,8 @@ let reordering = Promise.resolve();
 
 /** A half-written answer is left out: shown from the cache, it would never finish. */
 export async function cacheMessages(chatId: string, messages: readonly Message[]): Promise<void> {
+  // An answer may end after its user has signed out, and must not refill the emptied cache.
+  if (getStore().authed === false) return;
   await cacheSet(keyOf(chatId), messages.filter(({ status }) => status !== "streaming").slice(-MAX_MESSAGES));
   reordering = reordering.then(() => moveToFront(chatId));
   await reordering;

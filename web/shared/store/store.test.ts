@@ -69,10 +69,23 @@ describe("the account", () => {
     expect(ends).toEqual(expected);
   });
 
+  test("a chat list that was overtaken by a later one is dropped", async () => {
+    const chats = [aChat({ id: "new" })];
+    let answerFirst = (_: object) => {};
+    const service = fakeService({ "GET /api/chats": () => new Promise((resolve) => (answerFirst = resolve)) });
+    const first = refreshChats();
+    service.on("GET /api/chats", { chats });
+    await refreshChats();
+    answerFirst({ chats: [] });
+    await first;
+    expect(getStore().chats).toEqual(chats);
+  });
+
   test("replies that arrive after signing out are dropped", async () => {
     const signOut = () => setToken(null).then(resetStore);
     fakeService({ "GET /api/me": anna, "GET /api/chats": { chats: [aChat()] } });
     await Promise.all([refreshMe(), refreshChats(), signOut()]);
+    await cacheMessages("c1", [aMessage()]);
     expect(getStore()).toEqual({ authed: false, me: null, chats: [] });
     expect(Object.keys(localStorage)).toEqual([]);
   });
