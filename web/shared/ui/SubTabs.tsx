@@ -1,5 +1,4 @@
 import { createContext, type ReactNode, useEffect, useRef, useState } from "react";
-import { useDomEvent } from "@/shared/hooks";
 import { IconOpen } from "@/shared/icons";
 import { moveFocusByArrow } from "./arrowKeys";
 import { cx } from "./cx";
@@ -25,25 +24,31 @@ interface SubTabsProps<Id extends string> {
   label: string;
 }
 
-function overflowClasses(row: HTMLElement | null): string {
-  if (!row) return "";
+function overflowClasses(row: HTMLElement): string {
   const hiddenAfter = row.scrollWidth - row.clientWidth - row.scrollLeft;
   return cx(row.scrollLeft > 1 && "more-before", hiddenAfter > 1 && "more-after");
+}
+
+function centreTab(row: HTMLElement, position: number): void {
+  const tab = row.children[position];
+  if (tab instanceof HTMLElement) row.scrollLeft = tab.offsetLeft - (row.clientWidth - tab.offsetWidth) / 2;
 }
 
 export function SubTabs<Id extends string>({ tabs, current, onPick, label }: SubTabsProps<Id>) {
   const row = useRef<HTMLDivElement>(null);
   const [overflow, setOverflow] = useState("");
-  const measure = () => setOverflow(overflowClasses(row.current));
-  useDomEvent("resize", measure);
 
   const position = tabs.findIndex((tab) => tab.id === current);
   useEffect(() => {
-    const tab = row.current?.children[position];
-    if (row.current && tab instanceof HTMLElement) {
-      row.current.scrollLeft = tab.offsetLeft - (row.current.clientWidth - tab.offsetWidth) / 2;
-    }
-    setOverflow(overflowClasses(row.current));
+    const element = row.current;
+    if (!element) return;
+    // Reports at once too. The row narrows with the window, and when a screen puts its buttons beside it.
+    const observer = new ResizeObserver(() => {
+      centreTab(element, position);
+      setOverflow(overflowClasses(element));
+    });
+    observer.observe(element);
+    return () => observer.disconnect();
   }, [position]);
 
   return (
@@ -53,7 +58,7 @@ export function SubTabs<Id extends string>({ tabs, current, onPick, label }: Sub
       role="tablist"
       aria-label={label}
       onKeyDown={moveFocusByArrow}
-      onScroll={measure}
+      onScroll={(event) => setOverflow(overflowClasses(event.currentTarget))}
       onWheel={(event) => event.currentTarget.scrollBy(event.deltaY, 0)}
     >
       {tabs.map(({ id, t, hint, ext }) => (
