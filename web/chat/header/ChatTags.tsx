@@ -1,17 +1,16 @@
 import { useLoad } from "@/shared/hooks";
 import { type Icon, IconBot, IconFolder, IconLock } from "@/shared/icons";
 import { fetchAssistantName } from "../api";
+import { isUserAssistantId } from "../assistants/id";
 import { findBuiltinAssistant } from "../prompts";
 import { useChat, useSession } from "../session/context";
 import { isPrivate, userAssistantOf } from "../session/state";
-
-const USER_ASSISTANT_ID = /^as_[a-z0-9]{8,40}$/;
 
 function useAssistantName(): string | undefined {
   const { seed } = useSession().setup;
   const storedId = useChat(({ meta }) => meta.assistant) ?? "";
   const known = findBuiltinAssistant(seed.assistant) ?? userAssistantOf(seed) ?? findBuiltinAssistant(storedId);
-  const mustAsk = !known && USER_ASSISTANT_ID.test(storedId);
+  const mustAsk = !known && isUserAssistantId(storedId);
   const fetched = useLoad((signal) => fetchAssistantName(storedId, signal), mustAsk ? storedId : null);
   return known?.name ?? fetched.data ?? (storedId || seed.assistant ? "Ассистент" : undefined);
 }

@@ -1,4 +1,5 @@
 import type { MediaItem } from "@/shared/service";
+import { fileStem } from "../fileStem";
 
 function extensionOf({ type, url }: MediaItem): string {
   if (type === "video") return "mp4";
@@ -7,6 +8,5 @@ function extensionOf({ type, url }: MediaItem): string {
 }
 
 export function mediaFileName(item: MediaItem): string {
-  const stem = (item.title || `qorn-${Date.now()}`).replace(/[\\/:*?"<>|]/g, "");
-  return `${stem}.${extensionOf(item)}`;
+  return `${fileStem(item.title || `qorn-${Date.now()}`)}.${extensionOf(item)}`;
 }

@@ -1,5 +1,6 @@
 import { saveBytesAs } from "@/shared/desktop";
 import { toast } from "@/shared/events";
+import { fromBase64 } from "@/shared/text";
 import type { SlidesReply } from "./api";
 
 export function slidesFileName(title: string): string {
@@ -11,6 +12,5 @@ export function slidesFileName(title: string): string {
 }
 
 export async function saveSlides({ title, file }: SlidesReply): Promise<void> {
-  const bytes = Uint8Array.from(atob(file), (character) => character.charCodeAt(0));
-  if (await saveBytesAs(bytes, slidesFileName(title))) toast("Презентация сохранена");
+  if (await saveBytesAs(fromBase64(file), slidesFileName(title))) toast("Презентация сохранена");
 }

@@ -1,0 +1,36 @@
+import { useLoad } from "@/shared/hooks";
+import { IconBot } from "@/shared/icons";
+import { Button, EmptyState, ErrorText, LoadingState } from "@/shared/ui";
+import { LoadFailure } from "../../LoadFailure";
+import { fetchOwnAssistants, needsSignIn } from "../api";
+import { type OwnActions, OwnCard } from "./OwnCard";
+
+export function OwnAssistants({ onCreate, ...actions }: OwnActions & { onCreate: () => void }) {
+  const { data, error, reload } = useLoad(fetchOwnAssistants);
+
+  if (!data) {
+    const signInText = needsSignIn(error) ? "Свои ассистенты доступны после входа по почте" : undefined;
+    return error ? <LoadFailure error={error} icon={<IconBot />} signInText={signInText} /> : <LoadingState />;
+  }
+  if (!data.assistants?.length) {
+    return (
+      <EmptyState
+        icon={<IconBot />}
+        title="Ассистентов пока нет"
+        text="Опишите, что ассистент должен делать, добавьте файлы с знаниями - прайс, регламент, методичку - и оставьте себе, отправьте ссылку коллегам или опубликуйте в каталоге."
+      >
+        <Button variant="primary" onClick={onCreate}>
+          Создать ассистента
+        </Button>
+      </EmptyState>
+    );
+  }
+  return (
+    <>
+      <ErrorText error={error} />
+      {data.assistants.map((assistant) => (
+        <OwnCard key={assistant.id} assistant={assistant} referral={data.ref} onDeleted={reload} {...actions} />
+      ))}
+    </>
+  );
+}

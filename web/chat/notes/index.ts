@@ -1,0 +1,3 @@
+import { lazy } from "react";
+
+export const NotesView = lazy(async () => ({ default: (await import("./NotesView")).NotesView }));

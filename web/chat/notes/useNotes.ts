@@ -1,0 +1,33 @@
+import { useEffect, useState } from "react";
+import { confirmDialog } from "@/shared/desktop";
+import { toast } from "@/shared/events";
+import { useAction, useDebounced, useLoad } from "@/shared/hooks";
+import { deleteNote, fetchNotes, type Note } from "./api";
+
+const SEARCH_DELAY_MS = 200;
+
+/** The selected note stays even when a search leaves it out of the list. */
+export function useNotes(search: string) {
+  const [selected, select] = useState<Note | null>(null);
+  const asked = useDebounced(search, SEARCH_DELAY_MS).trim();
+
+  async function load(signal: AbortSignal) {
+    const found = await fetchNotes(asked, signal);
+    if (!signal.aborted) select((now) => now ?? found[0] ?? null);
+    return found;
+  }
+  const { data: notes, error, update } = useLoad(load, asked, { keepPrevious: true });
+
+  useEffect(() => {
+    if (error) toast(error);
+  }, [error]);
+
+  const [remove] = useAction(async ({ id }: Note) => {
+    if (!(await confirmDialog("Удалить заметку?"))) return;
+    await deleteNote(id);
+    update((all) => all.filter((note) => note.id !== id));
+    select((now) => (now?.id === id ? null : now));
+  });
+
+  return { notes, error, selected, select, remove };
+}

@@ -1,0 +1,3 @@
+import { lazy } from "react";
+
+export const TasksView = lazy(async () => ({ default: (await import("./TasksView")).TasksView }));

@@ -1,0 +1,3 @@
+import { lazy } from "react";
+
+export const VoiceConversation = lazy(async () => ({ default: (await import("./VoiceConversation")).VoiceConversation }));
