@@ -9,13 +9,16 @@ import type { Feature } from "./core/index.ts";
 import { documents } from "./documents/index.ts";
 import { heroes } from "./heroes.ts";
 import { library } from "./library.ts";
+import { notes } from "./notes.ts";
 import { settings } from "./settings.ts";
 import { sites } from "./sites/index.ts";
 import { studio } from "./studio/index.ts";
+import { tasks } from "./tasks.ts";
 import { transcribe } from "./transcribe.ts";
 import { updates } from "./updates.ts";
 import { uploads } from "./uploads.ts";
 import { video } from "./video/index.ts";
+import { voice } from "./voice.ts";
 
 export const features: Feature[] = [
   // Routes are matched in this order.
@@ -26,6 +29,7 @@ export const features: Feature[] = [
   assistants,
   catalog,
   uploads,
+  notes,
   chat,
   arena,
   agent,
@@ -36,4 +40,6 @@ export const features: Feature[] = [
   heroes,
   library,
   transcribe,
+  tasks,
+  voice,
 ];

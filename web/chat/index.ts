@@ -1,11 +1,11 @@
 export { ArenaView } from "./arena";
+export { AssistantsView } from "./assistants";
 export { ChatView } from "./ChatView";
 export { ChatHistorySidebar } from "./history/ChatHistorySidebar";
+export { NotesView } from "./notes";
 export { CommandPalette } from "./palette/CommandPalette";
 export type { ChatReport } from "./session/useStateReport";
-export { AssistantsView } from "./assistants";
-export { TemplatesView } from "./templates";
-export { NotesView } from "./notes";
 export { TasksView } from "./tasks";
+export { TemplatesView } from "./templates";
 export { TranscribeView } from "./transcription";
 export { VoiceConversation } from "./voice";

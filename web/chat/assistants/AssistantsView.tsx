@@ -59,7 +59,13 @@ export function AssistantsView({ onStart, arg }: AssistantsViewProps) {
           onChange={(kind) => show({ kind })}
           items={TABS}
         />
-        <Button className="as-create" title="Создать ассистента" aria-label="Создать ассистента" icon={<IconPlus size={14} />} onClick={create}>
+        <Button
+          className="as-create"
+          title="Создать ассистента"
+          aria-label="Создать ассистента"
+          icon={<IconPlus size={14} />}
+          onClick={create}
+        >
           <span>Создать ассистента</span>
         </Button>
       </ViewHeader>

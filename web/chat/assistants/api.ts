@@ -1,7 +1,16 @@
 import type { LocalFile } from "@/shared/desktop";
 import { ApiError, api, discard, isUnauthorized, netFetch, OfflineError, uploadTo, WEB } from "@/shared/service";
 import { parseCatalogPage } from "./catalog/parseCatalogPage";
-import type { Assistant, AssistantForm, CatalogEntry, CatalogFilter, Moderation, OwnAssistant, Vote, Votes } from "./types";
+import type {
+  Assistant,
+  AssistantForm,
+  CatalogEntry,
+  CatalogFilter,
+  Moderation,
+  OwnAssistant,
+  Vote,
+  Votes,
+} from "./types";
 
 const PATH = "/api/assistants";
 const MAX_SEARCH_LENGTH = 80;

@@ -21,7 +21,11 @@ export function TasksView({ onOpen }: { onOpen: (chatId: string) => void }) {
         title="Задачи по расписанию"
         sub="Сводка новостей каждое утро, анализ цен по понедельникам - результат придёт в чат"
       >
-        <Button variant={edited ? undefined : "primary"} icon={<IconPlus size={14} />} onClick={() => setEdited(NEW_TASK)}>
+        <Button
+          variant={edited ? undefined : "primary"}
+          icon={<IconPlus size={14} />}
+          onClick={() => setEdited(NEW_TASK)}
+        >
           Новая задача
         </Button>
       </ViewHeader>

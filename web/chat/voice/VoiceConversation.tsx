@@ -40,7 +40,15 @@ export function VoiceConversation({ onClose }: { onClose: (chatId: string | null
   useFocusTrap(dialog);
 
   return (
-    <div ref={dialog} className="vm" data-phase={phase} role="dialog" aria-modal aria-label="Голосовой режим" tabIndex={-1}>
+    <div
+      ref={dialog}
+      className="vm"
+      data-phase={phase}
+      role="dialog"
+      aria-modal
+      aria-label="Голосовой режим"
+      tabIndex={-1}
+    >
       <header className="vm-top" data-drag-region>
         <IconMic />
         <b className="grow" data-drag-region>

@@ -1,3 +1,5 @@
 import { lazy } from "react";
 
-export const VoiceConversation = lazy(async () => ({ default: (await import("./VoiceConversation")).VoiceConversation }));
+export const VoiceConversation = lazy(async () => ({
+  default: (await import("./VoiceConversation")).VoiceConversation,
+}));

@@ -60,7 +60,13 @@ export function Catalog({ filter, onFilter, onOpen, onChat }: CatalogProps) {
           </h2>
           <div className="card as-list">
             {PROMPT_LIBRARY.assistants.map((builtIn) => (
-              <CatalogRow key={builtIn.id} entry={asEntry(builtIn)} modelId={builtIn.model} onOpen={onChat} onChat={onChat} />
+              <CatalogRow
+                key={builtIn.id}
+                entry={asEntry(builtIn)}
+                modelId={builtIn.model}
+                onOpen={onChat}
+                onChat={onChat}
+              />
             ))}
           </div>
         </>

@@ -30,7 +30,12 @@ export function CatalogBar({ filter, onFilter }: { filter: CatalogFilter; onFilt
         </div>
         <Segmented label="Порядок" value={filter.sort} onChange={(sort) => change({ sort })} items={SORTS} />
       </div>
-      <div className="as-chips" role="tablist" aria-label="Категории" onKeyDown={(event) => moveFocusByArrow(event)?.click()}>
+      <div
+        className="as-chips"
+        role="tablist"
+        aria-label="Категории"
+        onKeyDown={(event) => moveFocusByArrow(event)?.click()}
+      >
         {CATEGORY_TABS.map(([category, label]) => (
           <Chip
             key={label}

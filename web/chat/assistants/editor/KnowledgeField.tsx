@@ -43,7 +43,11 @@ export function KnowledgeField({ assistant: { id, files = [] }, onChanged }: Kno
           <IconFile />
           <span className="ellipsis">{file.name}</span>
           <small className="muted">{fileDetails(file)}</small>
-          <IconButton label="Удалить файл" className="danger" onClick={() => deleteKnowledge(id, file.id).then(onChanged, toast)}>
+          <IconButton
+            label="Удалить файл"
+            className="danger"
+            onClick={() => deleteKnowledge(id, file.id).then(onChanged, toast)}
+          >
             <IconTrash />
           </IconButton>
         </div>

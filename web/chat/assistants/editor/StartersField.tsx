@@ -6,7 +6,11 @@ export function StartersField({ starters, onChange }: { starters: string[]; onCh
   const remove = (index: number) => onChange(starters.length > 1 ? starters.toSpliced(index, 1) : [""]);
 
   return (
-    <Field group label="Стартовые вопросы" hint="Кнопки на пустом экране чата - чтобы было понятно, с чего начать. До 4.">
+    <Field
+      group
+      label="Стартовые вопросы"
+      hint="Кнопки на пустом экране чата - чтобы было понятно, с чего начать. До 4."
+    >
       {starters.map((starter, index) => (
         // biome-ignore lint/suspicious/noArrayIndexKey: a line has nothing but its place, and no state of its own
         <div key={index} className="hstack">
