@@ -17,7 +17,12 @@ test.for([
     // By key code, since the Russian layout has no Latin letters.
     const [ctrlK, ctrlN, ctrlBackslash] = ["ctrl+45", "ctrl+57", "ctrl+51"];
 
-    await page.press(ctrlK, ctrlK, ctrlBackslash);
+    const palette = page.bySelector("[role=dialog]");
+    await page.press(ctrlK);
+    await palette.waitFor();
+    await page.press(ctrlK);
+    await palette.waitForGone();
+    await page.press(ctrlBackslash);
     await page.byLabel(/^Показать историю/).waitFor();
     await page.press("ctrl+8");
     await sectionShown(page, "Проекты");
