@@ -1,0 +1,89 @@
+import "@/shared/testing/inApp";
+import { act, render, screen, waitFor } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { beforeEach, expect, test, vi } from "vitest";
+import { type FakeBridge, fakeBridge, fakeService, fakeStream } from "@/shared/testing";
+import { panelOpen } from "../browser";
+import { Agent } from "../run/Agent";
+import { useAgent } from "../useAgent";
+import { addressFor } from "./address";
+
+const tab = { id: "t", url: "http://www.a.test/", title: "", readOnly: false };
+const list = { tabs: [tab], active: "t", windowed: false };
+
+let agent: Agent;
+let bridge: FakeBridge;
+
+beforeEach(() => {
+  agent = new Agent();
+  bridge = fakeBridge({ agent_browser_tab: list, agent_browser_go: list });
+  Element.prototype.scrollIntoView = () => {};
+});
+
+const View = () => useAgent(agent, () => {});
+
+async function show(open: boolean) {
+  panelOpen.set(open);
+  await act(async () => render(<View />));
+}
+
+test.each([
+  ["ftp://a", true],
+  ["пример.рф/путь", true],
+  ["a.test:8080", true],
+  ["чайник", false],
+  ["3.14", false],
+  ["a.test/два слова", false],
+])("«%s» is an address: %s", (text, isAddress) => {
+  expect(addressFor(text) === text).toBe(isAddress);
+});
+
+test("the address keeps what is being typed, and an unchanged one keeps its scheme", async () => {
+  await show(true);
+  const field = screen.getByRole<HTMLInputElement>("textbox");
+  await userEvent.type(field, "{Enter}");
+  await userEvent.click(screen.getByRole("button", { name: "Новая вкладка" }));
+  await userEvent.keyboard("b.te");
+  act(() => bridge.emit("agent-browser", { kind: "tabs", ...list, tabs: [{ ...tab, url: "https://c.test" }] }));
+  await userEvent.keyboard("st{Enter}");
+  expect(bridge.calls("agent_browser_go")).toEqual([
+    { url: tab.url, newTab: false },
+    { url: "b.test", newTab: true },
+  ]);
+  expect(field.value).toBe("a.test");
+});
+
+test("the tab is hidden while an overlay lies over it, and each change is reported once", async () => {
+  const overlay = Object.assign(document.createElement("div"), { className: "picker" });
+  let overlayX = 0;
+  const measured = vi.spyOn(Element.prototype, "getBoundingClientRect").mockImplementation(function (this: Element) {
+    return new DOMRect(this === overlay ? overlayX : 500.4, 100, 400, 300);
+  });
+  const reports = () => bridge.calls("agent_browser_panel").map(({ x, visible }) => [x, visible]);
+  document.body.append(overlay);
+  await show(true);
+  measured.mockClear();
+  await waitFor(() => expect(measured).toHaveBeenCalled());
+  overlayX = 200;
+  await waitFor(() => expect(reports()).toHaveLength(2));
+  overlay.remove();
+  await waitFor(() => expect(reports()).toHaveLength(3));
+  act(() => panelOpen.set(false));
+  expect(reports().join(" ")).toBe("500,true 0,false 500,true 0,false");
+});
+
+test("only the window with a run opens its panel for the agent", async () => {
+  await show(false);
+  act(() => bridge.emit("agent-browser", { kind: "open" }));
+  expect(panelOpen.get()).toBe(false);
+
+  const stream = fakeStream();
+  fakeService({ "POST /api/agent": stream.response });
+  const task = { model: "m", content: "", chatId: null, attachments: [] };
+  act(() => void agent.start(task, { onEvent() {}, onLog() {} }));
+  act(() => panelOpen.set(false));
+  act(() => bridge.emit("agent-browser", { kind: "open" }));
+  expect(screen.getByRole("button", { name: "Сначала остановите агента" })).toHaveProperty("disabled", true);
+  stream.end();
+  await screen.findByText("Задача выполнена");
+});
