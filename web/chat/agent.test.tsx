@@ -2,7 +2,15 @@ import "@/shared/testing/inApp";
 import { render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { beforeEach, expect, test } from "vitest";
-import { aMessage, type FakeService, fakeBridge, fakeService, reply, type SentRequest, streamOf } from "@/shared/testing";
+import {
+  aMessage,
+  type FakeService,
+  fakeBridge,
+  fakeService,
+  reply,
+  type SentRequest,
+  streamOf,
+} from "@/shared/testing";
 import { ChatView } from "./ChatView";
 
 const AGENT = "POST /api/agent";

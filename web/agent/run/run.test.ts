@@ -1,6 +1,14 @@
 import "@/shared/testing/inApp";
 import { beforeEach, expect, onTestFinished, test, vi } from "vitest";
-import { collectEvents, type FakeBridge, type FakeService, fakeBridge, fakeService, reply, streamOf } from "@/shared/testing";
+import {
+  collectEvents,
+  type FakeBridge,
+  type FakeService,
+  fakeBridge,
+  fakeService,
+  reply,
+  streamOf,
+} from "@/shared/testing";
 import { Agent } from "./Agent";
 
 const POST = "POST /api/agent";
@@ -9,7 +17,13 @@ const STOP = { runId: "r", stop: true };
 
 const begun = { e: "run", runId: "r" };
 const waits = { e: "await" };
-const call = (id: string, confirm?: string) => ({ e: "tool_call", id, name: "browser_click", input: { target: id }, confirm });
+const call = (id: string, confirm?: string) => ({
+  e: "tool_call",
+  id,
+  name: "browser_click",
+  input: { target: id },
+  confirm,
+});
 
 let agent: Agent;
 let leave: () => void;
@@ -30,7 +44,11 @@ function start(...answers: (() => unknown)[]) {
 }
 
 const clicks = () => bridge.calls("agent_browser_call").flatMap(({ op, args }) => (op === "click" ? [args] : []));
-const laterBodies = () => service.sent(POST).slice(1).map(({ body }) => body);
+const laterBodies = () =>
+  service
+    .sent(POST)
+    .slice(1)
+    .map(({ body }) => body);
 
 async function withoutWaiting<Result>(work: () => Promise<Result>): Promise<Result> {
   vi.useFakeTimers({ toFake: ["setTimeout"] });

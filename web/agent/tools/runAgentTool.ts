@@ -21,7 +21,7 @@ const DENIED = { denied: true } as const;
 const placeOf = (page: PageState | null, otherwise = "") =>
   (page?.url || otherwise) + (page?.title ? ` - «${page.title}»` : "");
 
-const scrollOf = ({ scrollY, height, vh }: PageState) => `${scrollY} из ${Math.max(0, height - vh)} px`;
+const scrollOf = ({ scrollY, height, vh }: PageState) => `${scrollY} из ${Math.max(0, height - vh)}`;
 
 function clickTarget({ target, x, y }: ToolCall["input"], { shot }: RunContext): Target {
   if (isGiven(target)) return { target: asText(target) };
@@ -40,7 +40,7 @@ const read: Tool = async ({ input }) => {
   const page = await agentPageCall("read", { maxChars: Number(input.max_chars) || 12000 });
   const warning = page.readOnly ? "\nСайт только для просмотра - нажимать и вводить нельзя." : "";
   const sections = [
-    `Адрес: ${page.url}\nЗаголовок: ${page.title}\nПрокрутка: ${scrollOf(page)}${warning}`,
+    `Адрес: ${page.url}\nЗаголовок: ${page.title}\nПрокрутка: ${scrollOf(page)} px${warning}`,
     `Элементы (${page.count}):\n${page.elements || "(нет)"}`,
     `Текст страницы:\n${page.text}`,
   ];
@@ -88,7 +88,7 @@ const scroll: Tool = async ({ input: { direction, amount, target } }) => {
     ...(isGiven(target) && { target }),
   });
   return {
-    content: `Прокручено: ${scrollOf(page)}. Номера элементов прежние, но новые элементы видны только после browser_read.`,
+    content: `Прокручено: ${scrollOf(page)} px. Номера элементов прежние, но новые элементы видны только после browser_read.`,
   };
 };
 

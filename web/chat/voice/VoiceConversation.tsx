@@ -42,7 +42,7 @@ export function VoiceConversation({ onClose }: { onClose: (chatId: string | null
   return (
     <div
       ref={dialog}
-      className="vm"
+      className="vm overlay"
       data-phase={phase}
       role="dialog"
       aria-modal
