@@ -33,14 +33,24 @@ export function encodePng(width: number, height: number, pixel: (x: number, y: n
   ]);
 }
 
+interface Scene {
+  width?: number;
+  height?: number;
+  seed?: string;
+  /** Paints over the landscape where it gives a colour. */
+  overlay?: (x: number, y: number) => Colour | undefined;
+}
+
 /** A PNG of hills under a sun. The seed, such as a prompt, chooses the colours and the landscape. */
-export function picture({ width = 480, height = 480, seed = "" } = {}): Buffer {
+export function picture({ width = 480, height = 480, seed = "", overlay }: Scene = {}): Buffer {
   const chance = crc32(seed);
   const hue = chance % 360;
   const sun = { x: width * (0.25 + (chance % 7) / 12), y: height * 0.3, radius: Math.min(width, height) / 8 };
   const hill = (x: number, level: number) => height * (level + 0.07 * Math.sin((x / width) * 7 + chance * level));
 
   return encodePng(width, height, (x, y) => {
+    const painted = overlay?.(x, y);
+    if (painted) return painted;
     if (y > hill(x, 0.8)) return colourOf(hue + 180, 70);
     if (y > hill(x, 0.65)) return colourOf(hue + 150, 110);
     if (Math.hypot(x - sun.x, y - sun.y) < sun.radius) return [255, 244, 214];

@@ -13,7 +13,7 @@ interface VideoPlayerProps extends Omit<ComponentProps<"video">, "src" | "poster
 }
 
 /** Removing the element is not enough: the engine would keep its decoder until the next garbage collection. */
-function releaseDecoder(video: HTMLVideoElement) {
+export function releaseDecoder(video: HTMLVideoElement) {
   video.removeAttribute("src");
   video.load();
 }

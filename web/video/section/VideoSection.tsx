@@ -4,6 +4,7 @@ import { StudioHeaderContext, ViewBody } from "@/shared/ui";
 import { type StudioProps, StudioToolByKind } from "@/studio";
 import { BrandStyleView } from "../brand";
 import { ClipsView } from "../clips/ClipsView";
+import { VideoStudio } from "../create/VideoStudio";
 import { DubView } from "../dub/DubView";
 import { VideoFeed } from "../library/VideoFeed";
 import { VideoTabs } from "./VideoTabs";
@@ -29,7 +30,7 @@ export function VideoSection({ tab, job, chatId, seed, onTab, onGo }: VideoSecti
   if (tab === "create") {
     return (
       <StudioHeaderContext value={tabs}>
-        <StudioToolByKind kind="video" chatId={chatId} seed={seed} onGo={onGo} />
+        <StudioToolByKind kind="video" VideoTool={VideoStudio} chatId={chatId} seed={seed} onGo={onGo} />
       </StudioHeaderContext>
     );
   }
