@@ -1,0 +1,75 @@
+import { render, screen } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { expect, test, vi } from "vitest";
+import { OfflineError } from "@/shared/service";
+import { setStore } from "@/shared/store";
+import { fakeService, reply } from "@/shared/testing";
+import { AssistantsView } from "./AssistantsView";
+import { fetchCatalog } from "./api";
+
+const ID = "as_12345678";
+const PATH = `/api/assistants/${ID}`;
+const LAWYER = { id: ID, name: "Юрист", avatar: { kind: "letter", v: "", color: "#D4F36B" }, starters: ["Раз", "Два"] };
+
+const click = async (text: string) => userEvent.click(await screen.findByText(text));
+
+function show(arg?: string) {
+  setStore({ me: { user: { id: "u" } } });
+  const onStart = vi.fn();
+  render(<AssistantsView arg={arg} onStart={onStart} />);
+  return onStart;
+}
+
+test("a refused catalogue is read from the public page, but an outage is not hidden", async () => {
+  const page = `<a class="ac-row" href="/pricing"></a>
+    <a class="ac-row" href="/assistants/as_one?ref=1"><i class="asst-av" style="background:#B9C3FF"> Ю </i>
+      <p class="ac-txt"><b>Юрист</b><small>Договоры</small></p><p class="ac-meta"><span>Право</span><span></span></p></a>
+    <a class="ac-row" href="/assistants/as_two"><img class="asst-av" src="/a.png"></a>`;
+  const service = fakeService({ "GET /assistants": () => new Response(page) });
+  const load = () => fetchCatalog({ search: " юр ", category: "law", sort: "popular" }, new AbortController().signal);
+  expect(await load()).toMatchObject([
+    { id: "as_one", name: "Юрист", avatar: { kind: "letter", v: "Ю", color: "#B9C3FF" }, meta: ["Право"] },
+    { id: "as_two", name: "Ассистент", avatar: { kind: "image", v: "/a.png", color: "#D4F36B" } },
+  ]);
+  expect(service.sent().map(({ url }) => decodeURI(url.search))).toEqual(["?q=юр&category=law", "?q=юр&c=law"]);
+
+  service.on("GET /api/assistants/catalog", new TypeError());
+  await expect(load()).rejects.toThrow(OfflineError);
+});
+
+test("a second vote withdraws the first, and a chosen starter leads in the new chat", async () => {
+  const service = fakeService({
+    "GET /api/assistants/catalog": { assistants: [LAWYER] },
+    [`GET ${PATH}`]: { ...LAWYER, model_id: "unlisted" },
+    [`POST ${PATH}/vote`]: { up: 1, down: 0, mine: 1 },
+  });
+  const onStart = show();
+  for (const text of ["Юрист", "Нравится · 0", "Нравится · 1", "Два"]) await click(text);
+  expect(service.sent(`POST ${PATH}/vote`).map(({ body }) => body)).toEqual([{ vote: 1 }, { vote: 0 }]);
+  expect(onStart.mock.lastCall).toMatchObject([{ assistant: ID, model: "auto", asst: { starters: ["Два", "Раз"] } }]);
+});
+
+test("a created assistant is edited on, and shows what moderation said", async () => {
+  const service = fakeService({
+    "POST /api/assistants": { id: ID },
+    [`GET ${PATH}`]: LAWYER,
+    [`PATCH ${PATH}`]: { status: "rejected", flags: [{ text: "Нет описания" }] },
+  });
+  show("new");
+  await userEvent.type(screen.getByLabelText("Название"), "Юрист");
+  await click("Ещё вопрос");
+  await userEvent.type(screen.getByLabelText("Вопрос 2"), " Два ");
+  for (const text of ["Создать", "В каталоге", "Сохранить"]) await click(text);
+  await screen.findByText("Сохранено, но в каталог не принят - см. замечания");
+  screen.getByText("Нет описания");
+  expect(service.sent(`PATCH ${PATH}`)[0]?.body).toMatchObject({ starters: ["Два"], visibility: "public" });
+});
+
+test.each([
+  ["Нужен вход", reply(403, { needLogin: true })],
+  ["Не открылось", reply(500)],
+])("a failed list of one's own is headed «%s»", async (heading, answer) => {
+  fakeService({ "GET /api/assistants": answer });
+  show("my");
+  await screen.findByText(heading);
+});

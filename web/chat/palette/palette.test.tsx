@@ -1,0 +1,53 @@
+import { act, fireEvent, render, screen } from "@testing-library/react";
+import { expect, test, vi } from "vitest";
+import { setStore } from "@/shared/store";
+import { aChat, fakeService } from "@/shared/testing";
+import { CommandPalette } from "./CommandPalette";
+
+const rows = () => screen.getAllByRole("option").map((row) => row.textContent);
+const wait = (ms: number) => act(() => vi.advanceTimersByTimeAsync(ms));
+const type = (value: string) => fireEvent.change(screen.getByRole("combobox"), { target: { value } });
+const press = (...keys: string[]) => keys.map((key) => fireEvent.keyDown(screen.getByRole("combobox"), { key }));
+
+function open() {
+  Element.prototype.scrollIntoView = vi.fn();
+  vi.useFakeTimers();
+  setStore({ chats: [aChat({ title: "Кофе" })] });
+  const props = { onClose: vi.fn(), onOpen: vi.fn(), onAsk: vi.fn(), onCommand: vi.fn() };
+  render(<CommandPalette {...props} />);
+  return props;
+}
+
+test("the selection stops at the end of the list, and Enter runs it", () => {
+  const { onCommand, onClose } = open();
+  expect(rows()).toHaveLength(30);
+  type("код");
+  expect(rows()).toEqual(["Спросить: «код»", "Код: новый проект"]);
+  press("ArrowDown", "ArrowDown", "Enter");
+  expect(onCommand).toHaveBeenCalledWith("code");
+  expect(onClose).toHaveBeenCalledOnce();
+});
+
+test("known chats show until the search replies, and a slow reply never replaces a newer one", async () => {
+  const slow = Promise.withResolvers<object>();
+  const service = fakeService({ "GET /api/chats": () => slow.promise });
+  open();
+  type("к");
+  await wait(200);
+  expect(service.sent()).toEqual([]);
+  type("коф");
+  await wait(200);
+  expect(rows()).toContain("Кофе");
+
+  service.on("GET /api/chats", { chats: [aChat({ title: "Новый ответ" })] });
+  type("кофе");
+  await wait(200);
+  slow.resolve({ chats: [aChat({ title: "Старый ответ" })] });
+  await wait(0);
+  expect(rows()).toEqual(["Спросить: «кофе»", "Новый ответ"]);
+
+  type("");
+  await wait(0);
+  type("коф");
+  expect(rows()).toContain("Кофе");
+});
