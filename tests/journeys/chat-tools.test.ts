@@ -20,6 +20,16 @@ async function runCommand(page: Page, title: string) {
   await page.bySelector(".pal").byText(title).click();
 }
 
+/** Runs in the page: notes on the overlay each phase in which the orb swells. */
+function watchOrb(overlay: Element): void {
+  const orb = overlay.querySelector<HTMLElement>(".vm-orb");
+  if (!orb) return;
+  new MutationObserver(() => {
+    const isSwollen = Number(orb.style.getPropertyValue("--lvl")) > 0.1;
+    if (isSwollen) overlay.setAttribute(`data-swelled-${overlay.getAttribute("data-phase")}`, "yes");
+  }).observe(orb, { attributes: true });
+}
+
 test("an assistant's answer becomes a note, and its chat is found, renamed, pinned and deleted", async ({
   page,
   desktop,
@@ -133,6 +143,7 @@ test("a dictated template, a task, a recording and a spoken conversation each en
   const voice = page.bySelector(".vm");
   const say = (volume: number) => desktop.speak(wav({ seconds: 2, volume, fading: false }));
   await voice.byText("Слушаю").waitFor();
+  await voice.evaluate(watchOrb);
   const finishAnswers = standin.hold("voice.midway");
   await say(3_000);
   await voice.byText("Отвечаю - можно перебить").waitFor();
@@ -145,6 +156,7 @@ test("a dictated template, a task, a recording and a spoken conversation each en
   await voice.byText(/и её можно перебить/).waitFor();
   // It listens again only when the whole answer has been played.
   await voice.byText("Слушаю").waitFor();
+  for (const phase of ["listening", "speaking"]) expect(await voice.attribute(`data-swelled-${phase}`)).toBe("yes");
   const [first, second] = standin.received("POST /api/voice/turn").map(({ json }) => json as { session: string });
   expect(first).toMatchObject({ chatId: null, voice: "coral" });
   expect(second).toMatchObject({ chatId: null, voice: "ash", session: first?.session });

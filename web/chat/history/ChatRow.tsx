@@ -33,7 +33,6 @@ export function ChatRow({ chat, isCurrent, selected, onClick, onMenu }: ChatRowP
   const title = <span className="ellipsis">{chat.title}</span>;
   const row = {
     className: cx("list-row hist-row", isCurrent && "on"),
-    title: chat.title,
     onContextMenu(event: MouseEvent) {
       event.preventDefault();
       onMenu({ x: event.clientX, y: event.clientY });
