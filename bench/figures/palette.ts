@@ -15,9 +15,9 @@ export const measure: Measure = async ({ app, standin }): Promise<Figure[]> => {
       chats.create(standin.user.account, { title: `${count}: беседа ${number}` });
     await page.reload();
     await page.bySelector(".hist-row", `${count}: `).waitFor();
+    await settle(app.process);
     await page.byButton(/^Найти чат/).click();
     await page.bySelector(".pal input").waitFor();
-    await settle(app.process);
     return page.evaluate(keystrokeMs, ".pal input");
   };
 

@@ -9,14 +9,12 @@ const press = () => fireEvent.click(screen.getByRole("button"));
 test("a second press while the microphone opens does nothing, and leaving meanwhile releases it", async () => {
   vi.useFakeTimers();
   const microphone = fakeMicrophone();
-  const permission = Promise.withResolvers<void>();
-  microphone.request.mockReturnValue(permission.promise);
+  microphone.request.mockReturnValue(new Promise((allow) => setTimeout(allow, 500)));
   const view = render(<DictationButton onText={vi.fn()} />);
   press();
   press();
   view.unmount();
-  permission.resolve();
-  await wait(0);
+  await wait(500);
   expect(microphone.request).toHaveBeenCalledOnce();
   expect(microphone.isOpen()).toBe(false);
 });

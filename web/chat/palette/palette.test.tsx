@@ -29,8 +29,8 @@ test("the selection stops at the end of the list, and Enter runs it", () => {
 });
 
 test("known chats show until the search replies, and a slow reply never replaces a newer one", async () => {
-  const slow = Promise.withResolvers<object>();
-  const service = fakeService({ "GET /api/chats": () => slow.promise });
+  const old = { chats: [aChat({ title: "Старый ответ" })] };
+  const service = fakeService({ "GET /api/chats": () => new Promise((reply) => setTimeout(reply, 1000, old)) });
   open();
   type("к");
   await wait(200);
@@ -42,8 +42,7 @@ test("known chats show until the search replies, and a slow reply never replaces
   service.on("GET /api/chats", { chats: [aChat({ title: "Новый ответ" })] });
   type("кофе");
   await wait(200);
-  slow.resolve({ chats: [aChat({ title: "Старый ответ" })] });
-  await wait(0);
+  await wait(1000);
   expect(rows()).toEqual(["Спросить: «кофе»", "Новый ответ"]);
 
   type("");
