@@ -29,7 +29,7 @@ const ATTACK = `(async () => {
 })()`;
 const ROUTE_COUNT = 27;
 
-function attackFromFrame(page: Page): Promise<string[]> {
+function attackFromFrame(page: Page, code = ATTACK): Promise<unknown[]> {
   return page.evaluate(
     (attack) =>
       new Promise<string[]>((resolve) => {
@@ -39,7 +39,7 @@ function attackFromFrame(page: Page): Promise<string[]> {
         addEventListener("message", ({ data }) => resolve(data));
         document.body.append(frame);
       }),
-    ATTACK,
+    code,
   );
 }
 
@@ -85,6 +85,21 @@ test("a sandboxed frame, a worker and a site preview cannot get the token", asyn
   expect(await page.invoke("token_get")).toBe(token);
   expect(readFileSync(app.dataPath("session"), "utf8")).toBe(token);
   expect(app.log).not.toContain(token);
+});
+
+test("a sandboxed frame gets no microphone, no clipboard and no window", async ({ page, desktop }) => {
+  await desktop.clipboard.write("пароль");
+  const grabs = `Promise.all([
+    () => navigator.mediaDevices.getUserMedia({ audio: true }),
+    () => navigator.clipboard.readText(),
+    () => document.execCommand("paste"),
+    () => open("https://example.test/popup"),
+    () => (top.location = "https://example.test/top"),
+  ].map((grab) => (async () => grab())().then(Boolean, () => false)))`;
+
+  expect(await attackFromFrame(page, grabs)).toEqual([false, false, false, false, false]);
+  await page.invoke("plugin:opener|open_url", { url: "tel:1" });
+  await expect.poll(() => desktop.opened()).toEqual(["tel:1"]);
 });
 
 test("a page that replaces the built-ins does not see the secret", async ({ page }) => {
