@@ -93,6 +93,9 @@ Result<Target> check_target(Services const& services, Path const& path)
     auto const temporary = resolved(folders.temporary);
     if (is_planted(folders.temporary, path.lexically_normal()) || is_planted(temporary, *real))
         return forbidden_path(path);
+    // The application's own files lie here. One lists the linked folders, so writing it would widen the scope at will.
+    if (real->parent_path() == resolved(folders.data))
+        return forbidden_path(path);
 
     auto const private_folders = {temporary, folders.config, folders.data, folders.cache, folders.log};
     return Target{

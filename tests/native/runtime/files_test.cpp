@@ -52,6 +52,16 @@ TEST_F(FilesTest, ADenialWinsOverEveryGrant)
         EXPECT_THAT(read(path), StartsWith("forbidden path")) << path;
 }
 
+TEST_F(FilesTest, APageCannotLinkAFolderByWritingTheList)
+{
+    auto const list = put(folders.data / "folders.json");
+    create_symlink(list, folders.cache / "link");
+
+    for (auto const& path : {list, folders.cache / "link", folders.data / "folders.tmp"})
+        EXPECT_THAT(write(path), StartsWith("forbidden path")) << path;
+    EXPECT_EQ(read(list), "content");
+}
+
 TEST_F(FilesTest, AFolderIsGrantedByItsRealNameWhateverItHolds)
 {
     create_symlink(put(home / "a*[1]/file").parent_path(), home / "project");
