@@ -53,8 +53,7 @@ std::string with_service_hosts(Settings const& settings, std::string text)
 
 bool is_service_url(Settings const& settings, platform::Url const& url)
 {
-    return url.scheme == "https" && url.port == settings.service_port
-        && (url.host == settings.service_app_host || url.host == settings.service_domain);
+    return url.scheme == "https" && (url.host == settings.service_app_host || url.host == settings.service_domain);
 }
 
 }

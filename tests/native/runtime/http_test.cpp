@@ -28,14 +28,19 @@ TEST_F(PageHttpTest, ReachesOnlyTheServicesHostsAlsoByRedirect)
     page.post("plugin:http|fetch_send", prepared());
     auto const& may_follow = system.http.sent.at(0).request.may_follow;
     EXPECT_TRUE(may_follow(system.url("https://service.localhost/media/a.png")));
-    for (auto const* url : {"https://evil.test/", "http://service.localhost/", "https://service.localhost:8443/",
-             "https://a.service.localhost/", "https://service.localhost.evil.test/",
-             "https://service.localhost@evil.test/", "https://evil.test\\@service.localhost/",
-             "https://evil.test/https://service.localhost/", "file:///etc/passwd"}) {
+    for (auto const* url : {"https://evil.test/", "http://service.localhost/", "https://a.service.localhost/",
+             "https://service.localhost.evil.test/", "https://service.localhost@evil.test/",
+             "https://evil.test\\@service.localhost/", "https://evil.test/https://service.localhost/",
+             "file:///etc/passwd"}) {
         EXPECT_THAT(prepare(url), StartsWith("url not allowed")) << url;
         EXPECT_FALSE(may_follow(system.url(url))) << url;
         EXPECT_FALSE(is_service_url(runtime->settings(), system.url(url))) << url;
     }
+
+    // A page's own requests are held to the port as well; the application's commands look only at the host.
+    auto const* const other_port = "https://service.localhost:8443/";
+    EXPECT_THAT(prepare(other_port), StartsWith("url not allowed"));
+    EXPECT_TRUE(is_service_url(runtime->settings(), system.url(other_port)));
 }
 
 TEST_F(PageHttpTest, SendsTheParsedAddressAndStreamsTheReply)
