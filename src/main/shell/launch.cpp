@@ -25,8 +25,11 @@ void on_second_instance(App& app, Arguments const& arguments)
 
 void on_reopen(App& app)
 {
-    auto const is_visible = [&](std::string const& label) { return find_window(app, label)->is_visible(); };
-    if (std::ranges::none_of(app.runtime.windows().labels(), is_visible))
+    auto const is_on_screen = [&](std::string const& label) {
+        auto const* const window = find_window(app, label);
+        return window->is_visible() && !window->is_minimized();
+    };
+    if (std::ranges::none_of(app.runtime.windows().labels(), is_on_screen))
         show_main_window(app);
 }
 

@@ -95,7 +95,7 @@ Result<void> XdgLauncher::register_scheme(std::string const& scheme)
     if (auto const* const window_class = g_get_prgname())
         g_key_file_set_string(entry.get(), entry_group, "StartupWMClass", window_class);
 
-    auto const icon = m_entry.data_home / fmt::format("icons/hicolor/256x256/apps/{}.png", m_entry.identifier);
+    auto const icon = m_entry.data_home / fmt::format("icons/hicolor/128x128/apps/{}.png", m_entry.identifier);
     return save(entry, m_entry.data_home / "applications" / desktop_id())
         .and_then([&] { return set_default_handler(m_entry.config_home / "mimeapps.list", type, desktop_id()); })
         .and_then([&] { return write_if_changed(icon, m_entry.icon_png); });

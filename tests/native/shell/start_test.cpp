@@ -135,6 +135,10 @@ TEST_F(Launches, LauncherShowsTheMainWindowOnlyWhenNoWindowIsVisible)
     window("quick").hide();
     system.application.reopened.emit();
     EXPECT_TRUE(window("main").visible);
+
+    window("main").set_minimized(true);
+    system.application.reopened.emit();
+    EXPECT_FALSE(window("main").is_minimized());
 }
 
 }
