@@ -60,7 +60,8 @@ public:
 class Opener : public Interface {
 public:
     virtual Result<void> open_url(Url const&) = 0;
-    virtual Result<void> open_path(Path const&) = 0;
+    // Also fails when the system has no application for the file.
+    virtual Task<Result<void>> open_path(Path) = 0;
 };
 
 enum class CaptureMode { Area, Window };

@@ -52,4 +52,11 @@ test("a large file goes up, is cancelled, goes up again and comes back whole", a
 
   const tokens = standin.received("GET /api/media/*/*").map(({ headers }) => headers.authorization);
   expect(tokens).toEqual(Array(3).fill(`Bearer ${token}`));
+
+  desktop.replaceOpener("exit 3");
+  const unopened = await transfer(page, "download_open", download);
+  await expect(unopened()).rejects.toThrow("Не удалось открыть файл");
+  // An opener that stays with its application is no failure, and is not waited for.
+  desktop.replaceOpener("exec sleep infinity");
+  await (await transfer(page, "download_open", download))();
 });

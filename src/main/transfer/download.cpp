@@ -125,7 +125,8 @@ Task<Result<void>> download_open(
     auto const saved = co_await download(app, std::move(*request), create_file, on_progress);
     if (!saved)
         co_return failure(saved.error());
-    if (!app.platform.opener.open_path(*saved))
+    auto const opened = co_await app.platform.opener.open_path(*saved);
+    if (!opened)
         co_return failure("Не удалось открыть файл");
     co_return {};
 }

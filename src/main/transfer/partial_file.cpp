@@ -56,7 +56,7 @@ std::optional<PartialFile> PartialFile::temporary(
 {
     for (;; ++milliseconds) {
         auto const destination = folder / temporary_file_name(milliseconds, name);
-        auto const path = partial_path(destination);
+        auto const path = partial_path(destination, destination == partial_path(destination) ? 2 : 1);
         if (is_taken(destination))
             continue;
         if (auto file = File::open(path, new_file, 0600))

@@ -7,7 +7,7 @@ namespace qorn::platform {
 class XdgOpener final : public Opener {
 public:
     Result<void> open_url(Url const&) override;
-    Result<void> open_path(Path const&) override;
+    Task<Result<void>> open_path(Path) override;
 };
 
 }

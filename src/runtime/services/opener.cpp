@@ -12,10 +12,13 @@ Result<void> open_url(Services& services, std::string_view address)
 }
 
 // Opening can mean running, so this has a scope of its own, which nothing widens.
-Result<void> open_path(Services& services, std::string_view path)
+Task<Result<void>> open_path(Services& services, std::string_view path)
 {
     FileScope const scope(services.grants.open_path, services.grants.denied_paths);
-    return scope.check(path).and_then([&](auto const& real) { return services.platform.opener.open_path(real); });
+    auto const real = scope.check(path);
+    if (!real)
+        co_return failure(real.error());
+    co_return co_await services.platform.opener.open_path(*real);
 }
 
 }

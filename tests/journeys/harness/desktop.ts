@@ -1,5 +1,5 @@
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
-import { dirname, join, resolve } from "node:path";
+import { dirname, resolve } from "node:path";
 import { BusMonitor, NOTIFICATIONS_TITLE, Notifications, Tray } from "./bus.ts";
 import { Dialogs } from "./dialogs.ts";
 import { Clipboard, Keyboard, Mouse } from "./input.ts";
@@ -7,6 +7,7 @@ import { Neighbours } from "./neighbours.ts";
 import { Session } from "./session.ts";
 import { visibleWindows, waitForWindow, type XWindow } from "./windows.ts";
 
+const OPENER = "../bin/xdg-open";
 const OPENED = "../opened.txt";
 
 /** Everything around the application that a user sees or touches. */
@@ -31,7 +32,8 @@ export class Desktop {
     this.notifications = new Notifications(session, bus);
     this.tray = new Tray(session);
     this.neighbours = new Neighbours(session);
-    this.#replaceOpener();
+    this.replaceOpener(`printf '%s\\n' "$*" >>'${this.writeFile(OPENED, "")}'`);
+    session.env.PATH = `${dirname(this.path(OPENER))}:${session.env.PATH}`;
   }
 
   static async open(): Promise<Desktop> {
@@ -89,9 +91,8 @@ export class Desktop {
     await this.session.run("maim", "--hidecursor", path);
   }
 
-  #replaceOpener(): void {
-    const script = `#!/bin/sh\nprintf '%s\\n' "$*" >>'${this.writeFile(OPENED, "")}'\n`;
-    const folder = dirname(this.writeFile(join("../bin", "xdg-open"), script, 0o755));
-    this.session.env.PATH = `${folder}:${this.session.env.PATH}`;
+  /** Puts shell commands in the place of the system's opener. */
+  replaceOpener(commands: string): void {
+    this.writeFile(OPENER, `#!/bin/sh\n${commands}\n`, 0o755);
   }
 }

@@ -96,9 +96,11 @@ public:
     {
         return outcome.map([&] { urls.push_back(url.text); });
     }
-    Result<void> open_path(Path const& path) override
+    Task<Result<void>> open_path(Path path) override
     {
-        return outcome.map([&] { paths.push_back(path); });
+        if (outcome)
+            paths.push_back(std::move(path));
+        co_return outcome;
     }
 
     Result<void> outcome;
