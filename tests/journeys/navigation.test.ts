@@ -6,10 +6,12 @@ function follow(page: Page, href: string, target = ""): Promise<void> {
 }
 
 function loadedAt(page: Page): Promise<number | false> {
-  return page.evaluate(() => document.readyState === "complete" && performance.timeOrigin);
+  return page.evaluate(
+    () => location.protocol === "app:" && document.readyState === "complete" && performance.timeOrigin,
+  );
 }
 
-test("links leave for the opener and the window keeps its page", async ({ page, desktop, app }) => {
+test("links leave for the opener and the window keeps its page", async ({ page, desktop, app, standin }) => {
   const firstLoad = await loadedAt(page);
   await follow(page, "ftp://example.test/file");
   await follow(page, "mailto:hello@example.test");
@@ -20,11 +22,15 @@ test("links leave for the opener and the window keeps its page", async ({ page, 
 
   await page.invoke("open_chat_window", { chatId: "abc" });
   const chat = await app.page("chat-abc");
-  const chatLoad = await loadedAt(chat);
-  await follow(chat, "https://example.test/same");
-  await until("the chat window to return to its page", async () => ![chatLoad, false].includes(await loadedAt(chat)));
-  expect(await chat.evaluate(() => location.href)).toBe("app://localhost/index.html?chat=abc");
-  await expect.poll(() => desktop.opened().slice(2)).toEqual(["https://example.test/same"]);
+  // One that leads nowhere, and one that would load.
+  const links = ["https://example.test/same", `${standin.service.origin}/api/health`];
+  for (const link of links) {
+    const chatLoad = await loadedAt(chat);
+    await follow(chat, link);
+    await until("the chat window to return to its page", async () => ![chatLoad, false].includes(await loadedAt(chat)));
+    expect(await chat.evaluate(() => location.href)).toBe("app://localhost/index.html?chat=abc");
+  }
+  await expect.poll(() => desktop.opened().slice(2)).toEqual(links);
 });
 
 test("frames trip no hook", async ({ page, desktop, standin }) => {

@@ -179,6 +179,14 @@ void EngineView::on(char const* signal, Handler handler)
 void EngineView::listen()
 {
     on("load-changed", [this](WebKitLoadEvent event) { load_changed(event); });
+    // The engine's error page would replace the load that takes our window back from a link to its own page.
+    on("load-failed", [this](WebKitLoadEvent, char const*, GError*) -> gboolean { return m_options.trusted; });
+    // When a page starts a load, the view keeps the old address until it commits. Only the request tells the new one.
+    on("resource-load-started", [this](WebKitWebResource* resource, WebKitURIRequest* request) {
+        auto const address = text_or_empty(webkit_uri_request_get_uri(request));
+        if (m_options.trusted && resource == webkit_web_view_get_main_resource(handle()) && address != m_reported_url)
+            report_load(address);
+    });
     on("notify::title",
         [this](GParamSpec*) { title_changed.emit(text_or_empty(webkit_web_view_get_title(handle()))); });
     on("decide-policy", [this](WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) -> gboolean {
@@ -222,14 +230,23 @@ void EngineView::load_changed(WebKitLoadEvent event)
     auto const address = url();
     m_load_committed = event == WEBKIT_LOAD_COMMITTED;
     if (event == WEBKIT_LOAD_STARTED) {
-        if (auto const parsed = m_context.urls().parse(address))
-            load_started.emit(*parsed);
+        report_load(address);
     } else if (event == WEBKIT_LOAD_COMMITTED) {
         m_document_url = m_last_url = address;
         document_changed.emit();
+        // However it got here, no document stays in one of our own windows unheard of.
+        if (m_options.trusted && address != m_reported_url)
+            report_load(address);
     } else if (event == WEBKIT_LOAD_FINISHED) {
         load_finished.emit();
     }
+}
+
+void EngineView::report_load(std::string const& address)
+{
+    m_reported_url = address;
+    if (auto const parsed = m_context.urls().parse(address))
+        load_started.emit(*parsed);
 }
 
 bool EngineView::decide(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type)

@@ -36,6 +36,7 @@ private:
     void listen();
     void install_bridge();
     void load_changed(WebKitLoadEvent);
+    void report_load(std::string const& address);
     bool decide(WebKitPolicyDecision*, WebKitPolicyDecisionType);
     void report_new_window(WebKitNavigationAction*) const;
     bool may_have(WebKitPermissionRequest*) const;
@@ -49,6 +50,7 @@ private:
     std::string m_document_url;
     // What to load again after a crash: the document, or the one on its way.
     std::string m_last_url;
+    std::string m_reported_url; // by `load_started`
     // From `load` until the page's process has taken it up.
     bool m_load_unheard = false;
     // The load that is going on has replaced the document.
