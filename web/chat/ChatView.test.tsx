@@ -175,6 +175,7 @@ test("the code workspace drives its pane, and hears of a streaming answer only e
   act(() => emit("code-setatts", atts));
   expect(onState).toHaveBeenLastCalledWith({ msgs: [], atts, busy: false, chatId: null });
   act(() => emit("code-ask", "Почини"));
+  expect(onState.mock.lastCall?.[0]).toMatchObject({ msgs: [{ attachments: atts }], atts: [], busy: true });
   onState.mockClear();
   stream.send(created, start);
   for (let piece = 0; piece < 10; piece++) {

@@ -39,8 +39,10 @@ export function useStateReport(session: ChatSession, onState?: (report: ChatRepo
     function check() {
       const now = reportOf(session);
       if (now.msgs === seen?.msgs && now.atts === seen.atts && now.busy === seen.busy) return;
+      // A question is told of at once: until then, the files that it took from the composer would be nowhere.
+      const isAsked = now.msgs.length !== seen?.msgs.length && now.msgs.at(-1)?.role === "user";
       seen = now;
-      if (now.busy) timer ??= setTimeout(report, BUSY_INTERVAL_MS);
+      if (now.busy && !isAsked) timer ??= setTimeout(report, BUSY_INTERVAL_MS);
       else report();
     }
 

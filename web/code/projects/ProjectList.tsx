@@ -1,0 +1,58 @@
+import { friendlyError } from "@/shared/errors";
+import { useAction, useLoad } from "@/shared/hooks";
+import { IconChevronRight, IconFolder, IconPlus } from "@/shared/icons";
+import { isUnauthorized, NO_CONNECTION_TEXT } from "@/shared/service";
+import { Button, EmptyState, LoadingState, promptDialog, ViewBody, ViewHeader } from "@/shared/ui";
+import { createProject, listProjects } from "./api";
+
+const FOLDER = <IconFolder size={22} />;
+
+export function ProjectList({ onOpen }: { onOpen: (id: string) => void }) {
+  const { data: projects, error } = useLoad(listProjects);
+
+  const [create] = useAction(async () => {
+    const name = await promptDialog("Название проекта", {
+      placeholder: "Например, Курсовая по экономике",
+      ok: "Создать",
+    });
+    if (name?.trim()) onOpen(await createProject(name));
+  });
+
+  function body() {
+    if (error) {
+      const text = isUnauthorized(error) ? "Проекты доступны после входа по почте" : friendlyError(error);
+      return <EmptyState icon={FOLDER} title={text === NO_CONNECTION_TEXT ? "Нет связи" : "Нужен вход"} text={text} />;
+    }
+    if (!projects) return <LoadingState />;
+    if (projects.length === 0) {
+      const text =
+        "Загрузите прайс, договоры или документацию один раз - модель будет отвечать с их учётом в каждом чате проекта.";
+      return <EmptyState icon={FOLDER} title="Пока нет проектов" text={text} />;
+    }
+    return (
+      <div className="card pj-rows">
+        {projects.map(({ id, name, files, chats, team }) => (
+          <button key={id} type="button" className="list-row pj-row" onClick={() => onOpen(id)}>
+            <IconFolder size={18} />
+            <span className="pj-text">
+              <b className="ellipsis">{name}</b>
+              <small className="muted">{`${files} файлов · ${chats} чатов${team ? " · командный" : ""}`}</small>
+            </span>
+            <IconChevronRight size={14} />
+          </button>
+        ))}
+      </div>
+    );
+  }
+
+  return (
+    <section className="view">
+      <ViewHeader title="Проекты" sub="Файлы и инструкция один раз - для всех чатов проекта">
+        <Button variant="primary" icon={<IconPlus size={14} />} onClick={create}>
+          Новый проект
+        </Button>
+      </ViewHeader>
+      <ViewBody width="narrow">{body()}</ViewBody>
+    </section>
+  );
+}

@@ -1,0 +1,38 @@
+import { EditorState } from "@codemirror/state";
+import { expect, test } from "vitest";
+import { aMessage } from "@/shared/testing";
+import { quoteSelection } from "./editor/quoteSelection";
+import { searchFiles } from "./files/search";
+import { archiveEntries, archiveName } from "./page/archive";
+import { relativeAge } from "./page/relativeAge";
+
+test.each([
+  [0, 0, "a.js\n```js\n1\n2\n3\n4\n```\n"],
+  [2, 6, "a.js:2-3\n```js\n2\n3\n\n```\n"],
+  [2, 4, "a.js:2\n```js\n2\n\n```\n"],
+  [7, 2, "a.js:2-4\n```js\n2\n3\n4\n```\n"],
+])("the selection from %i to %i is quoted with its lines", (anchor, head, quote) => {
+  expect(quoteSelection("a.js", EditorState.create({ doc: "1\n2\n3\n4", selection: { anchor, head } }))).toBe(quote);
+});
+
+test("a search needs two characters and stops at 300 lines", () => {
+  const texts = new Map(["a.js", "b.js"].map((path) => [path, "  xAB\n".repeat(200)]));
+  expect(searchFiles(texts, " a ")).toEqual([]);
+  expect(searchFiles(texts, "ab").slice(299)).toEqual([{ path: "b.js", line: 100, text: "xAB" }]);
+});
+
+test("an archive is named after its folder, and unpacks only into its target", () => {
+  expect(["Мой сайт!", ""].map(archiveName)).toEqual(["Мой-сайт-.zip", "project.zip"]);
+  const attachments = ["/src/a.js", "../b.js"].map((name) => ({ name, text: "x", type: "", url: name, size: 1 }));
+  expect(archiveEntries([aMessage({ role: "user", attachments })])).toEqual([{ path: "src/a.js", content: "x" }]);
+});
+
+test("an age is told in minutes, hours or as a date", () => {
+  const now = new Date(2026, 2, 13, 12).getTime();
+  expect([0, 59, 170, 1440].map((minutes) => relativeAge(now - minutes * 60_000, now))).toEqual([
+    "1 мин",
+    "59 мин",
+    "3 ч",
+    "12 мар.",
+  ]);
+});

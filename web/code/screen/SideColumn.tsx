@@ -1,0 +1,62 @@
+import { useRef, useState } from "react";
+import { useExternalStore } from "@/shared/hooks";
+import { StartPanel } from "../import/StartPanel";
+import type { ProjectImport } from "../import/useProjectImport";
+import type { Workspace } from "../workspace/Workspace";
+import { FileTree } from "./FileTree";
+import { SearchPanel } from "./SearchPanel";
+import { Splitter } from "./Splitter";
+import type { Side } from "./useSidePanel";
+import "./side.css";
+
+const MIN_WIDTH = 160;
+const MAX_WIDTH = 520;
+/** For the activity bar and the editor. */
+const WIDTH_LEFT_OVER = 368;
+
+interface Props {
+  workspace: Workspace;
+  importer: ProjectImport;
+  side: Side;
+  onResize: (width: number | null) => void;
+}
+
+export function SideColumn({ workspace, importer, side, onResize }: Props) {
+  const { paths } = useExternalStore(workspace.store);
+  const [query, setQuery] = useState("");
+  const column = useRef<HTMLElement>(null);
+  if (!side.shown) return null;
+
+  const measure = () => ({
+    size: column.current?.offsetWidth ?? 0,
+    min: MIN_WIDTH,
+    max: Math.min(MAX_WIDTH, (column.current?.parentElement?.offsetWidth ?? 0) - WIDTH_LEFT_OVER, innerWidth * 0.3),
+  });
+
+  return (
+    <aside ref={column} className="ide-side">
+      {side.shown === "search" ? (
+        <SearchPanel workspace={workspace} query={query} onQuery={setQuery} fieldRef={side.fieldRef} />
+      ) : (
+        <>
+          <h2>
+            Проект <span>{paths.length}</span>
+          </h2>
+          {paths.length > 0 ? (
+            <FileTree workspace={workspace} />
+          ) : (
+            <StartPanel importer={importer} addressRef={side.fieldRef} />
+          )}
+        </>
+      )}
+      <Splitter
+        className="ide-side-resize"
+        edge="right"
+        label="Граница панели проекта"
+        title="Потяните, чтобы изменить ширину. Двойной клик - ширина по умолчанию"
+        measure={measure}
+        onResize={onResize}
+      />
+    </aside>
+  );
+}

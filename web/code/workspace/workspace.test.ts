@@ -1,0 +1,125 @@
+import "@/shared/testing/inApp";
+import { expect, onTestFinished, test, vi } from "vitest";
+import { subscribe } from "@/shared/events";
+import type { Attachment, Message } from "@/shared/service";
+import { aMessage, collectEvents } from "@/shared/testing";
+import { fakeDisk } from "../disk/fakeDisk";
+import * as service from "../import/api";
+import { saveEdits, writeToFolder } from "./saving";
+import { Workspace } from "./Workspace";
+
+const attachment = (name: string, text: string): Attachment => ({ name, text, type: "", size: 1, url: name + text });
+
+/** A workspace beside a chat pane that does what it is asked. */
+function open(chatId: string | null) {
+  const disk = fakeDisk({});
+  const imports = vi.spyOn(service, "importFiles").mockImplementation(async (texts) => ({
+    attachments: [...texts].map(([path, text]) => attachment(path, text)),
+  }));
+  const workspace = new Workspace(chatId);
+  const leave = workspace.show();
+  const report = (change: Partial<typeof workspace.state.chat>) =>
+    workspace.receive({ ...workspace.state.chat, ...change });
+  onTestFinished(
+    subscribe("code-setatts", (update) => {
+      queueMicrotask(() => report({ atts: typeof update === "function" ? update(workspace.state.chat.atts) : update }));
+    }),
+  );
+
+  function answer(files: Record<string, string>, status: Message["status"] = "done") {
+    const { msgs } = workspace.state.chat;
+    const content = Object.entries(files)
+      .map(([path, text]) => `\`\`\`js path=${path}\n${text}\n\`\`\``)
+      .join("\n");
+    report({ msgs: [...msgs, aMessage({ id: `m${msgs.length}`, role: "assistant", status, content })] });
+  }
+
+  function save(path: string, text: string) {
+    workspace.edit(path, text);
+    return saveEdits(workspace, path);
+  }
+
+  const attached = () => workspace.state.chat.atts.map(({ text }) => text);
+  return { workspace, disk, imports, leave, report, answer, save, attached };
+}
+
+test("the first answer is only opened; later ones put the files that they rewrite under review", () => {
+  const { workspace, answer } = open("c");
+  answer({ "b.js": "1", "a.js": "1" });
+  expect(workspace.state).toMatchObject({ tabs: ["b.js"], review: new Set() });
+  answer({ "a.js": "2", "b.js": "1", "New.js": "1" });
+  expect(workspace.state).toMatchObject({
+    paths: ["New.js", "a.js", "b.js"],
+    tabs: ["b.js", "a.js", "New.js"],
+    active: "a.js",
+    review: new Set(["a.js"]),
+  });
+});
+
+test("the model's text shows through an edit that was taken back, but never replaces a real one", () => {
+  const { workspace, answer } = open("c");
+  answer({ "a.js": "1", "b.js": "1" });
+  workspace.edit("a.js", "1");
+  workspace.edit("b.js", "mine");
+  answer({ "a.js": "2", "b.js": "2" }, "streaming");
+  expect([...workspace.currentTexts().values()]).toEqual(["2", "mine"]);
+  expect(workspace.state.dirty).toEqual(new Set(["b.js"]));
+});
+
+test("a draft has one attachment, which goes when the file is saved back", async () => {
+  const { workspace, imports, answer, save, attached } = open("c");
+  answer({ "a.js": "1" });
+  for (const text of ["2", "3"]) {
+    await save("a.js", text);
+    await expect.poll(attached).toEqual([text]);
+  }
+  await save("a.js", "1");
+  await expect.poll(attached).toEqual([]);
+  expect([workspace.state.drafts.size, workspace.textOf("a.js"), imports.mock.calls.length]).toEqual([0, "1", 2]);
+});
+
+test("a draft does not reach the composer of the chat that was opened next", async () => {
+  const { leave, save } = open("c");
+  const changes = collectEvents("code-setatts");
+  const saving = save("a.js", "1");
+  leave();
+  changes.length = 0;
+  await saving;
+  await new Promise((resolve) => setTimeout(resolve));
+  expect(changes).toEqual([]);
+});
+
+test("a new project takes its folder, drafts and edits to its first id, and leaves nothing to the next", async () => {
+  const { workspace, report, save } = open(null);
+  workspace.addImport([attachment("a.js", "1")], "/p");
+  await save("a.js", "2");
+  workspace.edit("a.js", "3");
+  report({ chatId: "c" });
+  expect(workspace.textOf("a.js")).toBe("3");
+  const texts = new Map([["a.js", "2"]]);
+  expect(new Workspace("c").state).toMatchObject({ root: "/p", drafts: texts, disk: texts });
+  expect(new Workspace(null).state).toMatchObject({ root: null, drafts: new Map(), disk: new Map() });
+
+  report({ chatId: "branch" });
+  expect([workspace.edits.get().size, workspace.state.drafts.size]).toEqual([0, 0]);
+});
+
+test("only what was written is recorded and counted, even when the storage is full", async () => {
+  const { workspace, disk, answer, save } = open("c");
+  const toasts = collectEvents("toast");
+  vi.spyOn(Storage.prototype, "setItem").mockImplementation(() => {
+    throw new DOMException("", "QuotaExceededError");
+  });
+  workspace.addImport([], "/p");
+  answer({ "/src/app.js": "1", "a.js": "1" });
+  disk.on("plugin:dialog|message", true);
+  await writeToFolder(workspace, workspace.state.paths);
+  expect(disk.calls("plugin:dialog|message")[0]?.text).toBe(
+    "Записать в папку «p» 2 файлов (новых: 2)?\n\n• /src/app.js\n• a.js\n\nТекущие версии на диске будут заменены.",
+  );
+
+  disk.on("plugin:fs|write_file", new Error("No space left"));
+  await save("a.js", "2");
+  expect(toasts).toEqual(["Записано в папку: 1", "Не удалось записать на диск: No space left"]);
+  expect(workspace.state).toMatchObject({ disk: new Map([["a.js", "1"]]), drafts: new Map([["a.js", "2"]]) });
+});
