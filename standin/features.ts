@@ -5,11 +5,13 @@ import { assistants } from "./assistants/index.ts";
 import { auth } from "./auth/index.ts";
 import { catalog } from "./catalog.ts";
 import { chat } from "./chat/index.ts";
+import { code } from "./code/index.ts";
 import type { Feature } from "./core/index.ts";
 import { documents } from "./documents/index.ts";
 import { heroes } from "./heroes.ts";
 import { library } from "./library.ts";
 import { notes } from "./notes.ts";
+import { projects } from "./projects.ts";
 import { settings } from "./settings.ts";
 import { sites } from "./sites/index.ts";
 import { studio } from "./studio/index.ts";
@@ -34,6 +36,8 @@ export const features: Feature[] = [
   arena,
   agent,
   sites,
+  code,
+  projects,
   studio,
   video,
   documents,
