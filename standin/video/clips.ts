@@ -59,10 +59,9 @@ export const clips: Tool = {
       return credits;
     };
     return {
-      // The last clip has a step of its own, so that a test can hold the job with the others ready.
-      stages: ["audio", "stt", "pick", ...Array<string>(count - 1).fill("render"), "done"],
+      stages: ["audio", "stt", "pick", ...Array<string>(count).fill("render")],
       afterStage(stage) {
-        if (stage !== "render" && stage !== "done") return;
+        if (stage !== "render") return;
         made.push(cutClip(service, made.length));
         report();
       },

@@ -45,6 +45,7 @@ async function advance(service: Service, account: Account, job: Job, work: Work)
       const eta = ((stages.length - index) * STAGE_MS) / 1000;
       update({ status: index === 0 ? "queued" : "running", stage, progress: (100 * index) / stages.length, eta });
       await service.clock.step(`${job.tool}.${stage.split(":")[0]}`, STAGE_MS);
+      if (index === stages.length - 1) await service.clock.step(`${job.tool}.last`);
       if (job.status === "cancelling") throw new Error("Отменено");
       if (index > 0) work.afterStage?.(stage, index - 1);
     }

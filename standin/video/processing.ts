@@ -18,7 +18,7 @@ function priced(tool: VideoJob["tool"], asked: Options = {}): Pick<VideoJob, "op
   const opts = Object.keys(asked).length > 0 ? asked : TOOLS[tool].suggested;
   const lines = TOOLS[tool].price(opts, Math.ceil(SOURCE_SECONDS / 60));
   const sum = (unit: "credits" | "requests") => lines.reduce((total, line) => total + (line[unit] ?? 0), 0);
-  return { opts, quote: { credits: sum("credits"), requests: sum("requests"), model: "тестовой модели", lines } };
+  return { opts, quote: { credits: sum("credits"), requests: sum("requests"), model: "Test LLM", lines } };
 }
 
 /** Clips and dubbing: the jobs on one uploaded video. */

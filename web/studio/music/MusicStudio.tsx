@@ -22,7 +22,7 @@ export function MusicStudio(props: StudioProps) {
   return (
     <StudioScreen st={st} models={<ModelStrip st={st} list={modelsOfKind("music")} />}>
       <div className="st-split">
-        <aside className={cx("st-panel", drag && "drag")} {...{ onDrop, onDragOver, onDragLeave }}>
+        <aside className={cx("st-panel long", drag && "drag")} {...{ onDrop, onDragOver, onDragLeave }}>
           <MusicFields music={music} />
           <p className="muted small">
             {tracks > 1 ? `Придут ${tracks} варианта` : "Придёт один трек"} · обычно 1-2 минуты

@@ -29,7 +29,7 @@ export function VideoStudio(props: StudioProps) {
   return (
     <StudioScreen st={st} models={<ModelStrip st={st} list={modelsOfKind("video")} />} onPaste={onPaste}>
       <div className="st-split">
-        <aside className={cx("st-panel vs-panel", drag && "drag")} {...dropHandlers}>
+        <aside className={cx("st-panel long", drag && "drag")} {...dropHandlers}>
           <PictureFields {...video} />
           <PromptField st={st} video={video} />
           <OptionFields {...video} />
