@@ -54,7 +54,11 @@ test.each([
   [2 * 1024 * 1024, 1, null],
   [2 * 1024 * 1024 + 1, 0, "Логотип больше 2 МБ"],
 ])("a logo of %i bytes", async (size, uploads, error) => {
-  fakeBridge({ "plugin:dialog|open": ["/знак.png"], "plugin:fs|stat": { size }, "plugin:fs|read_file": new Uint8Array(1) });
+  fakeBridge({
+    "plugin:dialog|open": ["/знак.png"],
+    "plugin:fs|stat": { size },
+    "plugin:fs|read_file": new Uint8Array(1),
+  });
   const { service } = await openEditor();
   fireEvent.click(screen.getByText("Заменить"));
   await pass();

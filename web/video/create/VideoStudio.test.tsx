@@ -31,7 +31,15 @@ const shotByReferences = (count: number) => [
     role: "user",
     content: "пёс",
     attachments: pictures(count),
-    params: { frames: "refs", aspect: "21:9", duration: 15, resolution: "480p", seed: 7, negative: "шум", audio: false },
+    params: {
+      frames: "refs",
+      aspect: "21:9",
+      duration: 15,
+      resolution: "480p",
+      seed: 7,
+      negative: "шум",
+      audio: false,
+    },
   }),
   aMessage({ id: "a", model_id: "seedance-2.5", status: "error" }),
 ];
@@ -44,7 +52,11 @@ test("opened with a picture, a text-only model gives way to one that animates it
 
 test.each([
   ["veo-3.1-lite", 3, { frames: "refs", aspect: "16:9", duration: 8, resolution: "720p" }],
-  ["wan-3", 1, { frames: "first", aspect: "16:9", duration: 15, resolution: "480p", seed: 7, negative: "шум", audio: false }],
+  [
+    "wan-3",
+    1,
+    { frames: "first", aspect: "16:9", duration: 15, resolution: "480p", seed: 7, negative: "шум", audio: false },
+  ],
   ["kling-3-turbo", 0, { aspect: "16:9", duration: 15, resolution: "720p" }],
 ])("«Изменить» sends %s only what it offers", async (model, count, params) => {
   const submitted = openStudio({ model }, shotByReferences(4));

@@ -27,7 +27,10 @@ function showLastFrame(video: HTMLVideoElement, src: string, deadline: AbortSign
 
 /** Even a presented frame can be drawn as nothing at first, which shows as a transparent pixel. */
 async function drawFrame(video: HTMLVideoElement, deadline: AbortSignal): Promise<HTMLCanvasElement> {
-  const canvas = Object.assign(document.createElement("canvas"), { width: video.videoWidth, height: video.videoHeight });
+  const canvas = Object.assign(document.createElement("canvas"), {
+    width: video.videoWidth,
+    height: video.videoHeight,
+  });
   const context = canvas.getContext("2d", { willReadFrequently: true });
   for (;;) {
     context?.drawImage(video, 0, 0);

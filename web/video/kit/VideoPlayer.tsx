@@ -48,6 +48,7 @@ export function VideoPlayer({ src, poster, className, ...rest }: VideoPlayerProp
       preload="metadata"
       onPlay={() => setPlaying(true)}
       onPause={() => setPlaying(false)}
+      onEmptied={() => setPlaying(false)}
       {...rest}
     />
   );

@@ -6,7 +6,14 @@ import { VideoFeed } from "./VideoFeed";
 const FEED = "GET /api/video/library";
 
 const pass = (ms = 0) => act(() => vi.advanceTimersByTimeAsync(ms));
-const anItem = (fields: object) => ({ id: "1", title: "Эфир", status: "done", created_at: 0, href: "/video", ...fields });
+const anItem = (fields: object) => ({
+  id: "1",
+  title: "Эфир",
+  status: "done",
+  created_at: 0,
+  href: "/video",
+  ...fields,
+});
 
 async function openFeed(...items: object[]) {
   vi.useFakeTimers();

@@ -90,7 +90,11 @@ test("the history follows a deleted draft and a job that a cancel ends at once",
 });
 
 test.each([
-  ["a status other than 200", () => ({ status: 201, body: JSON.stringify(aJob("draft")) }), "Не удалось загрузить видео"],
+  [
+    "a status other than 200",
+    () => ({ status: 201, body: JSON.stringify(aJob("draft")) }),
+    "Не удалось загрузить видео",
+  ],
   ["an unreadable reply", () => ({ status: 200, body: "<html>" }), "Не удалось загрузить видео"],
   ["a refusal", () => ({ status: 413, body: '{"error":"Слишком длинное"}' }), "Слишком длинное"],
   ["a file that is gone", () => Promise.reject("Не удалось открыть файл"), "Не удалось открыть файл"],
