@@ -40,12 +40,10 @@ test.each([
   ["quote", "draft", ACT, 200, { quote: { credits: 99 } }],
 ])("a late %s leaves the job opened after it alone", async (_, status, route, delay, answer) => {
   const { service, result } = await openJob(aJob(status));
-  const late = Promise.withResolvers();
-  service.on(route, () => late.promise);
+  service.on(route, () => new Promise((resolve) => setTimeout(resolve, 100, answer)));
   await pass(delay);
   await act(() => result.current.open("b"));
-  late.resolve(answer);
-  await pass();
+  await pass(100);
   expect(result.current).toMatchObject({ job: { id: "b" }, quote: { credits: 2 } });
 });
 
@@ -108,15 +106,13 @@ test.each([
 });
 
 test("the end of an aborted upload does not touch the next one", async () => {
-  const first = Promise.withResolvers();
-  const bridge = fakeBridge({ upload_file: () => first.promise });
+  const bridge = fakeBridge({ upload_file: () => new Promise((_, reject) => setTimeout(reject, 1000, "Нет связи")) });
   const { result } = await openJob(aJob("done"));
   act(() => void result.current.send(FILE));
   act(() => result.current.abortUpload());
   bridge.on("upload_file", () => new Promise(() => {}));
   act(() => void result.current.send({ ...FILE, name: "другой.mov" }));
-  first.reject("Нет связи");
-  await pass();
+  await pass(1000);
   expect(bridge.calls("upload_cancel")).toEqual([{ id: bridge.calls("upload_file")[0]?.id }]);
   expect(result.current).toMatchObject({ upload: { name: "другой.mov" }, err: null });
 });
