@@ -11,6 +11,7 @@ export { useEscape } from "./useEscape";
 export { useFileDrop } from "./useFileDrop";
 export { useFocusTrap } from "./useFocusTrap";
 export { type GripOptions, useGrip } from "./useGrip";
+export { useIsMounted } from "./useIsMounted";
 export { useKeepInView } from "./useKeepInView";
 export { useLatest } from "./useLatest";
 export { type Loaded, useLoad } from "./useLoad";

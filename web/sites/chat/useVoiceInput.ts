@@ -1,7 +1,7 @@
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useState } from "react";
 import { errorText } from "@/shared/errors";
 import { toast } from "@/shared/events";
-import { useAction, usePolling } from "@/shared/hooks";
+import { useAction, useIsMounted, usePolling } from "@/shared/hooks";
 import { SPEECH_RATE, startTake, type Take } from "@/shared/recording";
 import { transcribeFile } from "@/shared/service";
 
@@ -13,14 +13,7 @@ const LEAST_BYTES = 2000;
 export function useVoiceInput(onText: (text: string) => void) {
   const [take, setTake] = useState<Take | null>(null);
   const [seconds, setSeconds] = useState(0);
-  const isMounted = useRef(false);
-
-  useEffect(() => {
-    isMounted.current = true;
-    return () => {
-      isMounted.current = false;
-    };
-  }, []);
+  const isMounted = useIsMounted();
   useEffect(() => take?.discard, [take]);
 
   const [start] = useAction(async () => {

@@ -1,4 +1,5 @@
-import { useEffect, useRef, useState } from "react";
+import { useState } from "react";
+import { useIsMounted } from "@/shared/hooks";
 import { type Attachment, apiErrorText } from "@/shared/service";
 import { refreshChats, refreshMe } from "@/shared/store";
 import { type AssistTask, requestAssist } from "../session/api";
@@ -28,13 +29,7 @@ export function useReleaseChain() {
   const [error, setError] = useState<string | null>(null);
   const edit = (change: Partial<Release>) => setRelease((current) => ({ ...current, ...change }));
 
-  const isMounted = useRef(false);
-  useEffect(() => {
-    isMounted.current = true;
-    return () => {
-      isMounted.current = false;
-    };
-  }, []);
+  const isMounted = useIsMounted();
 
   /** Gives at least one item, or fails: a step that brought nothing must not wipe its earlier result. */
   async function make(maker: Maker, content: string, extra: MediaOptions = {}, attachments: Attachment[] = []) {
