@@ -19,6 +19,7 @@ export { StudioGoButton } from "./frame/StudioGoButton";
 export { StudioIntro } from "./frame/StudioIntro";
 export { StudioScreen } from "./frame/StudioScreen";
 export { KindLabel } from "./frame/StudioTopBar";
+export { uploadHeroPhotos } from "./heroes/api";
 export { clearHeroesCache, loadHeroes } from "./heroes/cache";
 export { HeroesView } from "./heroes/HeroesView";
 export { HeroPicker } from "./heroes/HeroPicker";

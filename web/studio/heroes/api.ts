@@ -22,9 +22,13 @@ export async function saveHero(fields: Omit<Hero, "id">, id?: string): Promise<H
 export const deleteHero = (id: string) => api(`${PATH}?id=${encodeURIComponent(id)}`, { method: "DELETE" });
 
 /** The address of a photo, or those of the frames that the service took from a video. */
-export async function uploadHeroPhotos(picked: PickedFile, onPercent: (percent: number) => void): Promise<string[]> {
+export async function uploadHeroPhotos(
+  picked: PickedFile,
+  onPercent: (percent: number) => void,
+  path = `${PATH}/upload`,
+): Promise<string[]> {
   const reply = await uploadStream<{ refs: string[] }>(
-    `${PATH}/upload?name=${encodeURIComponent(picked.name)}`,
+    `${path}?name=${encodeURIComponent(picked.name)}`,
     { ...picked, type: "application/octet-stream" },
     `hero-${Date.now()}`,
     (sent, total) => onPercent(total ? Math.round((sent / total) * 100) : 0),

@@ -1,8 +1,16 @@
 // What the video tools share. Looks that need no component are the `vt-` classes of kit.css.
 import "./kit.css";
 
+export { ChipsField } from "./ChipsField";
 export { ChoiceField } from "./ChoiceField";
-export { isVideoName, libraryFileName, stripExtension, VIDEO_EXTENSIONS, videoFileName } from "./fileNames";
+export {
+  fileExtension,
+  isVideoName,
+  libraryFileName,
+  stripExtension,
+  VIDEO_EXTENSIONS,
+  videoFileName,
+} from "./fileNames";
 export { LANGUAGE_NAMES, LANGUAGES } from "./languages";
 export { SaveButton } from "./SaveButton";
 export { SliderField } from "./SliderField";

@@ -5,8 +5,10 @@ import { type StudioProps, StudioToolByKind } from "@/studio";
 import { BrandStyleView } from "../brand";
 import { ClipsView } from "../clips/ClipsView";
 import { VideoStudio } from "../create/VideoStudio";
+import { DirectorView } from "../director/DirectorView";
 import { DubView } from "../dub/DubView";
 import { VideoFeed } from "../library/VideoFeed";
+import { SeriesList } from "../series/SeriesList";
 import { VideoTabs } from "./VideoTabs";
 import "./section.css";
 
@@ -23,7 +25,7 @@ interface VideoSectionProps extends StudioProps {
 }
 
 /** The root builds the section anew for every tab and job, so it keeps no state of its own. */
-export function VideoSection({ tab, job, chatId, seed, onTab, onGo }: VideoSectionProps) {
+export function VideoSection({ tab, job, hero, chatId, seed, onTab, onGo }: VideoSectionProps) {
   const scroller = useRef<HTMLDivElement>(null);
   const tabs = <VideoTabs current={tab} onPick={onTab} />;
 
@@ -36,8 +38,10 @@ export function VideoSection({ tab, job, chatId, seed, onTab, onGo }: VideoSecti
   }
 
   const tool = { jobId: job, onScrollTop: () => scroller.current?.scrollTo({ top: 0, behavior: "smooth" }) };
-  const screens: Partial<Record<typeof tab, ReactNode>> = {
+  const screens: Record<typeof tab, ReactNode> = {
     my: <VideoFeed onCreate={() => onTab("create")} onOpenChat={(id) => onTab("create", id)} onOpenTool={onTab} />,
+    director: <DirectorView {...tool} heroId={job ? undefined : hero} />,
+    series: <SeriesList onOpenJob={(id) => onTab("director", id)} />,
     clips: <ClipsView {...tool} />,
     dub: <DubView {...tool} />,
     brand: <BrandStyleView />,

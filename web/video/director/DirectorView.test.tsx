@@ -1,0 +1,107 @@
+import { act, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, beforeEach, expect, test, vi } from "vitest";
+import { fakeService, reply } from "@/shared/testing";
+import { DirectorView } from "./DirectorView";
+import { aJob, aScene } from "./testing";
+import type { DirectorJob } from "./types";
+
+const JOB = "/api/tools/director/j";
+const QUOTE = { credits: 9, lines: [] };
+const DONE = aJob({ status: "done", result: { video: "/film.mp4", noVoice: [1, 3] } });
+
+const wait = (ms = 0) => act(() => vi.advanceTimersByTimeAsync(ms));
+const type = (field: HTMLElement, value: string) => fireEvent.change(field, { target: { value } });
+async function press(text: string | RegExp, selector = "button") {
+  fireEvent.click(screen.getAllByText(text, { selector })[0] as HTMLElement);
+  await wait();
+}
+
+async function open(job: DirectorJob) {
+  const service = fakeService({
+    "GET /api/tools/director": { jobs: [job] },
+    "GET /api/tools/director/heroes": { heroes: [] },
+    [`GET ${JOB}`]: { job, quote: QUOTE },
+    [`POST ${JOB}`]: { quote: QUOTE },
+  });
+  render(<DirectorView jobId="j" onScrollTop={() => {}} />);
+  await wait();
+  await wait();
+  const bodies = () => service.sent(`POST ${JOB}`).map(({ body }) => body as { action: string });
+  return { service, sent: (action: string) => bodies().filter((body) => body.action === action) };
+}
+
+beforeEach(() => {
+  vi.useFakeTimers();
+  vi.stubGlobal(
+    "IntersectionObserver",
+    class {
+      observe() {}
+      disconnect() {}
+    },
+  );
+});
+afterEach(() => void vi.useRealTimers());
+
+test("a draft is saved once per pause, with the service's own fields", async () => {
+  const scenes = [{ ...aScene(), seed: 7 }];
+  const opts = aJob().opts && { ...aJob().opts, series: "s" };
+  const { sent } = await open(aJob({ opts, script: { title: "", music: "", scenes } } as Partial<DirectorJob>));
+  for (const text of ["Ут", "Утро"]) {
+    type(screen.getByLabelText("Надпись на экране"), text);
+    await wait(300);
+  }
+  await wait(100);
+  expect(sent("update")).toMatchObject([{ opts: { series: "s" }, script: { scenes: [{ seed: 7, text: "Утро" }] } }]);
+});
+
+test("a draft that is being started can be neither deleted, rewritten nor saved", async () => {
+  const { service } = await open(aJob());
+  service.on(`POST ${JOB}`, () => new Promise(() => {}));
+  await press("Снять ролик");
+  for (const text of ["Запускаю…", "Новая идея", "Переписать сценарий"]) await press(text);
+  await wait(1000);
+  expect(service.sent().filter(({ route }) => !route.startsWith("GET"))).toHaveLength(1);
+});
+
+test("repairs name scenes by index, and send only what was changed", async () => {
+  const { sent } = await open(DONE);
+  await press("Переозвучить сцены 1, 3 - 9 кредитов");
+  await press("Переозвучить");
+  await wait(350);
+  await press("Переозвучить · 9 кредитов");
+  await press("Сцена 2", "label span");
+  screen.getByText("Считаю стоимость…");
+  await wait(350);
+  await press("Переозвучить · 9 кредитов");
+  const opts = expect.objectContaining({ voiceModel: "elevenlabs-turbo", myVoice: null });
+  const action = "revoice";
+  expect(sent(action)).toEqual([
+    { action, scenes: [0, 2] },
+    { action, opts },
+    { action, scenes: [0, 2], opts },
+  ]);
+
+  await press("Переснять");
+  type(screen.getByLabelText("Надпись"), "Утро");
+  await press("Переснять");
+  expect(sent("redo")).toEqual([{ action: "redo", scenes: [0], patch: { 0: { text: "Утро" } } }]);
+});
+
+test("the whole video is redone only after a yes to its price", async () => {
+  const confirm = vi.fn().mockReturnValueOnce(false).mockReturnValue(true);
+  vi.stubGlobal("confirm", confirm);
+  const { sent } = await open(DONE);
+  await press(/^Переснять весь ролик/);
+  expect(sent("redoAll")).toEqual([]);
+  await press(/^Переснять весь ролик/);
+  expect(sent("redoAll")).toHaveLength(1);
+  expect(confirm).toHaveBeenCalledWith(expect.stringContaining("спишется 9 кредитов."));
+});
+
+test("the failure card tells of a removal that was refused", async () => {
+  const { service } = await open(aJob({ status: "error", error: "Сбой" }));
+  service.on(`DELETE ${JOB}`, reply(500, { error: "Не вышло убрать" }));
+  fireEvent.click(screen.getByLabelText("Убрать из списка"));
+  await wait();
+  expect(screen.queryByText("Не вышло убрать")).not.toBeNull();
+});

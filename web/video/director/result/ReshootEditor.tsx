@@ -1,0 +1,47 @@
+import { useState } from "react";
+import { Button, Checkbox, Input, TextArea } from "@/shared/ui";
+import { SCENE_LIMITS } from "../script/scenes";
+import type { DirectorScene, ScenePatch } from "../types";
+import type { Director } from "../useDirector";
+
+interface ReshootEditorProps {
+  director: Director;
+  scene: DirectorScene;
+  index: number;
+  onClose: () => void;
+}
+
+export function ReshootEditor({ director, scene, index, onClose }: ReshootEditorProps) {
+  const { options, busy } = director;
+  const [patch, setPatch] = useState<ScenePatch>({});
+  const shown = { ...scene, ...patch };
+  const field = (key: keyof typeof SCENE_LIMITS, label: string) => ({
+    "aria-label": label,
+    placeholder: label,
+    maxLength: SCENE_LIMITS[key],
+    value: shown[key],
+    onChange: (text: string) => setPatch({ ...patch, [key]: text }),
+  });
+  const reshoot = () => director.repair({ action: "redo", scenes: [index], patch: { [index]: patch } });
+
+  return (
+    <>
+      <TextArea rows={2} {...field("visual", "Кадр для видеомодели")} />
+      <Input {...field("text", "Надпись")} />
+      {options.voiceover && <Input {...field("voice", "Голос диктора")} />}
+      {options.hero && (
+        <Checkbox checked={Boolean(shown.hero)} onChange={(hero) => setPatch({ ...patch, hero })}>
+          Главный герой в кадре
+        </Checkbox>
+      )}
+      <div className="vt-actions">
+        <Button size="sm" busy={busy === "redo"} disabled={busy !== null} onClick={reshoot}>
+          Переснять
+        </Button>
+        <Button size="sm" variant="ghost" disabled={busy !== null} onClick={onClose}>
+          Отмена
+        </Button>
+      </div>
+    </>
+  );
+}
