@@ -1,4 +1,7 @@
 import { readFileSync } from "node:fs";
+import { get } from "node:https";
+import { text } from "node:stream/consumers";
+import { certificate } from "../../../standin/core/certificate.ts";
 import type { Received, Script } from "../../../standin/core/control.ts";
 import type { Account, Service } from "../../../standin/core/index.ts";
 import { environmentFor, type Server, startServer } from "../../../standin/server.ts";
@@ -31,6 +34,12 @@ export class Standin {
   /** Its state, to fill or inspect through the features' own functions. */
   get service(): Service {
     return this.#server.service;
+  }
+
+  /** Opens one of its pages as a visitor would. Only browsers resolve its host's name. */
+  visit(url: string): Promise<string> {
+    const options = { hostname: "127.0.0.1", servername: new URL(url).hostname, ca: readFileSync(certificate().cert) };
+    return new Promise((resolve, reject) => get(url, options, (reply) => resolve(text(reply))).on("error", reject));
   }
 
   get environment(): Record<string, string> {

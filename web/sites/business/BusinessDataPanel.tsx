@@ -9,6 +9,8 @@ import { type SettingsPanelProps, useSiteSettings } from "../settings/useSiteSet
 import { BIZ_FIELDS, PLACE_BIZ_PROMPT } from "./fields";
 import { ServiceList } from "./ServiceList";
 
+const reveal = (element: HTMLElement | null) => element?.scrollIntoView({ block: "nearest" });
+
 export function BusinessDataPanel({ chatId, ver, busy, send, mayRewrite, onEdit }: SettingsPanelProps) {
   const { settings, slots, post } = useSiteSettings(chatId, ver);
   const { form, dirty, change, markSaved } = useDraft({ biz: settings?.biz ?? {}, services: settings?.services ?? [] });
@@ -59,7 +61,7 @@ export function BusinessDataPanel({ chatId, ver, busy, send, mayRewrite, onEdit 
             title="Расставить данные на сайте"
             text="Сайт сделан до карточки, поэтому нейросеть один раз разметит места для контактов и цен. Дальше всё меняется отсюда мгновенно."
           >
-            <div className="sp-row">
+            <div className="sp-row" ref={foundNoPlaces ? reveal : undefined}>
               <Button
                 variant="ghost"
                 size="sm"

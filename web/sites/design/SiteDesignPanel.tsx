@@ -1,6 +1,6 @@
 import { toast } from "@/shared/events";
 import { useAction } from "@/shared/hooks";
-import { IconCheck, IconSparkle } from "@/shared/icons";
+import { IconSparkle } from "@/shared/icons";
 import { Button, LoadingState } from "@/shared/ui";
 import { Hint, Note, Section } from "../panel/parts";
 import type { Look } from "../settings/api";
@@ -74,16 +74,12 @@ export function SiteDesignPanel({
   return (
     <>
       <LookForm look={look} onChange={tryOn} />
+      <Section>
+        <Note>Изменения сразу видны в предпросмотре. В интернет попадут после «Обновить сайт».</Note>
+      </Section>
       <Section className="sbp-save">
-        <div className="sp-row">
-          <Button
-            variant="lime"
-            className="grow"
-            icon={<IconCheck size={14} />}
-            busy={saving}
-            disabled={busy || !dirty}
-            onClick={save}
-          >
+        <div className="hstack">
+          <Button variant="lime" className="grow" busy={saving} disabled={busy || !dirty} onClick={save}>
             {saving ? "Сохраняем…" : "Сохранить оформление"}
           </Button>
           {dirty && (
@@ -92,7 +88,6 @@ export function SiteDesignPanel({
             </Button>
           )}
         </div>
-        <Note>Изменения сразу видны в предпросмотре. В интернет попадут после «Обновить сайт».</Note>
       </Section>
     </>
   );

@@ -1,0 +1,123 @@
+import { sitesOf } from "../../standin/sites/hosts.ts";
+import { publish } from "../../standin/sites/publishing.ts";
+import { settingsOf } from "../../standin/sites/settings.ts";
+import { expect, Key, test } from "./harness/index.ts";
+import type { Page } from "./harness/page.ts";
+import { openSite, storeSite } from "./support/sites.ts";
+
+async function openPublication(page: Page): Promise<void> {
+  await openSite(page);
+  await page.byButton("Публикация").click();
+}
+
+async function reopenPublication(page: Page): Promise<void> {
+  await page.byButton("Все сайты").click();
+  await openPublication(page);
+}
+
+test("a site is published, updated, taken off and deleted", async ({ page, standin, desktop }) => {
+  const chat = storeSite(standin);
+  const panel = page.bySelector(".sb-pub");
+  const header = page.bySelector(".sb-top");
+  await openPublication(page);
+
+  await panel.byButton("Загрузить картинку").click();
+  await desktop.dialogs.choose(desktop.writeFile("logo.svg", '<svg xmlns="http://www.w3.org/2000/svg"/>'));
+  await page.byText("Иконка загружена").waitFor();
+  await panel.byButton("Из буквы").click();
+  await panel.byButton("Фон #F5F0E8").click();
+  await panel.bySelector(".sp-icon-colors > .on").waitFor();
+  expect(standin.received("POST /api/sites/icon").at(-1)?.json).toEqual({
+    text: "К",
+    bg: "#F5F0E8",
+    fg: "#121212",
+    shape: "round",
+  });
+
+  await panel.byButton("Настроить").click();
+  await panel.byLabel(/^Заголовок в поиске/).fill("Кофе в Казани");
+  await panel.byLabel(/^Яндекс Метрика/).type("№ 12 34");
+  await panel.byButton("Сохранить").click();
+  await page.byText(/^Сохранено. В интернет/).waitFor();
+  expect(settingsOf(standin.service, chat).settings).toMatchObject({
+    seo: { title: "Кофе в Казани" },
+    metrika: "1234",
+  });
+
+  const label = panel.byLabel("moy-salon");
+  await label.type("Sh op");
+  await panel.byText("Этот адрес занят").waitFor();
+  expect(await panel.byButton("Опубликовать").isEnabled()).toBe(false);
+  await label.fill("zerno");
+  await panel.byText("Свободен").waitFor();
+  const issue = standin.hold("site.cert");
+  await panel.byButton("Опубликовать").click();
+  await header.byText("Выпускаем сертификат").waitFor();
+  issue();
+  await header.byText("Опубликован").waitFor();
+
+  const published = () => standin.visit(`${standin.service.siteOrigin}/sites/zerno/`);
+  await panel.byButton("Закрыть").click();
+  await page.byLabel(/^Что поправить/).type("Добавь отзывы", Key.ENTER);
+  await page.byText("Есть неопубликованные правки").waitFor();
+  expect(await published()).not.toContain("Отзывы");
+  await page.byButton("Публикация").click();
+  // This button comes with the icon's description, and moves all that is below it.
+  await panel.byButton("Сбросить").waitFor();
+  await panel.byButton("Обновить сайт").click();
+  await page.byText("Есть неопубликованные правки").waitForGone();
+  expect(await published()).toContain("Отзывы");
+
+  await panel.byButton("Снять с публикации").click();
+  await desktop.dialogs.accept();
+  await header.byText("Снят с публикации").waitFor();
+  await panel.bySelector(".sp-danger").byButton("Вернуть в публикацию").click();
+  await header.byText("Опубликован").waitFor();
+  await panel.byButton("Удалить").click();
+  await desktop.dialogs.accept();
+  await page.byText("Сайт удалён, адрес освободился").waitFor();
+  expect(sitesOf(standin.service).all()).toEqual([]);
+  await page.byButton("Все сайты").click();
+  await page.bySelector(".shx-row", "Кофейня").byText("Черновик").waitFor();
+});
+
+test("an own domain is attached and detached, and another is bought", async ({ page, standin, desktop }) => {
+  publish(standin.service, storeSite(standin), "zerno");
+  const panel = page.bySelector(".sb-pub");
+  const domain = panel.bySelector(".sp-host", "error-cafe.ru");
+  await openPublication(page);
+
+  const resolve = standin.hold("site.dns");
+  await panel.byLabel("Свой домен").type("error-cafe.ru", Key.ENTER);
+  await domain.byButton("Копировать").nth(0).click();
+  await expect.poll(() => desktop.clipboard.read()).toBe("203.0.113.10");
+  resolve();
+  await domain.byText("A-запись домена ведёт на другой сервер").waitFor();
+  await panel.byButton("Проверить снова").click();
+  await domain.byText("Работает по HTTPS.").waitFor();
+  await panel.byButton("Отключить").click();
+  await desktop.dialogs.accept();
+
+  await panel.byLabel("Поиск домена").type("zerno", Key.ENTER);
+  expect(await panel.bySelector(".sp-offer", "zerno24.ru").isEnabled()).toBe(false);
+  await panel.bySelector(".sp-offer", "zerno.ru").click();
+  const pay = panel.byButton("Оплатить 390 ₽ и зарегистрировать");
+  expect(await pay.isEnabled()).toBe(false);
+  await panel.bySelector(".sp-consent").click();
+  await pay.click();
+  await panel.byText("Заполните все данные администратора").waitFor();
+  for (const field of [/^ФИО/, /^Дата/, /^Паспорт/, /^Почтовый/, /^Телефон/, /^Почта/])
+    await panel.byLabel(field).type("1");
+  await pay.click();
+  await expect.poll(() => desktop.opened()).toEqual([expect.stringContaining("/domain-payments/")]);
+
+  const register = standin.hold("site.registration");
+  const [paymentPage = ""] = await desktop.opened();
+  await standin.visit(paymentPage);
+  await reopenPublication(page);
+  await panel.byText("Оплата получена, регистрируем домен zerno.ru…").waitFor();
+  register();
+  await expect.poll(() => sitesOf(standin.service).all()[0]?.order?.status).toBe("registered");
+  await reopenPublication(page);
+  await panel.bySelector(".sp-host", "Купленный домен").byButton("zerno.ru").waitFor();
+});
