@@ -6,8 +6,6 @@ namespace qorn::runtime {
 
 namespace {
 
-using namespace std::chrono_literals;
-
 Task<platform::SchemeResponse> serve(Bridge& bridge, platform::SchemeRequest request)
 {
     if (request.method == "POST")
@@ -65,7 +63,7 @@ Result<PageWindow*> Windows::open(WindowPlan plan)
     window.frame->set_content(*window.view);
 
     auto const url = own_page ? app_local_url(own_page->path) : std::get<OutsidePage>(plan.page).url.text;
-    window.subscriptions.push_back(m_platform.loop.after(0ms, [&window, url] { window.view->load(url); }));
+    window.subscriptions.push_back(m_platform.loop.after(plan.load_delay, [&window, url] { window.view->load(url); }));
     return &window;
 }
 

@@ -8,6 +8,7 @@
 #include "runtime/bridge.h"
 #include "runtime/geometry_memory.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +35,7 @@ struct WindowPlan {
     platform::WindowOptions options;
     // Size, position, maximised and full screen are kept from run to run under the label.
     bool remembers_geometry = true;
+    std::chrono::milliseconds load_delay{0};
 };
 
 // A labelled window with its web view.

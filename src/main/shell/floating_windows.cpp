@@ -11,6 +11,8 @@ namespace qorn {
 namespace {
 
 constexpr int max_quick_window_height = 640;
+// All pages share one web process, and the main page is the one that the user is waiting for.
+constexpr std::chrono::seconds main_page_head_start{1};
 
 Result<void> open_floating_window(App& app, std::string_view label, std::string page, platform::WindowOptions options)
 {
@@ -20,6 +22,7 @@ Result<void> open_floating_window(App& app, std::string_view label, std::string 
         .page = runtime::OwnPage{std::move(page)},
         .options = std::move(options),
         .remembers_geometry = false,
+        .load_delay = main_page_head_start,
     };
     return open_window(app, plan).map([](runtime::PageWindow* window) {
         // It has no close button, but the window manager's own keys can still ask, and nothing would make it again.

@@ -15,6 +15,8 @@ TEST_F(Start, ShowsTheMainWindowAndKeepsTheFloatingOnesReady)
     launch();
 
     EXPECT_THAT(view("main").loads, ElementsAre("app://localhost/index.html"));
+    EXPECT_TRUE(view("quick").loads.empty());
+    system.loop.advance(std::chrono::seconds(1));
     EXPECT_THAT(view("quick").loads, ElementsAre("app://localhost/quick.html"));
     EXPECT_THAT(view("dictate").loads, ElementsAre("app://localhost/quick.html?mode=dictate"));
     EXPECT_TRUE(window("main").focused);

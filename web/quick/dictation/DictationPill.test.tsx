@@ -29,7 +29,10 @@ async function openPill() {
     await keys("stop");
   }
   await pass();
-  return { bridge, microphone, keys, dictate };
+  // Once at the start, in case the keys were held before the page listened.
+  expect(bridge.calls("dictate_hide")).toHaveLength(1);
+  const timesHidden = () => bridge.calls("dictate_hide").length - 1;
+  return { bridge, microphone, keys, dictate, timesHidden };
 }
 
 type Pill = Awaited<ReturnType<typeof openPill>>;
@@ -50,9 +53,9 @@ test.each<[string, number, (pill: Pill) => unknown]>([
   expect(status()).toContain(message);
   expect(pill.microphone.isOpen()).toBe(false);
   expect(pill.bridge.calls("plugin:window|show")).toHaveLength(1);
-  expect(pill.bridge.calls("dictate_hide")).toHaveLength(0);
+  expect(pill.timesHidden()).toBe(0);
   await pass(1);
-  expect(pill.bridge.calls("dictate_hide")).toHaveLength(1);
+  expect(pill.timesHidden()).toBe(1);
 });
 
 test("keys let go before the microphone opens do not leave it on", async () => {
@@ -67,7 +70,7 @@ test("keys let go before the microphone opens do not leave it on", async () => {
 });
 
 test("an old message does not hide a new recording", async () => {
-  const { bridge, microphone, keys } = await openPill();
+  const { microphone, keys, timesHidden } = await openPill();
   await keys("start");
   await keys("stop");
   await keys("start");
@@ -76,11 +79,11 @@ test("an old message does not hide a new recording", async () => {
 
   expect(status()).toContain("Слушаю");
   expect(microphone.request).toHaveBeenCalledTimes(2);
-  expect(bridge.calls("dictate_hide")).toHaveLength(0);
+  expect(timesHidden()).toBe(0);
 });
 
 test("a transcript that arrives during the next dictation is pasted first, once the keys are free", async () => {
-  const { bridge, microphone, keys, dictate } = await openPill();
+  const { bridge, microphone, keys, dictate, timesHidden } = await openPill();
   transcribeFile.mockImplementationOnce(() => new Promise((resolve) => setTimeout(resolve, 500, { text: "сначала" })));
   await dictate();
   await keys("start");
@@ -94,5 +97,5 @@ test("a transcript that arrives during the next dictation is pasted first, once 
     { text: "сначала", restore: true },
     { text: "привет", restore: true },
   ]);
-  expect(bridge.calls("dictate_hide")).toHaveLength(1);
+  expect(timesHidden()).toBe(1);
 });

@@ -1,4 +1,5 @@
 import { useEffect, useState } from "react";
+import { hideDictation } from "@/shared/desktop";
 import { useExternalStore, useNativeEvent } from "@/shared/hooks";
 import { IconMic } from "@/shared/icons";
 import { prepareMicrophone } from "@/shared/recording";
@@ -19,6 +20,9 @@ const STATUSES = {
 export function DictationPill() {
   const [dictation] = useState(() => new Dictation());
   const view = useExternalStore(dictation.view);
+
+  // Keys held before this page listened have shown the window, and nothing else would hide it.
+  useEffect(() => void hideDictation(), []);
 
   // People speak as they press the keys, and do not wait for the pill.
   useEffect(() => {

@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
 import { createRoot } from "react-dom/client";
-import { installGuards } from "@/shared/desktop";
+import { installGuards, markPlatform } from "@/shared/desktop";
 import { isApp } from "@/shared/env";
 import { ErrorBoundary } from "./ErrorBoundary";
 
@@ -8,6 +8,7 @@ import { ErrorBoundary } from "./ErrorBoundary";
 export function startPage(scope: string, root: ReactNode): void {
   document.body.classList.toggle("in-app", isApp);
   installGuards();
+  markPlatform();
   const container = document.getElementById("root");
   if (!container) throw new Error("the page has no root element");
   createRoot(container).render(
