@@ -31,9 +31,18 @@ void turn_off_features(WebKitSettings* settings, std::initializer_list<std::stri
     }
 }
 
+bool has_graphics_device()
+{
+    std::error_code error;
+    return std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/nvidiactl", error);
+}
+
 Ref<WebKitSettings> create_settings(bool trusted)
 {
     Ref<WebKitSettings> settings(webkit_settings_new());
+    // The engine would compose through emulated OpenGL, at twice the memory and many times the work of plain painting.
+    if (!has_graphics_device())
+        webkit_settings_set_hardware_acceleration_policy(settings.get(), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     webkit_settings_set_enable_media_stream(settings.get(), trusted);
     if (!trusted)
         return settings;
