@@ -2,11 +2,12 @@ import { type ReactNode, useCallback } from "react";
 import { useAgent } from "@/agent";
 import type { Message } from "@/shared/service";
 import { SideLayout } from "@/shared/ui";
-import { CardsContext, ResultPanel, useResults } from "./results";
+import { CardsContext, changesResults, ResultPanel, useResults } from "./results";
 import { continueAgent } from "./session/agentTurn";
-import { useChat, useMessages, useSession } from "./session/context";
+import { useChat, useSession } from "./session/context";
 import { sendQuestion } from "./session/send";
 import { isBusy } from "./session/state";
+import { useSteadyMessages } from "./session/useSteadyMessages";
 
 const NO_MESSAGES: Message[] = [];
 
@@ -14,14 +15,16 @@ const NO_MESSAGES: Message[] = [];
 export function ChatLayout({ children }: { children: ReactNode }) {
   const session = useSession();
   const busy = useChat(isBusy);
-  const { cards, shown } = useResults(useMessages((messages) => (session.setup.code ? NO_MESSAGES : messages)));
+  const { code } = session.setup;
+  const messages = useSteadyMessages(code ? undefined : changesResults);
+  const { cards, shown } = useResults(code ? NO_MESSAGES : messages);
   const onContinue = useCallback(() => continueAgent(session), [session]);
   const browser = useAgent(session.agent, onContinue);
   const result = shown && <ResultPanel {...shown} busy={busy} onAsk={(text) => sendQuestion(session, { text })} />;
 
   return (
     <CardsContext value={cards}>
-      <SideLayout panel={session.setup.code ? null : (browser ?? result)}>{children}</SideLayout>
+      <SideLayout panel={code ? null : (browser ?? result)}>{children}</SideLayout>
     </CardsContext>
   );
 }

@@ -126,6 +126,43 @@ test("a failed fork keeps the edit; a good one can be left again in a window tha
   await screen.findByText("Нарядите ёлку");
 });
 
+test("a summary that comes after a fork stays out of the new branch", async () => {
+  const summary = fakeStream();
+  service.on(COMPACT, summary.response);
+  service.on("POST /api/fork", { chatId: "branch" });
+  service.on(CHAT, streamOf({ ...created, chatId: "branch", isNew: false }, start, text("Сосну"), done));
+  render(<ChatView chatId="c" />);
+  await screen.findByText("Нарядите ёлку");
+  await userEvent.type(composer(), "/compact{Enter}");
+  await press("Изменить вопрос - ответ придёт в новой ветке");
+  await userEvent.keyboard("{Enter}");
+  await screen.findByText("Сосну");
+  expect(screen.getByText("Сжимаю переписку…")).toBeDefined();
+
+  summary.send({ message: aMessage({ id: "n", params: { compact: true } }) });
+  summary.end();
+  await waitFor(() => expect(screen.queryByText("Сжимаю переписку…")).toBeNull());
+  expect(button("Показать резюме")).toBeNull();
+});
+
+test("a streaming answer grows in the thread, and its result in the open panel", async () => {
+  const stream = holdAnswer();
+  const program = `\`\`\`py\ndef greet():\n${"    pass\n".repeat(15)}`;
+  service.on("GET /api/chats/c", { messages: [asked, { ...answered, content: `${program}\`\`\`` }] });
+  render(<ChatView chatId="c" />);
+  await userEvent.click(await screen.findByRole("button", { name: /greet/ }));
+  await userEvent.type(screen.getByLabelText("Что изменить в результате"), "короче{Enter}");
+
+  stream.send(start, text("Вот"));
+  await screen.findByText("Вот");
+  stream.send(text(" код"));
+  await screen.findByText("Вот код");
+  stream.send(text(`\n\n${program}`));
+  await screen.findByText("v2 / v2");
+  stream.send(text("    farewell()"));
+  await waitFor(() => expect(screen.getByLabelText("Результат").textContent).toContain("farewell()"));
+});
+
 test("a failed answer can go to another model, unless it is one of several", async () => {
   const failed = { ...answered, content: "", status: "error", error: "Сбой" };
   service.on("GET /api/chats/c", { messages: [asked, failed] });

@@ -14,8 +14,11 @@ async function compactChat(session: ChatSession, instructions?: string): Promise
   session.update({ compacting: true });
   try {
     const { message } = await postCompact(chatId, instructions);
-    session.updateMessages((messages) => [...messages, message]);
-    session.cache();
+    // An edited question may have moved the view to a new branch meanwhile, and the summary is not of that one.
+    if (session.state.chatId === chatId) {
+      session.updateMessages((messages) => [...messages, message]);
+      session.cache();
+    }
     void refreshMe();
   } catch (error) {
     toast(error);

@@ -65,3 +65,7 @@ export function resultsOfAnswer(answer: Message): readonly FoundResult[] {
   }
   return results;
 }
+
+/** Most answers hold no result, and their growth concerns neither a series nor the panel. */
+export const changesResults = (before: Message, after: Message): boolean =>
+  resultsOfAnswer(before).length + resultsOfAnswer(after).length > 0;

@@ -3,6 +3,7 @@ import { AgentActionLog, ServiceToolsLog } from "@/agent";
 import { findModel, ModelAvatar } from "@/shared/catalog";
 import type { Message } from "@/shared/service";
 import { cx, Spinner, TypingDots } from "@/shared/ui";
+import { useGrowingAnswer } from "../session/useSteadyMessages";
 import { AnswerActions } from "./AnswerActions";
 import { AnswerBody } from "./AnswerBody";
 import { AnswerError } from "./AnswerError";
@@ -16,11 +17,12 @@ interface Props {
   message: Message;
   /** The question of its group. */
   questionId?: string;
-  /** It stands beside other answers to that question. */
+  /** That question has several plain answers. */
   multi: boolean;
 }
 
-export const AssistantMessage = memo(function AssistantMessage({ message, questionId, multi }: Props) {
+export const AssistantMessage = memo(function AssistantMessage({ message: listed, questionId, multi }: Props) {
+  const message = useGrowingAnswer(listed);
   const { id, status, content, reasoning, media, sources, params } = message;
   const model = findModel(message.model_id);
   const streaming = status === "streaming";

@@ -45,7 +45,7 @@ export const GroupView = memo(
               Сводный ответ
             </h3>
             {merged.map((answer) => (
-              <AssistantMessage key={answer.id} message={answer} questionId={question?.id} multi={false} />
+              <AssistantMessage key={answer.id} message={answer} questionId={question?.id} multi={multi} />
             ))}
           </section>
         )}

@@ -1,5 +1,6 @@
 import { cx, Spinner } from "@/shared/ui";
-import { useChat, useMessages } from "../session/context";
+import { useChat } from "../session/context";
+import { useSteadyMessages } from "../session/useSteadyMessages";
 import { GroupRun } from "./GroupRun";
 import { groupMessages, isComparison } from "./groups";
 import { useStickToBottom } from "./useStickToBottom";
@@ -8,7 +9,7 @@ import "./thread.css";
 const RUN_LENGTH = 16;
 
 export function Thread() {
-  const groups = groupMessages(useMessages((messages) => messages));
+  const groups = groupMessages(useSteadyMessages());
   const compacting = useChat((state) => state.compacting);
   const scrolling = useStickToBottom();
   const runStarts = Array.from({ length: Math.ceil(groups.length / RUN_LENGTH) }, (_, run) => run * RUN_LENGTH);

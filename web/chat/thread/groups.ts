@@ -29,7 +29,7 @@ export function groupMessages(messages: readonly Message[]): MessageGroup[] {
       open(message, { notice: message });
     } else {
       current ??= open(message, {});
-      const named = groups.findLast(({ question }) => question?.id === message.group_id);
+      const named = groups.findLast(({ question }) => question && question.id === message.group_id);
       (named ?? current).answers.push(message);
     }
   }

@@ -19,7 +19,7 @@ export function useStickToBottom() {
 
   useLayoutEffect(() => follow.current());
 
-  // Pictures and formulas come later than their message, and a growing composer takes room.
+  // Streamed text, pictures and formulas come later than their message, and a growing composer takes room.
   useEffect(() => {
     const scroller = ref.current;
     if (!scroller) return;
