@@ -107,3 +107,8 @@ test("the hook may draw a block, for that call only", () => {
   expect(codeBlockHook).toHaveBeenCalledWith("svg", "title=a", "<svg/>");
   expect(show(text).querySelector("[data-art]")).toBeNull();
 });
+
+test("an underline makes a heading only of the lines right above it", () => {
+  const shown = show("Один\n===\n\nДва\nтри\n  --  \nтекст\n\n---\n\nКонец\n-");
+  expect(texts(shown, "h1, h2")).toEqual(["Один", "Два\nтри", "Конец"]);
+});

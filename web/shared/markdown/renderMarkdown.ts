@@ -11,13 +11,25 @@ function link({ href, title, text }: Tokens.Link): string {
   return `<a href="${escapeHtml(href)}" data-ext="1"${titleAttribute}>${escapeHtml(text)}</a>`;
 }
 
+const UNDERLINE = /\n {0,3}(?:=+|-+)[ \t]*(?:\n|$)/;
+
+/**
+ * In this engine the parser's pattern for an underlined heading takes longer over a paragraph than all the rest of
+ * rendering, so it is tried only where there is an underline. False leaves the decision to the parser.
+ */
+function lheading(rest: string): false | undefined {
+  const end = rest.indexOf("\n\n");
+  return UNDERLINE.test(end < 0 ? rest : rest.slice(0, end)) ? false : undefined;
+}
+
 function parse(text: string, options: MarkdownOptions, formulas: readonly Formula[] = []): string {
   function code({ lang: info = "", text }: Tokens.Code): string {
     const source = restoreMath(text, formulas);
     return codeCard(info, source, options) ?? codeListing(info, source, options);
   }
   try {
-    return new Marked({ gfm: true, breaks: false, renderer: { code, link } }).parse(text, { async: false });
+    const parser = new Marked({ gfm: true, breaks: false, renderer: { code, link }, tokenizer: { lheading } });
+    return parser.parse(text, { async: false });
   } catch {
     // Thousands of nested quotes overflow the parser's stack; the text is still worth showing.
     return `<p>${escapeHtml(text)}</p>`;
