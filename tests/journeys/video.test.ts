@@ -20,21 +20,15 @@ async function saved({ desktop }: Page, button: Locator, name: string): Promise<
   return readFileSync(path);
 }
 
-/** Runs in the page: a picture's size, and whether it is painted and differs from a video's first frame. */
-async function compareWithStart(pictureUrl: string, videoBytes: number[]) {
-  const image = Object.assign(new Image(), { src: pictureUrl });
-  const video = Object.assign(document.createElement("video"), { muted: true, preload: "auto" });
-  video.src = URL.createObjectURL(new Blob([new Uint8Array(videoBytes)], { type: "video/mp4" }));
+/** Runs in the page. The middle of the sample clip's left edge is plain red at first; at the end a green band crosses it. */
+async function inspectFrame(url: string) {
+  const image = Object.assign(new Image(), { src: url });
   await image.decode();
   const { width, height } = image;
-  function pixelsOf(source: CanvasImageSource): number[] {
-    const context = Object.assign(document.createElement("canvas"), { width, height }).getContext("2d");
-    context?.drawImage(source, 0, 0);
-    return [...(context?.getImageData(0, 0, width, height).data ?? [])];
-  }
-  while (!pixelsOf(video).some(Boolean)) await new Promise(requestAnimationFrame);
-  const taken = pixelsOf(image);
-  return { width, height, painted: taken.some(Boolean), differs: taken.join() !== pixelsOf(video).join() };
+  const context = Object.assign(document.createElement("canvas"), { width, height }).getContext("2d");
+  context?.drawImage(image, 0, 0);
+  const edge = context?.getImageData(2, height / 3, 1, height / 3).data ?? [];
+  return { width, height, hasBand: [...edge].some((value, at) => at % 4 === 1 && value > 128) };
 }
 
 test("a clip is shot from a frame, continued, found in the feed and saved", async ({ page, standin, desktop }) => {
@@ -64,8 +58,8 @@ test("a clip is shot from a frame, continued, found in the feed and saved", asyn
   const [, , question, answer] = chatsOf(standin.service).messages.all();
   expect(question?.params).toEqual({ aspect: "16:9", duration: 8, resolution: "720p", frames: "first" });
   const frame = standin.bytesAt(question?.attachments[0]?.url ?? "").toString("base64");
-  const comparison = await page.evaluate(compareWithStart, `data:image/png;base64,${frame}`, [...clip()]);
-  expect(comparison).toEqual({ width: 320, height: 180, painted: true, differs: true });
+  const inspected = await page.evaluate(inspectFrame, `data:image/png;base64,${frame}`);
+  expect(inspected).toEqual({ width: 320, height: 180, hasBand: true });
 
   await page.byButton("Мои видео").click();
   await expect.poll(() => page.bySelector(".vh-text > b").texts()).toEqual(["Наступает ночь", "Солнце садится"]);
