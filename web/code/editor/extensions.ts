@@ -12,6 +12,7 @@ import {
   keymap,
   lineNumbers,
   rectangularSelection,
+  tooltips,
 } from "@codemirror/view";
 import { languageForPath } from "./language";
 import { codeEditorTheme, codeHighlightStyle } from "./theme";
@@ -64,6 +65,8 @@ export const editorExtensions = (path: string, onChange: (doc: Text) => void): E
   syntaxHighlighting(codeHighlightStyle),
   codeEditorTheme,
   languageForPath(path),
+  // The editor's area would cut off a list of completions near its edge.
+  tooltips({ parent: document.body }),
   EditorState.phrases.of(RUSSIAN),
   EditorView.contentAttributes.of({ "aria-label": path }),
   EditorView.updateListener.of(({ docChanged, state }) => {
