@@ -33,7 +33,10 @@ export default defineConfig({
       output: {
         codeSplitting: {
           // One module and one sheet for all that the pages share at start. What is imported on first use stays out.
-          groups: [{ name: "shared", test: (id) => SHARED.test(id) && !MARKDOWN.test(id), tags: ["$initial"] }],
+          groups: [
+            { name: "shared", test: (id) => SHARED.test(id) && !MARKDOWN.test(id), tags: ["$initial"] },
+            { name: "parsers", test: /\/node_modules\/@lezer\// },
+          ],
         },
       },
     },

@@ -210,15 +210,7 @@ test("a private repository is searched, run, packed and published", async ({ pag
   await dialog.byText("Свободен").waitFor();
   await dialog.byButton("Опубликовать").click();
   await dialog.byButton("Снять с публикации").waitFor();
-  expect(
-    await desktop.session.run(
-      "curl",
-      "--silent",
-      "--cacert",
-      standin.environment.QORN_STANDIN_CERT ?? "",
-      `${standin.service.siteOrigin}/sites/cups/`,
-    ),
-  ).toContain("Счётчик чашек");
+  expect(await standin.visit(`${standin.service.siteOrigin}/sites/cups/`)).toContain("Счётчик чашек");
 
   await page.press("Escape");
   await page.byButton("Новый проект").click();
