@@ -1,3 +1,4 @@
+import { existsSync, readFileSync } from "node:fs";
 import { chatsOf } from "../../standin/chat/index.ts";
 import { picture } from "../../standin/samples/index.ts";
 import { expect, Key, type Page, type Standin, test, until } from "./harness/index.ts";
@@ -163,4 +164,48 @@ test("selected words of an answer go to the composer as a quote, in a chat's own
   await expect.poll(() => composerOf(own).value()).toBe("> Канберра\n\n");
   await own.byLabel("Действия с выделенным текстом").waitForGone();
   expect(await own.byButton("Открыть в отдельном окне").count()).toBe(0);
+});
+
+test("a long chat follows a growing answer until the user scrolls away, and the answer is exported", async ({
+  page,
+  desktop,
+  standin,
+}) => {
+  const chats = chatsOf(standin.service);
+  const chat = chats.create(standin.user.account);
+  for (let pair = 0; pair < 40; pair++) {
+    const question = chats.addMessage(chat, { role: "user", content: `Вопрос ${pair}` });
+    chats.addMessage(chat, { role: "assistant", content: `Ответ ${pair}`, group_id: question.id });
+  }
+  await composerOf(page).waitFor();
+  await openChat(page, chat.id);
+  await page.bySelector(".group.last", "Ответ 39").waitFor();
+
+  const scrolledAway = Promise.withResolvers<void>();
+  const lines = "Строка.\n\n".repeat(30);
+  chats.answerNext(async (answer) => {
+    await answer.write(`${lines}Середина.\n\n`);
+    await scrolledAway.promise;
+    await answer.write(`${lines}Конец.`);
+  });
+  await ask(page, "Продолжай");
+  const thread = page.bySelector(".thread");
+  const toEnd = () => thread.evaluate((element) => element.scrollHeight - element.scrollTop - element.clientHeight);
+  await page.bySelector(".live", "Середина.").waitFor();
+  await expect.poll(toEnd).toBeLessThan(2);
+
+  const left = await thread.evaluate(async (element) => {
+    element.scrollTop -= 300;
+    await new Promise((resolve) => element.addEventListener("scroll", resolve, { once: true }));
+    return element.scrollTop;
+  });
+  scrolledAway.resolve();
+  await page.byLabel("Что дальше").waitFor();
+  expect(await thread.evaluate((element) => element.scrollTop)).toBe(left);
+
+  const saved = desktop.path("answer.md");
+  await page.bySelector(".group.last").byButton("Экспорт").click();
+  await desktop.dialogs.pickFromMenu(-2);
+  await desktop.dialogs.choose(saved);
+  await expect.poll(() => existsSync(saved) && readFileSync(saved, "utf8")).toContain("Конец.");
 });

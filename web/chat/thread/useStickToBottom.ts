@@ -9,6 +9,7 @@ export function useStickToBottom() {
   const session = useSession();
   const ref = useRef<HTMLDivElement>(null);
   const ownScrollTop = useRef<number>(null);
+  const readerTop = useRef<number>(undefined);
 
   const follow = useLatest(() => {
     const scroller = ref.current;
@@ -17,7 +18,23 @@ export function useStickToBottom() {
     ownScrollTop.current = scroller.scrollTop;
   });
 
-  useLayoutEffect(() => follow.current());
+  // Inside a query container the engine may lay the thread out while a finished answer's nodes are being replaced,
+  // and so scroll a reader back by that answer's height. Their place is noted before each change, and given back.
+  useEffect(
+    () =>
+      session.messageStore.subscribe(() => {
+        readerTop.current = session.sticksToBottom ? undefined : ref.current?.scrollTop;
+      }),
+    [session],
+  );
+
+  useLayoutEffect(() => {
+    const scroller = ref.current;
+    const top = readerTop.current;
+    readerTop.current = undefined;
+    if (scroller && top !== undefined && scroller.scrollTop < top) scroller.scrollTop = top;
+    follow.current();
+  });
 
   // Streamed text, pictures and formulas come later than their message, and a growing composer takes room.
   useEffect(() => {
