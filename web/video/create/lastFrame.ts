@@ -6,6 +6,8 @@ import { releaseDecoder } from "../kit";
 const BEFORE_END_SECONDS = 0.06;
 /** No frame lasts longer than this. */
 const FRAME_SECONDS = 0.5;
+/** Without a graphics device the engine may never announce the frame. */
+const UNANNOUNCED_FRAME_MS = 600;
 const REDRAW_MS = 50;
 const PATIENCE_MS = 30_000;
 
@@ -14,11 +16,12 @@ function showLastFrame(video: HTMLVideoElement, src: string, deadline: AbortSign
   return new Promise((resolve, reject) => {
     deadline.onabort = reject;
     video.onerror = reject;
-    video.onloadedmetadata = () => {
+    video.onloadeddata = () => {
       const end = Math.max(0, video.duration - BEFORE_END_SECONDS);
       const check: VideoFrameRequestCallback = (_, { mediaTime }) =>
         mediaTime >= end - FRAME_SECONDS ? resolve() : video.requestVideoFrameCallback(check);
       video.requestVideoFrameCallback(check);
+      video.onseeked = () => setTimeout(resolve, UNANNOUNCED_FRAME_MS);
       video.currentTime = end;
     };
     video.src = src;
