@@ -35,7 +35,9 @@ export function EpisodeRow({ episode, isNext, page, saver, fileName, onOpenJob }
           <Synopsis text={synopsis} onSave={(text) => page.edit({ episodes: [{ n, synopsis: text }] })} />
         )}
         {cliff && <p className="muted small">Финал: {cliff}</p>}
-        <div className="vt-actions">
+      </div>
+      {/* Beside the synopsis: below it, a button would jump away from the press that closes its editor. */}
+<div className="ser-actions">
           {video && (
             <SaveButton size="sm" saver={saver} k={`ep${n}`} url={video} name={fileName}>
               Сохранить
@@ -52,8 +54,7 @@ export function EpisodeRow({ episode, isNext, page, saver, fileName, onOpenJob }
               {isBeingScripted ? "Пишу сценарий серии…" : episodeActionText(episode)}
             </Button>
           )}
-        </div>
-      </div>
+</div>
     </li>
   );
 }

@@ -1,4 +1,5 @@
-import { formatClock } from "@/shared/audio";
+import { useCallback } from "react";
+import { AudioPlayer, formatClock } from "@/shared/audio";
 import { IconMic, IconStop } from "@/shared/icons";
 import { Button, Field } from "@/shared/ui";
 import type { VoiceTerms } from "./api";
@@ -11,6 +12,11 @@ interface MicrophoneSourceProps {
   disabled: boolean;
 }
 
+function Playback({ url, file }: { url: string; file: File }) {
+  const readBytes = useCallback(async () => new Uint8Array(await file.arrayBuffer()), [file]);
+  return <AudioPlayer compact src={url} fetchBytes={readBytes} />;
+}
+
 export function MicrophoneSource({ terms, recording, disabled }: MicrophoneSourceProps) {
   const { state } = recording;
   return (
@@ -18,6 +24,7 @@ export function MicrophoneSource({ terms, recording, disabled }: MicrophoneSourc
       <Field group label="Прочитайте вслух">
         <blockquote className="vt-passage">{terms.text}</blockquote>
       </Field>
+      {state.phase === "done" && <Playback url={state.url} file={state.file} />}
       <div className="hstack wrap vt-rec">
         {"seconds" in state && (
           <span className="hstack" role="timer">
@@ -25,8 +32,6 @@ export function MicrophoneSource({ terms, recording, disabled }: MicrophoneSourc
             {formatClock(state.seconds).padStart(5, "0")}
           </span>
         )}
-        {/* biome-ignore lint/a11y/useMediaCaption: the user's own recording of the passage above */}
-        {state.phase === "done" && <audio src={state.url} controls />}
         {state.phase === "rec" ? (
           <Button icon={<IconStop size={12} />} onClick={recording.stop}>
             Стоп
