@@ -1,24 +1,10 @@
-import { existsSync, readFileSync } from "node:fs";
 import { chatsOf } from "../../standin/chat/index.ts";
 import { clip, picture } from "../../standin/samples/index.ts";
 import { allJobs } from "../../standin/video/jobs.ts";
-import { expect, Key, type Locator, type Page, test } from "./harness/index.ts";
+import { expect, Key, test } from "./harness/index.ts";
+import { openTab, saved } from "./support/video.ts";
 
 const MIB = 1024 * 1024;
-
-async function openTab(page: Page, tab: string) {
-  await page.bySelector(".rail").byButton("Видео").click();
-  await page.bySelector(".vh-tabs").byButton(tab).click();
-}
-
-/** Presses a save button, answers the dialog, and gives what was written. */
-async function saved({ desktop }: Page, button: Locator, name: string): Promise<Buffer> {
-  const path = desktop.path(name);
-  await button.click();
-  await desktop.dialogs.choose(path);
-  await expect.poll(() => existsSync(path)).toBe(true);
-  return readFileSync(path);
-}
 
 /** Runs in the page. The middle of the sample clip's left edge is plain red at first; at the end a green band crosses it. */
 async function inspectFrame(url: string) {

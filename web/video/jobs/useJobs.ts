@@ -153,7 +153,8 @@ export function useJobs<Reply extends { job?: Job }, Action extends string>(setu
     err,
     setErr,
     busy: isBusy ? action : null,
-    history: history.data?.jobs ?? [],
+    // The open job is polled and the list is not.
+    history: (history.data?.jobs ?? []).map((listed) => (listed.id === job?.id ? job : listed)),
     reloadHistory: history.reload,
     show,
     open,

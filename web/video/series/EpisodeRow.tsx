@@ -37,24 +37,24 @@ export function EpisodeRow({ episode, isNext, page, saver, fileName, onOpenJob }
         {cliff && <p className="muted small">Финал: {cliff}</p>}
       </div>
       {/* Beside the synopsis: below it, a button would jump away from the press that closes its editor. */}
-<div className="ser-actions">
-          {video && (
-            <SaveButton size="sm" saver={saver} k={`ep${n}`} url={video} name={fileName}>
-              Сохранить
-            </SaveButton>
-          )}
-          {(job || !video) && (
-            <Button
-              size="sm"
-              variant={isNext && !video ? "primary" : undefined}
-              busy={isBeingScripted}
-              disabled={page.busy !== null}
-              onClick={() => (job ? onOpenJob(job) : page.script(n))}
-            >
-              {isBeingScripted ? "Пишу сценарий серии…" : episodeActionText(episode)}
-            </Button>
-          )}
-</div>
+      <div className="ser-actions">
+        {video && (
+          <SaveButton size="sm" saver={saver} k={`ep${n}`} url={video} name={fileName}>
+            Сохранить
+          </SaveButton>
+        )}
+        {(job || !video) && (
+          <Button
+            size="sm"
+            variant={isNext && !video ? "primary" : undefined}
+            busy={isBeingScripted}
+            disabled={page.busy !== null}
+            onClick={() => (job ? onOpenJob(job) : page.script(n))}
+          >
+            {isBeingScripted ? "Пишу сценарий серии…" : episodeActionText(episode)}
+          </Button>
+        )}
+      </div>
     </li>
   );
 }
