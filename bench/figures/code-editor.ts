@@ -5,7 +5,7 @@ import { keystrokeMs } from "../typing.ts";
 import { settle } from "../usage.ts";
 
 const LARGE_PROJECT = 300;
-const ROUNDS = 5;
+const ROUNDS = 3;
 const SOURCE = "export const total = (prices) => prices.reduce((sum, price) => sum + price, 0);\n".repeat(100);
 
 export const measure: Measure = async ({ app, standin }): Promise<Figure[]> => {
