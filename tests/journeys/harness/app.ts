@@ -19,8 +19,8 @@ const TITLES: Record<string, string> = {
 };
 
 function labelOf(address: string): Label | undefined {
-  const { protocol, pathname, searchParams } = new URL(address);
-  if (protocol !== "app:") return undefined;
+  if (!address.startsWith("app:")) return undefined;
+  const { pathname, searchParams } = new URL(address);
   if (pathname === "/quick.html") return searchParams.get("mode") === "dictate" ? "dictate" : "quick";
   return searchParams.has("chat") ? `chat-${searchParams.get("chat")}` : "main";
 }
@@ -115,10 +115,12 @@ export class App {
   async labels(): Promise<Label[]> {
     const labels: Label[] = [];
     for (const handle of await this.#driver.windows()) {
-      const address = await this.#driver.inWindow(handle, (client) =>
-        client.executeScript<string | false>('return document.readyState === "complete" && location.href'),
-      );
-      const label = address && labelOf(address);
+      const label = await this.#driver.inWindow(handle, async (client) => {
+        // The address first: a view that has not begun to load may have no frame for a script to run in.
+        const found = labelOf(await client.getCurrentUrl());
+        const isLoaded = 'return document.readyState === "complete" && location.protocol === "app:"';
+        return found && (await client.executeScript<boolean>(isLoaded)) ? found : undefined;
+      });
       if (!label) continue;
       this.#handles.set(label, handle);
       labels.push(label);
