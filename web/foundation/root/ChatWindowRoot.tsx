@@ -1,9 +1,9 @@
 import { Suspense, useEffect, useState } from "react";
+import { ChatView, VoiceConversation } from "@/chat";
 import { setWindowTitle } from "@/shared/desktop";
 import { Logo } from "@/shared/icons";
 import { refreshChats, relayPending, setStore, useStore } from "@/shared/store";
 import { ErrorBoundary } from "@/shared/ui";
-import { SLOTS } from "../mounts";
 import { afterVoice } from "./session";
 import { useWindowStart } from "./useWindowStart";
 import { WindowWidgets } from "./WindowWidgets";
@@ -26,7 +26,6 @@ export function ChatWindowRoot({ chatId: openedFor }: { chatId: string }) {
   const [voiceOpen, setVoiceOpen] = useState(false);
   const authed = useStore((store) => store.authed);
   const title = useStore((store) => store.chats.find(({ id }) => id === chatId)?.title);
-  const { WindowChat, Voice } = SLOTS;
 
   useWindowStart(showSignedOut);
   useEffect(relayPending, []);
@@ -45,10 +44,10 @@ export function ChatWindowRoot({ chatId: openedFor }: { chatId: string }) {
         <div className="shell solo">
           <main className="main">
             {!authed && <SignedOutNotice />}
-            {authed && WindowChat && (
+            {authed && (
               <ErrorBoundary key={chatId} scope="chat">
                 <Suspense>
-                  <WindowChat
+                  <ChatView
                     chatId={chatId}
                     onOpen={setChatId}
                     onCreated={refreshChats}
@@ -60,7 +59,7 @@ export function ChatWindowRoot({ chatId: openedFor }: { chatId: string }) {
           </main>
         </div>
       )}
-      <Suspense>{voiceOpen && Voice && <Voice onClose={closeVoice} />}</Suspense>
+      <Suspense>{voiceOpen && <VoiceConversation onClose={closeVoice} />}</Suspense>
       <WindowWidgets />
     </>
   );

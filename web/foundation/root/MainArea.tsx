@@ -1,17 +1,14 @@
 import { type ComponentType, useCallback } from "react";
-import { cx, ErrorBoundary, StudioHeaderContext, SubNavContext, SubTabs, ViewHeader } from "@/shared/ui";
-import { SCREENS } from "../mounts";
-import type { ScreenProps } from "../mounts/types";
-import { groupOfView, RAIL_SECTIONS, RAIL_SUBSECTIONS, subsectionOfView } from "../rail/sections";
+import { cx, ErrorBoundary, StudioHeaderContext, SubNavContext, SubTabs } from "@/shared/ui";
+import { groupOfView, RAIL_SUBSECTIONS, subsectionOfView } from "../rail/sections";
 import { appCommand } from "../router/commands";
 import type { Navigation } from "../router/navigation";
 import { type ViewKind, type ViewState, viewKey } from "../router/views";
+import { SCREENS, type ScreenProps } from "./screens";
 
 function Screen<Kind extends ViewKind>(props: ScreenProps<Kind>) {
-  const Mounted: ComponentType<ScreenProps<Kind>> | undefined = SCREENS[props.view.kind];
-  if (Mounted) return <Mounted {...props} />;
-  const section = RAIL_SECTIONS.find(({ group }) => group === groupOfView(props.view.kind));
-  return <ViewHeader title={section?.label} />;
+  const Mounted: ComponentType<ScreenProps<Kind>> = SCREENS[props.view.kind];
+  return <Mounted {...props} />;
 }
 
 export function MainArea({ view, instance, nav }: { view: ViewState; instance: number; nav: Navigation }) {

@@ -1,8 +1,8 @@
 import { Suspense, useEffect, useState } from "react";
+import { UpdateBanner } from "@/settings";
 import { type AppAction, setWorkProgress } from "@/shared/desktop";
 import { useDomEvent, useExternalStore, useNativeEvent, useWindowEvent } from "@/shared/hooks";
 import { refreshMe, resetStore, startPendingPoller, useStore } from "@/shared/store";
-import { SLOTS } from "../mounts";
 import { usePendingCount } from "../rail/usePendingCount";
 import { appCommand, runAppAction } from "../router/commands";
 import { handleKey } from "../router/keys";
@@ -39,7 +39,6 @@ export function MainRoot() {
   const [nav] = useState(createNavigation);
   const route = useExternalStore(nav.route);
   const authed = useStore((store) => store.authed);
-  const { UpdateBanner } = SLOTS;
 
   useWindowStart(resetStore);
   useCommandSources(nav);
@@ -56,7 +55,7 @@ export function MainRoot() {
       {authed === false && <SignInScreen note={route.note} onDone={onSignedIn} />}
       {authed && <Workspace route={route} nav={nav} />}
       <Suspense>{authed && <Overlays open={route.overlays} nav={nav} />}</Suspense>
-      <Suspense>{authed !== null && UpdateBanner && <UpdateBanner key={String(authed)} />}</Suspense>
+      <Suspense>{authed !== null && <UpdateBanner key={String(authed)} />}</Suspense>
       <WindowWidgets />
       <PendingWork />
     </>

@@ -1,4 +1,5 @@
-import { SLOTS } from "../mounts";
+import { CommandPalette, VoiceConversation } from "@/chat";
+import { SettingsDialog } from "@/settings";
 import { dispatch } from "../router/commands";
 import type { Navigation } from "../router/navigation";
 import type { Route } from "../router/route";
@@ -6,11 +7,10 @@ import { SignInScreen } from "../sign-in";
 import { afterVoice, enterAccount } from "./session";
 
 export function Overlays({ open, nav }: { open: Route["overlays"]; nav: Navigation }) {
-  const { Settings, Palette, Voice } = SLOTS;
   return (
     <>
-      {open.settings && Settings && (
-        <Settings
+      {open.settings && (
+        <SettingsDialog
           onClose={() => nav.close("settings")}
           onLogout={() => nav.sessionEnded(false)}
           onUpgrade={() => {
@@ -31,16 +31,16 @@ export function Overlays({ open, nav }: { open: Route["overlays"]; nav: Navigati
           />
         </div>
       )}
-      {open.palette && Palette && (
-        <Palette
+      {open.palette && (
+        <CommandPalette
           onClose={() => nav.close("palette")}
           onOpen={nav.openChat}
           onAsk={(text) => nav.newChat({ text })}
           onCommand={(id) => dispatch(nav, id)}
         />
       )}
-      {open.voice && Voice && (
-        <Voice
+      {open.voice && (
+        <VoiceConversation
           onClose={(chatId) => {
             nav.close("voice");
             afterVoice(chatId, nav.openChat);

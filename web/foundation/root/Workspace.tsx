@@ -1,8 +1,8 @@
 import { Suspense, useDeferredValue } from "react";
+import { ChatHistorySidebar } from "@/chat";
 import { COMMAND_KEY } from "@/shared/env";
 import { IconEdit, IconSidebar } from "@/shared/icons";
 import { cx, IconButton } from "@/shared/ui";
-import { SLOTS } from "../mounts";
 import { NavRail } from "../rail/NavRail";
 import { groupOfView } from "../rail/sections";
 import { appCommand, goToGroup } from "../router/commands";
@@ -25,18 +25,15 @@ function HistoryButtons({ nav }: { nav: Navigation }) {
 }
 
 function HistoryColumn({ current, nav }: { current: string | null; nav: Navigation }) {
-  const { History } = SLOTS;
   return (
     <aside className="side hist" aria-label="История чатов">
-      {History && (
-        <History
-          current={current}
-          onOpen={nav.openChat}
-          onNew={() => nav.newChat()}
-          onCommand={(id) => appCommand(nav, id)}
-          onSearch={() => nav.open("palette")}
-        />
-      )}
+      <ChatHistorySidebar
+        current={current}
+        onOpen={nav.openChat}
+        onNew={() => nav.newChat()}
+        onCommand={(id) => appCommand(nav, id)}
+        onSearch={() => nav.open("palette")}
+      />
     </aside>
   );
 }

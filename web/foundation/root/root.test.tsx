@@ -6,18 +6,19 @@ import { setOnline } from "@/shared/service";
 import { setStore, trackPending, updateChats } from "@/shared/store";
 import { aChat, fakeBridge, fakeService } from "@/shared/testing";
 import { ViewHeader } from "@/shared/ui";
-import type { Screens } from "../mounts/types";
 import { AppRoot } from "./AppRoot";
+import type { Screens } from "./screens";
 
-vi.mock("../mounts", () => ({
-  SLOTS: {},
+vi.mock("@/chat", () => ({ ChatView: () => null, ChatHistorySidebar: () => null }));
+vi.mock("@/settings", () => ({ UpdateBanner: () => null }));
+vi.mock("./screens", () => ({
   SCREENS: {
     chat: ({ view, onCreated }) => <input aria-label={view.id ?? "новый"} onBlur={() => onCreated("made")} />,
     projects: () => <ViewHeader title="Мои проекты" />,
     notes: () => {
       throw new Error("сломано");
     },
-  } satisfies Screens,
+  } satisfies Partial<Screens>,
 }));
 
 const me = { user: { id: "u", email: "anna@example.test", guest: true } };

@@ -1,4 +1,0 @@
-import { ArenaView } from "@/chat";
-import type { Mount } from "./types";
-
-export const mount: Mount = { screens: { arena: () => <ArenaView /> } };
