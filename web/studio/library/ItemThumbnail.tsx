@@ -1,5 +1,6 @@
 import { IconFile } from "@/shared/icons";
 import { mediaUrl } from "@/shared/service";
+import { OnScreenVideo } from "@/shared/video";
 import { fileExtension, itemName } from "./items";
 import type { ItemProps } from "./useItemActions";
 
@@ -24,14 +25,7 @@ export function ItemThumbnail({ item, actions }: ItemProps) {
     return (
       <div className="media-thumb">
         {/* Starting a little in makes the engine show a frame where there is no cover. */}
-        {/* biome-ignore lint/a11y/useMediaCaption: the service has no captions for the user's clips */}
-        <video
-          src={`${mediaUrl(url)}#t=0.1`}
-          poster={cover ? mediaUrl(cover) : undefined}
-          controls
-          playsInline
-          preload="metadata"
-        />
+        <OnScreenVideo src={`${url}#t=0.1`} poster={cover} />
       </div>
     );
   }

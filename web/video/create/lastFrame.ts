@@ -1,6 +1,6 @@
 import type { LocalFile } from "@/shared/desktop";
 import { fetchBlobUrl, mediaUrl } from "@/shared/service";
-import { releaseDecoder } from "../kit";
+import { releaseDecoder } from "@/shared/video";
 
 /** A seek to the very end shows nothing. */
 const BEFORE_END_SECONDS = 0.06;

@@ -20,6 +20,6 @@ export { clipsText, dotted, remainingText, requestsText, secondsText } from "./t
 export { useDebouncedRequest } from "./useDebouncedRequest";
 export { type Saver, useSaveWithProgress } from "./useSaveWithProgress";
 export { useVideoLimits } from "./useVideoLimits";
-export { releaseDecoder, VideoPlayer } from "./VideoPlayer";
+export { VideoPlayer } from "./VideoPlayer";
 export { VoiceSelect } from "./VoiceSelect";
 export { VOICE_OVER_MODELS } from "./voiceModels";

@@ -1,0 +1,1 @@
+export { OnScreenVideo, releaseDecoder } from "./OnScreenVideo";
