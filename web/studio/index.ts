@@ -26,7 +26,7 @@ export { HeroPicker } from "./heroes/HeroPicker";
 export { HeroPortrait } from "./heroes/HeroPortrait";
 export { openHeroesPage } from "./heroes/openHeroesPage";
 export { heroImageSeed, heroRefs, withHero } from "./heroes/references";
-export type { Hero, HeroVoice } from "./heroes/types";
+export type { Hero } from "./heroes/types";
 export { MediaLibraryView } from "./library/MediaLibraryView";
 export { StudioToolByKind } from "./StudioToolByKind";
 export { hasFailed, optionsOf, resultKey } from "./session/generations";

@@ -7,7 +7,7 @@ export const FAILED_TEXT = "Не получилось";
 const PASS_INTERVAL_MS = 5000;
 const MAX_PASSES = 240;
 
-export interface Order {
+interface Order {
   modelId: string;
   content: string;
   options: MediaOptions;

@@ -7,7 +7,7 @@ const GLYPH_LEAST_SIDE = 5;
 /** A format as the value of the CSS property `aspect-ratio`. */
 export const aspectLabel = (ratio = "") => (/^\d+:\d+$/.test(ratio) ? ratio.replace(":", " / ") : "1 / 1");
 
-export function AspectGlyph({ a }: { a: string }) {
+function AspectGlyph({ a }: { a: string }) {
   const [width, height] = a.split(":").map(Number);
   if (!width || !height) return null;
   const scaled = (side: number) => Math.max(GLYPH_LEAST_SIDE, (side * GLYPH_SIDE) / Math.max(width, height));

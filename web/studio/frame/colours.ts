@@ -41,7 +41,7 @@ function inkOn(colour: string): string {
   return 0.2126 * red + 0.7152 * green + 0.0722 * blue > 0.6 ? "#121212" : "#fff";
 }
 
-export type AccentVars = CSSProperties & Record<"--acc" | "--acc2" | "--acc-ink", string>;
+type AccentVars = CSSProperties & Record<"--acc" | "--acc2" | "--acc-ink", string>;
 
 /** The model's own colours where they are lively enough, and its kind's otherwise. */
 export function studioAccentVars({ kind, color, media }: ModelRecord): AccentVars {

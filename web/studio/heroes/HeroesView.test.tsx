@@ -71,6 +71,17 @@ test("an invented hero needs a description and a sheet, and leaves earlier photo
   expect(service.sent("POST /api/heroes")[0]?.body).toMatchObject({ kind: "drawn", refs: ["/sheet"] });
 });
 
+test("a person does not inherit the look of the hero invented before the switch", async () => {
+  const service = openPage({}, { name: "Аня", desc: "кот в плаще" });
+  await click(/Нарисовать героя/);
+  await screen.findByDisplayValue("рыжий");
+  await click("По фото");
+  await addPhotos();
+  await click("Сохранить героя");
+  await waitFor(() => expect(editor()).toBeNull());
+  expect(service.sent("POST /api/heroes")[0]?.body).toMatchObject({ kind: "person", sheet: null, look: "" });
+});
+
 test("a busy editor cannot be closed, and a failure keeps its fields", async () => {
   const service = openPage({}, { name: "Кот", desc: "кот в плаще" });
   let answer = (_: object) => {};

@@ -24,7 +24,7 @@ export function heroImageSeed(hero: Hero): StudioSeed {
 }
 
 /** What a hero changes in the form of a generation tool. */
-export interface HeroFields {
+interface HeroFields {
   prompt: string;
   pictures: Attachment[];
   /** The ids that the picker marks. */

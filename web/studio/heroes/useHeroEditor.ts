@@ -55,6 +55,6 @@ export function useHeroEditor(hero: Hero | null, start: () => HeroDraft, onSaved
     save,
     // A sheet drawn from other photos, or for the other kind, no longer shows this hero.
     removePhoto: (position: number) => edit({ photos: draft.photos.filter((_, i) => i !== position), sheet: null }),
-    switchKind: (kind: Hero["kind"]) => kind !== draft.kind && edit({ kind, sheet: null }),
+    switchKind: (kind: Hero["kind"]) => kind !== draft.kind && edit({ kind, sheet: null, look: "" }),
   };
 }

@@ -80,6 +80,7 @@ test.each([
   const toasts = collectEvents("toast");
   openStudio(seed);
   submit({ shiftKey: true });
+  submit({ repeat: true });
   submit();
   await waitFor(() => expect(toasts).toEqual([text]));
 });

@@ -13,7 +13,7 @@ export interface ItemExits {
   onTool: (tab: string, job: string | null) => void;
 }
 
-export type ItemActions = ReturnType<typeof useItemActions>;
+type ItemActions = ReturnType<typeof useItemActions>;
 
 /** The result never changes, so a new page draws only its own cards. */
 export function useItemActions(exits: ItemExits, view: (picture: LibraryItem) => void) {

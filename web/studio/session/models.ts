@@ -1,4 +1,5 @@
 import { findModel, type MediaKind, type ModelRecord, modelsOfKind } from "@/shared/catalog";
+import { recall, remember } from "@/shared/hooks";
 import type { Chat } from "@/shared/service";
 
 const DEFAULT_STUDIO_MODELS: Record<MediaKind, string> = {
@@ -28,12 +29,12 @@ export function modelOfKind(kind: MediaKind, id: string): ModelRecord {
 }
 
 export function startingModel(kind: MediaKind, seeded: string | undefined, session: Chat | undefined): ModelRecord {
-  const stored = findModel(localStorage.getItem(storageKey(kind)));
+  const stored = findModel(recall(storageKey(kind)));
   const remembered = stored?.kind === kind ? stored.id : undefined;
   return modelOfKind(kind, seeded ?? remembered ?? session?.model_id ?? DEFAULT_STUDIO_MODELS[kind]);
 }
 
 /** A photo tool is picked for one edit, so the studio does not open with it next time. */
 export function rememberModel(kind: MediaKind, model: ModelRecord): void {
-  if (!isPhotoModel(model)) localStorage.setItem(storageKey(kind), model.id);
+  if (!isPhotoModel(model)) remember(storageKey(kind), model.id);
 }

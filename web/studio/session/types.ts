@@ -16,7 +16,7 @@ export interface Generation {
 }
 
 /** Further work on item `idx` of the answer `msg`. */
-export interface ActionRequest {
+interface ActionRequest {
   type: ModelAction["id"];
   msg: string;
   idx: number;

@@ -7,6 +7,7 @@ export function useCmdEnter(callback: () => void) {
     const hasCommand = isMac ? event.metaKey : event.ctrlKey;
     if (event.key !== "Enter" || !hasCommand || event.shiftKey || event.altKey) return;
     event.preventDefault();
-    callback();
+    // A generation frees its tool as soon as it is pending, so a held key would order one after another.
+    if (!event.repeat) callback();
   });
 }
