@@ -35,7 +35,7 @@ export function songs(files: Files, { model, prompt, options }: Order): MediaIte
   const isSung = model.media?.lyrics !== "none" && !options.instrumental;
   return Array.from({ length: model.media?.tracks ?? 1 }, () => ({
     type: "audio",
-    url: files.add("song.mp3", mp3()).url,
+    url: files.add("song.mp3", mp3(newId())).url,
     title: options.title ?? "Трек",
     cover: model.media?.advanced ? drawn(files, { width: 160, height: 160 }) : undefined,
     lyrics: isSung ? (options.lyrics ?? lyricsAbout(prompt)) : undefined,

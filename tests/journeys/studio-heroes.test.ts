@@ -40,6 +40,10 @@ test("a hero is made from a photo, given a voice, drawn in a picture, edited and
   });
 
   await page.byButton("Герои").click();
+  await page.bySelector(".hero-card").byButton("Ролик").click();
+  await page.bySelector(".vt-cast-entry.on", "Аня").waitFor();
+
+  await page.byButton("Герои").click();
   await page.byLabel("Изменить").click();
   await page.byLabel("Например, Аня").fill("Анна");
   await page.byButton("Сохранить").click();

@@ -2,7 +2,7 @@ import { readFileSync } from "node:fs";
 import { chatsOf } from "../../standin/chat/index.ts";
 import { listInLibrary } from "../../standin/library.ts";
 import { picture } from "../../standin/samples/index.ts";
-import { expect, test } from "./harness/index.ts";
+import { expect, Key, test } from "./harness/index.ts";
 import { olderPictures } from "./support/library.ts";
 
 const PROMPT = "Маяк на закате";
@@ -104,4 +104,30 @@ test("a dropped and a pasted picture are each uploaded once", async ({ page, sta
   await page.byText(/Референсы: 2 из 4/).waitFor();
   expect(standin.received("POST /api/upload")).toHaveLength(2);
   expect(await page.byLabel("Промпт").value()).toBe("");
+});
+
+test("a picture goes on to the video tool, and from the library to the disk and a new chat", async ({
+  page,
+  standin,
+  desktop,
+}) => {
+  await page.byButton("Студия").click();
+  await page.byLabel("Промпт").type(PROMPT);
+  await page.press("ctrl+Return");
+  await page.bySelector("button.st-tile").click();
+  const url = chatsOf(standin.service).messages.all()[1]?.media[0]?.url ?? "";
+  await page.bySelector(".st-viewer button", "Оживить в видео").click();
+  await page.bySelector(`.st-video .st-panel img[src$="${url}"]`).waitFor();
+
+  await page.byButton("Медиатека").click();
+  const card = page.bySelector(".media-card");
+  await card.byLabel("Сохранить как…").click();
+  const saved = desktop.path("saved.png");
+  await desktop.dialogs.choose(saved);
+  await page.byText("Сохранено").waitFor();
+  expect(readFileSync(saved)).toEqual(standin.bytesAt(url));
+
+  await card.byLabel("В новый запрос").click();
+  await page.byLabel("Спросите что угодно").type("Что здесь?", Key.ENTER);
+  expect((await standin.waitFor("POST /api/chat", 2)).json).toMatchObject({ attachments: [{ url }] });
 });

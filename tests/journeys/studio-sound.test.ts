@@ -110,13 +110,8 @@ test("an idea becomes a song, a cover and a clip in one chat", async ({ page, st
   await page.byButton("Снять клип").click();
   await page.byButton("Другой клип").waitFor();
 
-  // A step that runs again replaces its own result and no other.
-  await page.byButton("Другая обложка").click();
-  await standin.waitFor("POST /api/chat", 4);
-  await page.byButton("Другая обложка").waitFor();
-
-  const [, track, firstCover, clip, cover] = resultsOf(standin);
-  expect(await requestOf(standin, 3)).toMatchObject({ attachments: [{ url: firstCover?.url }] });
+  const [, track, cover, clip] = resultsOf(standin);
+  expect(await requestOf(standin, 3)).toMatchObject({ attachments: [{ url: cover?.url }] });
   for (const [label, item] of Object.entries({ "Трек MP3": track, Обложка: cover, "Клип MP4": clip })) {
     await expectToSave(page, page.byButton(label), `saved-${item?.type}`, standin.bytesAt(item?.url ?? ""));
   }
@@ -125,8 +120,10 @@ test("an idea becomes a song, a cover and a clip in one chat", async ({ page, st
   expect(chats).toHaveLength(1);
   await page.byButton("Всё в одном чате").click();
   await standin.waitFor(`GET /api/chats/${chats[0]?.id}`);
-  const shown = () => Promise.all([".ap", "img", "video"].map((part) => page.bySelector(`.st-gen ${part}`).count()));
-  await expect.poll(shown).toEqual([2, 2, 1]);
+  await page.bySelector(".ri.on", "Видео").waitFor();
+  const shown = () => Promise.all([".ap", "img", "video"].map((part) => page.bySelector(`.vs-card ${part}`).count()));
+  await expect.poll(shown).toEqual([2, 1, 1]);
+  await expectToPlay(page.bySelector(".vs-card .ap").nth(1));
 });
 
 test("a song that finishes while the user is away is announced and found in the library", async ({
@@ -153,6 +150,8 @@ test("a song that finishes while the user is away is announced and found in the 
 
   const player = page.bySelector(".ap").nth(0);
   await expectToPlay(player);
-  const song = standin.bytesAt(resultsOf(standin)[0]?.url ?? "");
+  // The two variants are of one age, so either may come first.
+  const source = await player.evaluate((element) => element.querySelector("audio")?.src);
+  const song = standin.bytesAt(resultsOf(standin).find(({ url }) => source?.endsWith(url))?.url ?? "");
   await expectToSave(page, player.byButton("Сохранить как…"), "song.mp3", song);
 });

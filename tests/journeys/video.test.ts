@@ -102,6 +102,12 @@ test("a brand style is set, and a long video is cut into clips", async ({ page, 
   await page.byButton("Мои видео").click();
   await page.bySelector(".vh-item", "3 клипа").byButton("Открыть").click();
   await page.byText("3 клипа готовы").waitFor();
+  await page.byButton("Медиатека").click();
+  const card = page.bySelector(".media-card").nth(0);
+  const thumbnail = card.bySelector("video");
+  await expect.poll(() => thumbnail.evaluate((video) => (video as HTMLVideoElement).duration)).toBeCloseTo(5, 0);
+  await card.byLabel("Открыть задачу").click();
+  await page.byText("3 клипа готовы").waitFor();
   await page.bySelector(".vh-tabs").byButton("Нарезка").click();
   await zone.waitFor();
 });
