@@ -9,7 +9,7 @@ import { until } from "./until.ts";
 const INSPECTOR_PORT = 9221;
 const DRIVER_PORT = 9222;
 
-async function isListening(host: string, port: number): Promise<boolean> {
+export async function isListening(host: string, port: number): Promise<boolean> {
   const socket = connect(port, host);
   await once(socket, "connect").finally(() => socket.destroy());
   return true;
