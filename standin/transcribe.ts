@@ -20,12 +20,17 @@ const SUMMARY = `Это тестовые итоги встречи.
 const flag = is.oneOf("0", "1");
 
 const WAV_HEADER_BYTES = 44;
+const WAV_RATE_OFFSET = 24;
 const AUDIBLE_LEVEL = 500;
 
-/** Of a 16-bit WAV file. The canned text comes either way, so the log is where a dead microphone shows. */
-async function isAudible(file: File): Promise<boolean> {
-  const samples = new Int16Array(await file.slice(WAV_HEADER_BYTES, file.size & ~1).arrayBuffer());
-  return samples.some((level) => Math.abs(level) > AUDIBLE_LEVEL);
+/** From the first audible sample of a 16-bit WAV file to the last. */
+function audibleMs(wav: ArrayBuffer): number {
+  const samples = new Int16Array(wav.slice(WAV_HEADER_BYTES, wav.byteLength & ~1));
+  const isAudible = (level: number) => Math.abs(level) > AUDIBLE_LEVEL;
+  const first = samples.findIndex(isAudible);
+  if (first < 0) return 0;
+  const rate = new DataView(wav).getUint32(WAV_RATE_OFFSET, true);
+  return Math.ceil(((samples.findLastIndex(isAudible) - first + 1) / rate) * 1000);
 }
 
 export function transcribe(service: Service): void {
@@ -50,7 +55,10 @@ export function transcribe(service: Service): void {
     if (file.size === 0) refuse(400, "Запись пустая");
     await clock.step("transcribe", dictation ? 400 : 2_000);
     if (dictation) {
-      log(`Dictation: ${(await isAudible(file)) ? "sound" : "silence"}`);
+      // The canned text comes either way, so the log is where a dead or a late microphone shows.
+      const heardMs = audibleMs(await file.arrayBuffer());
+      log(`Dictation: ${heardMs > 0 ? "sound" : "silence"}`);
+      if (heardMs > 0) log(`Heard for ${heardMs} ms`);
       return c.json({ text: DICTATED });
     }
 
