@@ -33,6 +33,19 @@ void step_aside(App& app)
         app.platform.display.activate(*app.quick.previous_window);
 }
 
+// The user may begin the next dictation meanwhile. While its keys are held the whole keyboard reports to us, and the
+// keystroke would not reach the other program.
+Task<> wait_for_focus_and_keyboard(App& app)
+{
+    bool dictating = false;
+    auto const watching = app.keys.used.connect([&dictating](ShortcutAction action, platform::KeyState state) {
+        dictating = action == ShortcutAction::Dictate && state == platform::KeyState::Pressed;
+    });
+    do {
+        co_await sleep(app.platform.loop, focus_delay);
+    } while (dictating);
+}
+
 Task<> restore_clipboard(App& app, ClipboardLoan loan)
 {
     co_await sleep(app.platform.loop, restore_delay);
@@ -61,7 +74,7 @@ Task<Result<std::string>> paste_text(App& app, std::string text, std::optional<b
     app.quick.clipboard_loan = loan;
 
     step_aside(app);
-    co_await sleep(app.platform.loop, focus_delay);
+    co_await wait_for_focus_and_keyboard(app);
     auto const sent = app.platform.keyboard.send_paste_keystroke();
     if (!sent)
         log("paste", "{}", sent.error());

@@ -78,6 +78,21 @@ TEST_F(Paste, OverlappingPastesRestoreTheUsersText)
     EXPECT_EQ(system.clipboard.text, "mine");
 }
 
+TEST_F(Paste, WaitsForTheKeysOfADictationThatBeganMeanwhile)
+{
+    paste("speech", true);
+    system.loop.advance(100ms);
+    app->keys.used.emit(ShortcutAction::Dictate, platform::KeyState::Pressed);
+    system.loop.advance(5s);
+    EXPECT_TRUE(system.keyboard.pasted.empty());
+    EXPECT_TRUE(window("dictate").visible);
+
+    app->keys.used.emit(ShortcutAction::Dictate, platform::KeyState::Released);
+    system.loop.advance(1s);
+    EXPECT_THAT(system.keyboard.pasted, ElementsAre("speech"));
+    EXPECT_EQ(system.clipboard.text, "mine");
+}
+
 TEST_F(Paste, WithoutAKeystrokeTheTextStaysOnTheClipboard)
 {
     system.keyboard.outcome = failure("no XTEST");
