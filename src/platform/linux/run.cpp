@@ -21,6 +21,14 @@ namespace qorn::platform {
 
 namespace {
 
+// The engine reads these by itself. The first two would open the pages, and so the bridge, to whoever reaches a port.
+void ignore_engine_debugging()
+{
+    for (auto const* const name :
+        {"WEBKIT_INSPECTOR_SERVER", "WEBKIT_INSPECTOR_HTTP_SERVER", "WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS"})
+        g_unsetenv(name);
+}
+
 Result<void> open_display(LaunchOptions const& options)
 {
     // Wayland lets no program place its windows, keep them on top or grab keys.
@@ -74,6 +82,8 @@ Result<void> run(LaunchOptions const& options, Start const& start)
     if (error)
         return failure(system_error_text(error.value()));
 
+    if constexpr (!QORN_DEVELOPMENT)
+        ignore_engine_debugging();
     g_set_prgname(options.package_name.c_str());
     g_set_application_name(options.name.c_str());
     {
