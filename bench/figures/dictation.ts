@@ -11,6 +11,7 @@ const BYTES_PER_MS = 32;
 export const measure: Measure = async ({ app, desktop, standin }) => {
   const { session } = desktop;
   await app.launch();
+  await app.page("dictate");
   await desktop.neighbours.openTextField();
   await settle(app.process);
   session.start("paplay", ["--device=voice", desktop.writeFile("tune.wav", wav({ seconds: 300, fading: false }))]);
