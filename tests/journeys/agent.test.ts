@@ -2,7 +2,7 @@ import { planNext } from "../../standin/agent/index.ts";
 import { chatsOf } from "../../standin/chat/index.ts";
 import { expect, Key, type Page, test, until } from "./harness/index.ts";
 import { AgentBrowser } from "./support/agentBrowser.ts";
-import { ask, openChat } from "./support/chat.ts";
+import { ask, composerOf, openChat } from "./support/chat.ts";
 
 const AGENT = "POST /api/agent";
 
@@ -113,6 +113,37 @@ test("a cut run goes on by polling, pauses, continues and stops", async ({ page,
     .toMatchObject([{ content: "Продолжить" }, { params: { agent: { status: "stopped", log: [] } } }]);
   expect((await new AgentBrowser(page).read()).count).toBe(1);
   expect(clicks()).toBe(1);
+});
+
+test("a run that was left going keeps the tabs, and is stopped from any chat", async ({ app, page, standin }) => {
+  const refusal = "Агент уже работает в другом чате - сначала остановите его";
+  await ask(page, "Привет");
+  await page.byButton("Ответить заново").waitFor();
+  const chatId = chatsOf(standin.service).rows.all()[0]?.id;
+  await page.press("ctrl+n");
+  await page.byButton("Ответить заново").waitForGone();
+  const release = standin.hold("agent.step");
+  await giveTask(page, "Купи чайник");
+  await standin.waitFor(AGENT);
+  await page.press("ctrl+n");
+  await page.byLabel(/^Поручите задачу/).waitForGone();
+  await page.byButton("Агент").click();
+  await page.byLabel(/^Поручите задачу/).type("Купи утюг", Key.ENTER);
+  await page.byText(refusal).waitFor();
+  expect(await composerOf(page).value()).toBe("Купи утюг");
+
+  await page.invoke("open_chat_window", { chatId });
+  const other = await app.page(`chat-${chatId}`);
+  await giveTask(other, "Купи утюг");
+  await other.byText(refusal).waitFor();
+
+  await panelOf(page).byButton("Стоп").click();
+  await standin.waitFor(AGENT, 2);
+  release();
+  await stateIs(page, "Агент готов к задаче");
+  expect(standin.received(AGENT).map(({ json }) => json)).toMatchObject([{ content: "Купи чайник" }, { stop: true }]);
+  await ask(page, "");
+  await stateIs(page, "Агент работает");
 });
 
 test("the browser by itself: tabs, width, overlays and another window", async ({ app, page, standin, desktop }) => {

@@ -17,7 +17,7 @@ export interface TabList {
   windowed: boolean;
 }
 
-export type BrowserEvent = ({ kind: "tabs" } & TabList) | { kind: "open" | "closed" };
+export type BrowserEvent = ({ kind: "tabs" } & TabList) | { kind: "open" | "load" | "closed" };
 
 export interface Area {
   x: number;

@@ -19,7 +19,7 @@ export function ChatLayout({ children }: { children: ReactNode }) {
   const messages = useSteadyMessages(code ? undefined : changesResults);
   const { cards, shown } = useResults(code ? NO_MESSAGES : messages);
   const onContinue = useCallback(() => continueAgent(session), [session]);
-  const browser = useAgent(session.agent, onContinue);
+  const browser = useAgent(code ? null : session.agent, onContinue);
   const result = shown && <ResultPanel {...shown} busy={busy} onAsk={(text) => sendQuestion(session, { text })} />;
 
   return (

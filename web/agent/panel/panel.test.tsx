@@ -82,6 +82,8 @@ test("only the window with a run opens its panel for the agent", async () => {
   const task = { model: "m", content: "", chatId: null, attachments: [] };
   act(() => void agent.start(task, { onEvent() {}, onLog() {} }));
   act(() => panelOpen.set(false));
+  act(() => bridge.emit("agent-browser", { kind: "load" }));
+  expect(panelOpen.get()).toBe(false);
   act(() => bridge.emit("agent-browser", { kind: "open" }));
   expect(screen.getByRole("button", { name: "Сначала остановите агента" })).toHaveProperty("disabled", true);
   stream.end();

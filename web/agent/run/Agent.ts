@@ -7,6 +7,7 @@ import { closeBrowser, panelOpen, setHumanControl, showBrowser } from "../browse
 import { entryFor, withEntry } from "../log/entries";
 import type { RunContext } from "../tools/types";
 import { type RunEnd, runAgentLoop } from "./loop";
+import { asSoleRun } from "./soleRun";
 
 const ECONOMY_KEY = "qorn_agent_economy";
 
@@ -36,11 +37,6 @@ interface RunHandlers {
 }
 
 export const isAgentBusy = ({ run }: AgentState) => run === "working" || run === "human";
-
-let runsGoing = 0;
-
-/** A run may outlive the view that started it, so this is asked of the window. */
-export const hasRunGoing = () => runsGoing > 0;
 
 /** The agent of one chat view, without React: its switch, its run, and the user's hold on that run. */
 export class Agent {
@@ -90,19 +86,9 @@ export class Agent {
   async start(task: AgentTask, handlers: RunHandlers): Promise<RunEnd> {
     this.#stopped = false;
     this.#runId = undefined;
-    this.#update({ run: "working", log: [], prompt: null });
-    panelOpen.set(true);
-
-    runsGoing++;
-    const end = await this.#loop(task, handlers).catch((error: unknown) => {
-      toast(errorText(error) ? error : "Агент прервался");
-      return "error" as const;
-    });
-    runsGoing--;
-
-    this.handBack();
-    this.#update({ run: end, prompt: null });
-    return end;
+    const end = await asSoleRun(this, () => this.#run(task, handlers));
+    if (!end) toast("Агент уже работает в другом чате - сначала остановите его");
+    return end ?? "error";
   }
 
   /** A native command that is under way finishes; nothing begins after it. */
@@ -132,7 +118,7 @@ export class Agent {
     void closeBrowser();
   }
 
-  /** Gives the function for the view's end. A run goes on without its view, but only until it needs the user. */
+  /** Gives the function for the view's end. A run goes on without a view, but only until it needs the user. */
   attach(): () => void {
     this.#onScreen = true;
     return () => {
@@ -143,6 +129,22 @@ export class Agent {
 
   #update(change: Partial<AgentState>): void {
     this.store.set({ ...this.state, ...change });
+  }
+
+  async #run(task: AgentTask, handlers: RunHandlers): Promise<RunEnd> {
+    this.#update({ run: "working", log: [], prompt: null });
+    panelOpen.set(true);
+    // A page that was reloaded during a take-over has never handed control back.
+    void setHumanControl(false);
+
+    const end = await this.#loop(task, handlers).catch((error: unknown) => {
+      toast(errorText(error) ? error : "Агент прервался");
+      return "error" as const;
+    });
+
+    this.handBack();
+    this.#update({ run: end, prompt: null });
+    return end;
   }
 
   async #loop(task: AgentTask, { onEvent, onLog }: RunHandlers): Promise<RunEnd> {

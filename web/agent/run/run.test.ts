@@ -108,7 +108,7 @@ test.each([
   act();
   expect(await run).toBe(end);
   expect(clicks()).toHaveLength(clicked);
-  expect(bridge.calls("agent_browser_human")).toEqual([{ on: true }, { on: false }]);
+  expect(bridge.calls("agent_browser_human")).toEqual([{ on: false }, { on: true }, { on: false }]);
 });
 
 test("a question that nobody can answer stops the run", async () => {

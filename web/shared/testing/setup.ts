@@ -9,6 +9,15 @@ class IdleObserver {
 }
 Object.assign(globalThis, { ResizeObserver: IdleObserver, IntersectionObserver: IdleObserver });
 
+// Nor has it locks. This one never queues, as with `ifAvailable`.
+const heldLocks = new Set<string>();
+async function request(name: string, _: LockOptions, use: (lock: object | null) => Promise<unknown>) {
+  if (heldLocks.has(name)) return use(null);
+  heldLocks.add(name);
+  return use({ name }).finally(() => heldLocks.delete(name));
+}
+Object.defineProperty(navigator, "locks", { value: { request }, configurable: true });
+
 afterEach(() => {
   cleanup();
   vi.useRealTimers();
