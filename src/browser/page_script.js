@@ -223,7 +223,9 @@ function read() {
 /** A point often hits the icon or the text inside a control, and it is the control that the user is asked about. */
 function inspect() {
   const el = target();
-  return info(given(a.target) ? el : (el.closest(INTERACTIVE) ?? el));
+  if (given(a.target)) return info(el);
+  // The click itself goes to what was hit, which may be the label of a submit button.
+  return { ...info(el.closest(INTERACTIVE) ?? el), submit: submits(el) };
 }
 
 // Moving
@@ -294,17 +296,26 @@ function pressEnter(el) {
   if (unhandled && form) builtIn(form).requestSubmit();
 }
 
-function type() {
-  const el = target();
+function refuseSecret(el) {
   if (secret(el))
     throw new Error(
       "Это поле для пароля, кода или данных карты - агент его не заполняет. Попроси человека ввести самому: «Взять управление»",
     );
+}
+
+/** The value of a button is its caption: renamed, "Оплатить" could be clicked without a question. */
+const takesText = (el) => isTextControl(el) && !["button", "submit", "reset", "image"].includes(typeOf(el));
+
+function type() {
+  const el = target();
+  refuseSecret(el);
   el.scrollIntoView({ block: "center", behavior: "instant" });
   el.focus?.();
+  // Some fields turn into a password field only when they get the focus.
+  refuseSecret(el);
   const text = String(a.text ?? "");
   if (el instanceof HTMLSelectElement) setValue(el, findOption(el, text).value);
-  else if (isTextControl(el)) setValue(el, a.append ? el.value + text : text);
+  else if (takesText(el)) setValue(el, a.append ? el.value + text : text);
   else if (el.isContentEditable) insertText(el, text);
   else throw new Error("В этот элемент нельзя ввести текст");
   if (a.submit) pressEnter(el);

@@ -41,7 +41,7 @@ export async function startDemoWeb(clock: Clock): Promise<DemoWeb> {
       await clock.step("web.slow", 5000);
       return c.html(SLOW);
     })
-    .get("/published/:index", (c) => published[Number(c.req.param("index"))]?.clone() ?? c.notFound());
+    .all("/published/:index", (c) => published[Number(c.req.param("index"))]?.clone() ?? c.notFound());
 
   const server = createServer(getRequestListener(app.fetch, { overrideGlobalObjects: false }));
   server.prependListener("request", ({ method, url }) => visits.push(`${method} ${url}`));

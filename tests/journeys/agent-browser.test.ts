@@ -246,6 +246,43 @@ test("a hostile page neither deceives the agent nor gets out of its tab", async 
   for (const window of await visibleWindows(desktop.session)) expect(await window.type()).not.toBe("DIALOG");
 });
 
+test("nothing is sent or filled in behind the user's back", async ({ page, standin }) => {
+  const { origin, orders, publish, visits } = standin.service.web;
+  const browser = new AgentBrowser(page);
+  const receipt = publish("<title>Чек</title>", { "Cache-Control": "no-store" });
+  await browser.open(
+    publish(`<input type="button" value="Оплатить"><input aria-label="Слово" onfocus="type = 'password'">
+      <div onclick=""><label for="pay" style="display: block">Подробнее</label></div>
+      <form method="post" action="${receipt}"><button id="pay" hidden></button></form>`),
+  );
+  await browser.read();
+  await expect(browser.call("type", { target: "1", text: "Далее" })).rejects.toThrow("нельзя ввести текст");
+  await expect(browser.call("type", { target: "2", text: "1" })).rejects.toThrow("агент его не заполняет");
+  const { x, y } = await browser.call<{ x: number; y: number }>("inspect", { target: "3" });
+  expect(await browser.call("inspect", { x, y })).toMatchObject({ tag: "div", submit: true });
+
+  await browser.call("click", { x, y });
+  expect(await browser.wait()).toMatchObject({ title: "Чек" });
+  await page.invoke("agent_browser_nav", { op: "reload" });
+  expect(await browser.wait()).toMatchObject({ title: "Чек", readyState: "complete" });
+  // Far enough for the engine to have dropped the receipt from its cache.
+  const detour = [1, 2, 3, 4, 5].map((step) => `${origin}/?${step}`);
+  for (const url of detour) await browser.open(url);
+  for (const _ of detour) await browser.call("back").then(() => browser.wait());
+  expect(await browser.wait()).toMatchObject({ url: detour[0], readyState: "complete" });
+  expect(visits.filter((visit) => visit.startsWith("POST"))).toHaveLength(1);
+
+  // The usual answer to a form is a redirect, and the way back to that stays open.
+  await browser.open(`${origin}/shop`);
+  await browser.read();
+  await browser.call("click", { target: "4" });
+  await browser.wait("Заказ оформлен");
+  await browser.open(`${origin}/card`);
+  await browser.call("back");
+  expect(await browser.wait()).toMatchObject({ title: "Заказ оформлен" });
+  expect(orders).toHaveLength(1);
+});
+
 test("neither an open dialog nor a hung page keeps the tab from the agent", async ({ page, standin }) => {
   const { origin, publish, visits } = standin.service.web;
   const browser = new AgentBrowser(page);

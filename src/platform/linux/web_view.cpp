@@ -93,6 +93,16 @@ char const* address_of(WebKitNavigationAction* action)
     return webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
 }
 
+// Going back to the answer of a form, or reloading it, sends the form again without a question, and so may pay twice.
+// The engine does not say whether it still has that answer in its cache.
+bool resends_form(WebKitNavigationAction* action)
+{
+    auto const type = webkit_navigation_action_get_navigation_type(action);
+    auto const* const method = webkit_uri_request_get_http_method(webkit_navigation_action_get_request(action));
+    return type == WEBKIT_NAVIGATION_TYPE_FORM_RESUBMITTED
+        || (type == WEBKIT_NAVIGATION_TYPE_BACK_FORWARD && text_or_empty(method) == "POST");
+}
+
 }
 
 EngineView::EngineView(EngineContext& context, WebViewOptions options)
@@ -271,7 +281,8 @@ bool EngineView::decide(WebKitPolicyDecision* decision, WebKitPolicyDecisionType
     }
     m_load_unheard = false;
     auto const target = m_context.urls().parse(address_of(action));
-    auto const allowed = !may_navigate || (target && may_navigate(*target));
+    auto const resends = m_options.automated && resends_form(action);
+    auto const allowed = !resends && (!may_navigate || (target && may_navigate(*target)));
     (allowed ? webkit_policy_decision_use : webkit_policy_decision_ignore)(decision);
     return true;
 }
