@@ -9,6 +9,8 @@ const LONG_CHAT = 500;
 const LONG_ANSWER = 50_000;
 const SAMPLES = 30;
 const ROUNDS = 3;
+/** A round of typing lasts a third of a second, so one hiccup of the machine spoils it. */
+const TYPING_ROUNDS = 9;
 
 const SENTENCE = "Ответ идёт **своим чередом**, с `кодом` и словами. ";
 const PARAGRAPH = `${SENTENCE.repeat(6)}\n\n`;
@@ -90,7 +92,7 @@ export const measure: Measure = async (bench): Promise<Figure[]> => {
     value: inChatOf(0, batchAfter(longHead)),
     floor: inChatOf(0, batchAfter(PARAGRAPH)),
   });
-  const typing = await inTurns(ROUNDS, { value: inChatOf(LONG_CHAT, keystroke), floor: inChatOf(0, keystroke) });
+  const typing = await inTurns(TYPING_ROUNDS, { value: inChatOf(LONG_CHAT, keystroke), floor: inChatOf(0, keystroke) });
   return [
     { name: "A streamed batch after 500 messages", unit: "ms", ...inLongChat, goal: { ratio: 1.2 } },
     { name: "A streamed batch after 50,000 characters", unit: "ms", ...inLongAnswer, goal: { ratio: 2 } },
