@@ -41,5 +41,12 @@ export default defineConfig({
       },
     },
   },
-  test: { environment: "jsdom", setupFiles: ["shared/testing/setup.ts"], restoreMocks: true, unstubGlobals: true },
+  test: {
+    // A test that loads a screen on first use also waits for it to be compiled.
+    testTimeout: 30_000,
+    environment: "jsdom",
+    setupFiles: ["shared/testing/setup.ts"],
+    restoreMocks: true,
+    unstubGlobals: true,
+  },
 });
