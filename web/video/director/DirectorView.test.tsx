@@ -1,4 +1,4 @@
-import { act, fireEvent, render, screen } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, expect, test, vi } from "vitest";
 import { fakeService, reply } from "@/shared/testing";
 import { DirectorView } from "./DirectorView";
@@ -18,7 +18,7 @@ async function press(text: string | RegExp, selector = "button") {
 
 async function open(job: DirectorJob) {
   const service = fakeService({
-    "GET /api/tools/director": { jobs: [job] },
+    "GET /api/tools/director": { jobs: [job, aJob({ id: "other", name: "Пекарня" })] },
     "GET /api/tools/director/heroes": { heroes: [] },
     [`GET ${JOB}`]: { job, quote: QUOTE },
     [`POST ${JOB}`]: { quote: QUOTE },
@@ -54,12 +54,28 @@ test("a draft is saved once per pause, with the service's own fields", async () 
   expect(sent("update")).toMatchObject([{ opts: { series: "s" }, script: { scenes: [{ seed: 7, text: "Утро" }] } }]);
 });
 
+test.each([
+  ["the screen is left", cleanup, 0, 1],
+  ["the screen is left after the pause", cleanup, 400, 1],
+  ["another job is opened", () => press("Пекарня", "b"), 0, 1],
+  ["the draft is deleted", () => press("Новая идея").then(cleanup), 0, 0],
+])("the last edit is saved once, if at all, when %s", async (_, leave, pause, saves) => {
+  const { sent } = await open(aJob());
+  type(screen.getByLabelText("Название"), "Утро");
+  await wait(pause);
+  await leave();
+  await wait();
+  expect(sent("update")).toMatchObject(Array(saves).fill({ script: { title: "Утро" } }));
+});
+
 test("a draft that is being started can be neither deleted, rewritten nor saved", async () => {
   const { service } = await open(aJob());
   service.on(`POST ${JOB}`, () => new Promise(() => {}));
   await press("Снять ролик");
   for (const text of ["Запускаю…", "Новая идея", "Переписать сценарий"]) await press(text);
   await wait(1000);
+  cleanup();
+  await wait();
   expect(service.sent().filter(({ route }) => !route.startsWith("GET"))).toHaveLength(1);
 });
 
@@ -101,7 +117,7 @@ test("the whole video is redone only after a yes to its price", async () => {
 test("the failure card tells of a removal that was refused", async () => {
   const { service } = await open(aJob({ status: "error", error: "Сбой" }));
   service.on(`DELETE ${JOB}`, reply(500, { error: "Не вышло убрать" }));
-  fireEvent.click(screen.getByLabelText("Убрать из списка"));
+  fireEvent.click(screen.getAllByLabelText("Убрать из списка")[0] as HTMLElement);
   await wait();
   expect(screen.queryByText("Не вышло убрать")).not.toBeNull();
 });

@@ -48,7 +48,7 @@ export function DirectorView({ jobId, heroId, onScrollTop }: DirectorViewProps) 
         describe={historyStatus}
         busy={busy !== null}
         onPick={(id) => {
-          void jobs.open(id);
+          director.open(id);
           onScrollTop();
         }}
         onRemove={jobs.remove}

@@ -2,15 +2,13 @@ import { useEffect, useReducer, useState } from "react";
 import { useLatest } from "@/shared/hooks";
 import { loadHeroes } from "@/studio";
 import { useJobs } from "../jobs";
-import { useDebouncedRequest } from "../kit";
 import { DIRECTOR_API, type Repair, writeScript } from "./api";
 import { isInCast, joinCast, mentionedHeroes, withCast } from "./cast/cast";
 import { chosenModel, defaultOptions, mainHero } from "./options";
 import { listSceneModels } from "./sceneModels";
 import { type DirectorState, directorReducer } from "./state";
 import type { CastMember, DirectorOptions, DirectorScript, JobReply } from "./types";
-
-const SAVE_DELAY_MS = 400;
+import { useDraftSave } from "./useDraftSave";
 
 type Action = "write" | "rewrite" | "start" | Repair["action"];
 
@@ -47,15 +45,15 @@ export function useDirector(jobId: string | undefined, heroId: string | undefine
   }, [heroId, latest]);
 
   // Not during an action: a save that crossed a rewrite would bring the old script back.
-  const isSaved = job?.status === "draft" && script && !busy;
-  useDebouncedRequest(
-    async (signal) => {
-      const reply = await jobs.post({ action: "update", script, opts: options });
-      if (reply?.quote && !signal.aborted) dispatch({ type: "quoted", quote: reply.quote });
-    },
-    SAVE_DELAY_MS,
-    isSaved ? JSON.stringify([job.id, script, options]) : null,
-  );
+  const draft = job?.status === "draft" && script && !busy ? { id: job.id, script, opts: options } : null;
+  const saveWaitingChange = useDraftSave(draft, (quoted) => dispatch({ type: "quoted", quote: quoted }));
+
+  function open(id: string) {
+    // Reading the open draft again would undo what is not saved yet.
+    if (id === draft?.id) return;
+    saveWaitingChange();
+    void jobs.open(id);
+  }
 
   /** Takes the heroes whom the idea calls with "@" into the cast, and gives the options to send. */
   async function resolveMentions(): Promise<DirectorOptions> {
@@ -74,7 +72,8 @@ export function useDirector(jobId: string | undefined, heroId: string | undefine
   return {
     jobs,
     busy,
-    options,
+    // The form stays editable while a start is on its way, and a result was made without those edits.
+    options: job?.status === "done" ? { ...options, ...job.opts } : options,
     script,
     quote,
     models,
@@ -87,6 +86,7 @@ export function useDirector(jobId: string | undefined, heroId: string | undefine
     changeOptions: (change: Partial<DirectorOptions>) => dispatch({ type: "options", change }),
     changeScript: (change: Partial<DirectorScript>) => dispatch({ type: "script", change }),
 
+    open,
     write: () =>
       run("write", async () => {
         jobs.show(await writeScript(await resolveMentions()));
