@@ -98,7 +98,11 @@ test("an episode of a new series is shot in the director, and outlives the serie
   finish();
   await episode.byText("готово").waitFor();
 
+  // The press also closes this editor, which must not move the button from under it.
+  await page.bySelector(".ser-synopsis").nth(0).click();
+  await page.byLabel("Содержание серии").fill("Ложки нашлись");
   await page.byButton("Ещё 5 серий").click();
+  await page.bySelector(".ser-synopsis", "Ложки нашлись").waitFor();
   await page.byText(/^Серия 8\./).waitFor();
   await page.byButton("Удалить сериал").click();
   await desktop.dialogs.accept();

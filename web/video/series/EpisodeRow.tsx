@@ -36,7 +36,6 @@ export function EpisodeRow({ episode, isNext, page, saver, fileName, onOpenJob }
         )}
         {cliff && <p className="muted small">Финал: {cliff}</p>}
       </div>
-      {/* Beside the synopsis: below it, a button would jump away from the press that closes its editor. */}
       <div className="ser-actions">
         {video && (
           <SaveButton size="sm" saver={saver} k={`ep${n}`} url={video} name={fileName}>

@@ -1,3 +1,4 @@
+import { useAction } from "@/shared/hooks";
 import { IconClose, IconMic, IconPlus } from "@/shared/icons";
 import { mediaUrl } from "@/shared/service";
 import { Chip, IconButton } from "@/shared/ui";
@@ -5,7 +6,9 @@ import { HeroPicker, openHeroesPage } from "@/studio";
 import type { Series } from "./api";
 import { MAX_SERIES_HEROES } from "./episodes";
 
-export function SeriesHeroes({ series, onChange }: { series: Series; onChange: (ids: string[]) => void }) {
+export function SeriesHeroes({ series, onChange }: { series: Series; onChange: (ids: string[]) => Promise<void> }) {
+  // A change sends the whole list, so a second one made from the old list would undo the first.
+  const [change, isSaving] = useAction(onChange);
   const { heroes, extras = [] } = series;
   const ids = heroes.map(({ id }) => id);
   return (
@@ -19,7 +22,8 @@ export function SeriesHeroes({ series, onChange }: { series: Series; onChange: (
             <IconButton
               label={`Убрать ${name} из сериала`}
               title="Убрать из сериала"
-              onClick={() => onChange(ids.filter((other) => other !== id))}
+              disabled={isSaving}
+              onClick={() => change(ids.filter((other) => other !== id))}
             >
               <IconClose size={12} />
             </IconButton>
@@ -29,7 +33,8 @@ export function SeriesHeroes({ series, onChange }: { series: Series; onChange: (
           <HeroPicker
             className="ser-add"
             picked={ids}
-            onPick={({ id }) => !ids.includes(id) && onChange([...ids, id])}
+            disabled={isSaving}
+            onPick={({ id }) => !ids.includes(id) && change([...ids, id])}
           />
         )}
         {extras.map(({ name, desc }) => (

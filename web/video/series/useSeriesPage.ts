@@ -43,23 +43,29 @@ export function useSeriesPage(series: Series, events: SeriesPageEvents) {
   );
 
   // The click on "Снять серию" is also the blur that saves the synopsis, and the script must follow the new one.
-  const lastEdit = useRef(Promise.resolve(true));
-  function edit(change: SeriesEdit) {
+  const lastEdit = useRef<Promise<boolean>>(null);
+  async function edit(change: SeriesEdit) {
     setError(null);
-    const saving = editSeries(id, change).then(takeChange);
-    lastEdit.current = saving.then(
-      () => true,
-      () => false,
-    );
-    saving.catch(showError).finally(() => {
-      lastEdit.current = Promise.resolve(true);
-    });
+    // In turn, or an earlier reply could undo a later edit.
+    const saving = Promise.resolve(lastEdit.current)
+      .then(() => editSeries(id, change))
+      .then(takeChange)
+      .then(
+        () => true,
+        (thrown) => {
+          showError(thrown);
+          return false;
+        },
+      );
+    lastEdit.current = saving;
+    await saving;
+    if (lastEdit.current === saving) lastEdit.current = null;
   }
 
   const [run, isRunning] = useAction(async (action: Action, work: () => Promise<void>) => {
     setLastAction(action);
     setError(null);
-    if (await lastEdit.current) await work();
+    if (await (lastEdit.current ?? true)) await work();
   }, showError);
 
   const [remove] = useAction(async () => {
