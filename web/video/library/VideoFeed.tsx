@@ -3,10 +3,9 @@ import { toast } from "@/shared/events";
 import { useLoad, usePolling } from "@/shared/hooks";
 import { IconVideo } from "@/shared/icons";
 import type { VideoTab } from "@/shared/navigation";
-import { api, openAuthed } from "@/shared/service";
+import { api, openAuthed, saveFile } from "@/shared/service";
 import { useStore } from "@/shared/store";
 import { Button, Chip, EmptyState, LoadingState } from "@/shared/ui";
-import { useSaveWithProgress } from "../kit";
 import { FeedRow } from "./FeedRow";
 import {
   downloadName,
@@ -39,6 +38,10 @@ function useFeedItems(): VideoLibraryItem[] | undefined {
   return data || error ? (data?.items ?? []) : undefined;
 }
 
+async function save({ title, download }: VideoLibraryItem) {
+  if (download && (await saveFile(download, downloadName(title, download)))) toast("Сохранено");
+}
+
 function EmptyFeed({ onCreate }: Pick<VideoFeedProps, "onCreate">) {
   const isMember = useStore(({ me }) => Boolean(me?.user && !me.user.guest));
   const text = isMember
@@ -58,13 +61,12 @@ export function VideoFeed({ onCreate, onOpenChat, onOpenTool }: VideoFeedProps) 
   const items = useFeedItems();
   const [filter, setFilter] = useState<SourceFilter>("all");
   const [playing, setPlaying] = useState<VideoLibraryItem | null>(null);
-  const saver = useSaveWithProgress();
 
   if (!items) return <LoadingState />;
   if (items.length === 0) return <EmptyFeed onCreate={onCreate} />;
 
   const actionsOf = (item: VideoLibraryItem) => ({
-    onSave: () => item.download && saver.save(item.id, item.download, downloadName(item.title, item.download)),
+    onSave: () => save(item).catch(toast),
     onOpen() {
       setPlaying(null);
       const chatId = linkParameter(item, "chat");

@@ -40,7 +40,7 @@ export const itemsFrom = (items: VideoLibraryItem[], filter: SourceFilter) =>
   items.filter(({ source }) => filter === "all" || source === filter);
 
 export function linkParameter({ href }: Pick<VideoLibraryItem, "href">, name: "chat" | "job"): string | undefined {
-  return new URLSearchParams(href.slice(href.indexOf("?") + 1)).get(name) || undefined;
+  return new URLSearchParams(href.match(`\\b${name}=[^&]*`)?.[0]).get(name) || undefined;
 }
 
 /** A tool's own path gives an archive; anything else is the video itself. */
