@@ -1,26 +1,17 @@
-import { useRef, useState } from "react";
+import { useState } from "react";
 import { ModelPicker } from "@/shared/catalog";
 import { IconChevronDown } from "@/shared/icons";
 import { Button } from "@/shared/ui";
 import { ModelName } from "../ModelName";
+import { usePickerButton } from "../usePickerButton";
 
 export function ModelChoice({ value, onChange }: { value: string; onChange: (modelId: string) => void }) {
   const [isOpen, setOpen] = useState(false);
-  // The press has closed an open picker by the time it becomes a click.
-  const wasOpen = useRef(false);
+  const opener = usePickerButton(() => isOpen, setOpen);
 
   return (
     <div className="task-model">
-      <Button
-        aria-haspopup="dialog"
-        onPointerDown={() => {
-          wasOpen.current = isOpen;
-        }}
-        onClick={() => {
-          setOpen(!wasOpen.current);
-          wasOpen.current = false;
-        }}
-      >
+      <Button {...opener}>
         <ModelName id={value} fallback="Модель" />
         <IconChevronDown size={14} />
       </Button>
