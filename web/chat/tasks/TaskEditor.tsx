@@ -4,7 +4,7 @@ import { useAction } from "@/shared/hooks";
 import { Button, Checkbox, Chip, Input, TextArea } from "@/shared/ui";
 import { saveTask, type TaskForm } from "./api";
 import { ModelChoice } from "./ModelChoice";
-import { toggleDay, WEEKDAYS } from "./schedule";
+import { parseTime, toggleDay, WEEKDAYS } from "./schedule";
 import { TimeField } from "./TimeField";
 
 interface TaskEditorProps {
@@ -16,8 +16,10 @@ interface TaskEditorProps {
 export function TaskEditor({ task, onSaved, onCancel }: TaskEditorProps) {
   const [form, setForm] = useState(task);
   const change = (fields: Partial<TaskForm>) => setForm((now) => ({ ...now, ...fields }));
+  const time = parseTime(form.time);
   const [save, saving] = useAction(async () => {
-    await saveTask(form);
+    if (!time) return;
+    await saveTask({ ...form, time });
     onSaved();
     toast("Задача сохранена");
   });
@@ -45,7 +47,7 @@ export function TaskEditor({ task, onSaved, onCancel }: TaskEditorProps) {
             </Chip>
           ))}
         </div>
-        <TimeField value={form.time} onChange={(time) => change({ time })} />
+        <TimeField value={form.time} onChange={(text) => change({ time: text })} />
         <ModelChoice value={form.model_id} onChange={(model_id) => change({ model_id })} />
       </div>
       <div className="hstack">
@@ -55,7 +57,7 @@ export function TaskEditor({ task, onSaved, onCancel }: TaskEditorProps) {
         <Button variant="ghost" onClick={onCancel}>
           Отмена
         </Button>
-        <Button variant="primary" busy={saving} onClick={save}>
+        <Button variant="primary" busy={saving} disabled={!time} onClick={save}>
           Сохранить
         </Button>
       </div>

@@ -1,6 +1,6 @@
 import { confirmDialog } from "@/shared/desktop";
 import { toast } from "@/shared/events";
-import { useAction } from "@/shared/hooks";
+import { useAction, useIsMounted } from "@/shared/hooks";
 import { IconChat, IconPencil, IconPlay, IconTrash } from "@/shared/icons";
 import { refreshChats } from "@/shared/store";
 import { IconButton, Spinner, Switch } from "@/shared/ui";
@@ -17,14 +17,16 @@ interface TaskRowProps {
 
 export function TaskRow({ task, onOpen, onEdit, reload }: TaskRowProps) {
   const { id, title, chat_id } = task;
+  const isMounted = useIsMounted();
   const [setActive] = useAction((active: boolean) => switchTask(id, active).finally(reload));
 
   const [run, running] = useAction(async () => {
     toast("Выполняем…");
     const { chatId, error } = await runTask(id).finally(reload);
-    if (!chatId) return toast(error || "Готово");
-    void refreshChats();
-    onOpen(chatId);
+    if (chatId) void refreshChats();
+    // A run takes a while, and must not pull the user out of whatever they have gone on to.
+    if (chatId && isMounted.current) onOpen(chatId);
+    else toast(error || "Готово");
   });
 
   const [remove] = useAction(async () => {

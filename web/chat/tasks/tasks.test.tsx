@@ -38,3 +38,33 @@ test("days keep the order of their switching on, and a refused save keeps the ed
   expect(service.sent("PATCH /api/tasks")[0]?.body).toMatchObject({ id: "t", days: "234561", to_tg: false });
   screen.getByDisplayValue("Сводка");
 });
+
+test("an impossible time is marked and cannot be saved as some other time", async () => {
+  const service = fakeService({ "GET /api/tasks": { tasks: [] }, "POST /api/tasks": {} });
+  render(<TasksView onOpen={vi.fn()} />);
+  await userEvent.click(screen.getByText("Новая задача"));
+  const field = screen.getByLabelText("Время (московское)");
+  async function saveAt(time: string) {
+    await userEvent.clear(field);
+    await userEvent.type(field, `${time}{Tab}`);
+    await userEvent.click(screen.getByText("Сохранить"));
+  }
+  await saveAt("25:00");
+  expect(field.getAttribute("aria-invalid")).toBe("true");
+  await saveAt("7:5");
+  expect(service.sent("POST /api/tasks")).toMatchObject([{ body: { time: "07:05" } }]);
+});
+
+test("a run that ends after the user has left does not open its chat", async () => {
+  const toasts = collectEvents("toast");
+  const run = Promise.withResolvers<object>();
+  const tasks = [{ ...NEW_TASK, id: "t", active: true }];
+  fakeService({ "GET /api/tasks": { tasks }, "POST /api/tasks": () => run.promise });
+  const onOpen = vi.fn();
+  const { unmount } = render(<TasksView onOpen={onOpen} />);
+  await userEvent.click(await screen.findByLabelText("Выполнить сейчас"));
+  unmount();
+  run.resolve({ chatId: "c" });
+  await expect.poll(() => toasts.at(-1)).toBe("Готово");
+  expect(onOpen).not.toHaveBeenCalled();
+});
