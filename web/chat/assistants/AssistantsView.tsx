@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { toast } from "@/shared/events";
-import { useAction } from "@/shared/hooks";
+import { useAction, useIsMounted } from "@/shared/hooks";
 import { IconPlus } from "@/shared/icons";
 import type { ChatSeed } from "@/shared/navigation";
 import { Button, Segmented, ViewBody, ViewHeader } from "@/shared/ui";
@@ -37,10 +37,11 @@ export function AssistantsView({ onStart, arg }: AssistantsViewProps) {
   // Kept here, so that the way back from an assistant leads to the same search.
   const [filter, setFilter] = useState<CatalogFilter>({ search: "", category: null, sort: "popular" });
   const isGuest = useIsGuest();
+  const isMounted = useIsMounted();
 
   const [chat] = useAction(async (id: string) => {
     const seed = await seedById(id);
-    if (seed) onStart(seed);
+    if (seed && isMounted.current) onStart(seed);
   });
   const open = (id: string) => show({ kind: "page", id });
   const edit = (id: string) => show({ kind: "editor", id });

@@ -73,3 +73,23 @@ test.each([
   show("my");
   await screen.findByText(heading);
 });
+
+test("a late list of the knowledge base does not bring a deleted file back", async () => {
+  const files = ["прайс", "меню"].map((name) => ({ id: name, name, size: 1 }));
+  const service = fakeService({
+    "GET /api/assistants": { assistants: [LAWYER] },
+    [`GET ${PATH}`]: { ...LAWYER, own: true, files },
+    [`DELETE ${PATH}/files`]: {},
+  });
+  show("my");
+  await click("Изменить");
+  const buttons = await screen.findAllByLabelText("Удалить файл");
+  const late = Promise.withResolvers<object>();
+  const replies = [late.promise, { files: [] }];
+  service.on(`GET ${PATH}`, () => replies.shift());
+  for (const button of buttons) await userEvent.click(button);
+  await screen.findByText("База знаний · 0 из 20");
+  late.resolve({ files: files.slice(1) });
+  await click("Ещё вопрос");
+  expect(screen.queryByText("меню")).toBeNull();
+});

@@ -16,7 +16,7 @@ const modelOptions = (): [string, string][] => [
 ];
 
 export function EditorForm({ initial, onChat }: { initial?: Assistant; onChat: (id: string) => void }) {
-  const { form, change, saved, refresh, save, saving, outcome } = useEditor(initial);
+  const { form, change, saved, reloadFiles, save, saving, outcome } = useEditor(initial);
   const saveLabel = saved ? "Сохранить" : "Создать";
   const length = `${formatCount(form.instructions.length)} из 12 000.`;
 
@@ -65,7 +65,7 @@ export function EditorForm({ initial, onChat }: { initial?: Assistant; onChat: (
           Искать в интернете по умолчанию
         </Checkbox>
         {saved ? (
-          <KnowledgeField assistant={saved} onChanged={() => refresh(saved.id)} />
+          <KnowledgeField assistant={saved} onChanged={() => reloadFiles(saved.id)} />
         ) : (
           <Field group label="База знаний">
             <p className="as-drop muted">Файлы можно добавить после сохранения.</p>
