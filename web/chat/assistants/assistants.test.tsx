@@ -84,12 +84,15 @@ test("a late list of the knowledge base does not bring a deleted file back", asy
   show("my");
   await click("Изменить");
   const buttons = await screen.findAllByLabelText("Удалить файл");
-  const late = Promise.withResolvers<object>();
-  const replies = [late.promise, { files: [] }];
+  let answerLate = (_: object) => {};
+  const late = new Promise((resolve) => {
+    answerLate = resolve;
+  });
+  const replies = [late, { files: [] }];
   service.on(`GET ${PATH}`, () => replies.shift());
   for (const button of buttons) await userEvent.click(button);
   await screen.findByText("База знаний · 0 из 20");
-  late.resolve({ files: files.slice(1) });
+  answerLate({ files: files.slice(1) });
   await click("Ещё вопрос");
   expect(screen.queryByText("меню")).toBeNull();
 });

@@ -57,14 +57,17 @@ test("an impossible time is marked and cannot be saved as some other time", asyn
 
 test("a run that ends after the user has left does not open its chat", async () => {
   const toasts = collectEvents("toast");
-  const run = Promise.withResolvers<object>();
+  let finishRun = (_: object) => {};
+  const run = new Promise((resolve) => {
+    finishRun = resolve;
+  });
   const tasks = [{ ...NEW_TASK, id: "t", active: true }];
-  fakeService({ "GET /api/tasks": { tasks }, "POST /api/tasks": () => run.promise });
+  fakeService({ "GET /api/tasks": { tasks }, "POST /api/tasks": () => run });
   const onOpen = vi.fn();
   const { unmount } = render(<TasksView onOpen={onOpen} />);
   await userEvent.click(await screen.findByLabelText("Выполнить сейчас"));
   unmount();
-  run.resolve({ chatId: "c" });
+  finishRun({ chatId: "c" });
   await expect.poll(() => toasts.at(-1)).toBe("Готово");
   expect(onOpen).not.toHaveBeenCalled();
 });
