@@ -18,8 +18,6 @@ export function storeSite(standin: Standin, files: SiteFiles = firstSite(), titl
 /** Opens a site from the section's home, and waits for its chat. */
 export async function openSite(page: Page, title = TITLE): Promise<void> {
   await page.bySelector("nav.rail").byButton("Сайты").click();
-  // The meter pushes the list down when it arrives.
-  await page.bySelector(".sh-space").waitFor();
   await page.bySelector(".shx-row", title).click();
   await page.bySelector(".sb-title", title).waitFor();
 }

@@ -5,9 +5,10 @@ import { fetchStorage } from "./api";
 const NAME = "Место для файлов";
 
 export function SiteStorageMeter() {
-  const { data } = useLoad(fetchStorage);
-  if (!data) return null;
-  const { label, used, quota, level, warn } = data;
+  const { data, loading } = useLoad(fetchStorage);
+  if (!data && !loading) return null;
+  // It keeps its place unseen while it loads, or the list below would jump away from under the pointer.
+  const { label, used, quota, level, warn } = data ?? { used: 0, quota: 0, level: "pending" };
   return (
     <div className={cx("sh-space", level)}>
       <div className="sh-space-l">
