@@ -25,25 +25,16 @@ const TWO_DECIMALS = new Intl.NumberFormat("en", {
   maximumFractionDigits: 2,
 });
 
-/** The digits of an amount without its sign. Figures and words are both made of these, so they cannot disagree. */
-export function digitsOf(amount: number): { rubles: string; kopecks: string } {
-  const [rubles = "0", kopecks = "00"] = TWO_DECIMALS.format(roundToKopecks(Math.abs(amount))).split(".");
-  return { rubles, kopecks };
-}
-
 /** "1 234,50" */
 export function formatAmount(amount: number): string {
-  const { rubles, kopecks } = digitsOf(amount);
+  const [rubles = "0", kopecks = "00"] = TWO_DECIMALS.format(roundToKopecks(Math.abs(amount))).split(".");
   return `${amount < 0 ? "-" : ""}${rubles.replace(/\B(?=(\d{3})+$)/g, NO_BREAK_SPACE)},${kopecks}`;
 }
 
 export const formatRubles = (amount: number): string => `${formatAmount(amount)}${NO_BREAK_SPACE}₽`;
 
-function lineKopecks({ qty, price }: DocItem): number {
-  const product = numberOrZero(qty) * toKopecks(price);
-  // 1.005 × 100 comes out as 100.49999999999999, and that half kopeck must still go up.
-  return Number.isInteger(product) ? product : Math.round(Number(product.toPrecision(15)));
-}
+/** Rounded in plain doubles, as the service does it, so that the screen shows the sum that the document will carry. */
+const lineKopecks = ({ qty, price }: DocItem): number => Math.round(numberOrZero(qty) * toKopecks(price));
 
 export interface Totals {
   lines: (DocItem & { sum: number })[];

@@ -1,5 +1,5 @@
 import { pluralRu } from "../../../shared/text/numbers.ts";
-import { digitsOf, toKopecks } from "./money.ts";
+import { toKopecks } from "./money.ts";
 
 const MASCULINE = ["", "один", "два", "три", "четыре", "пять", "шесть", "семь", "восемь", "девять"];
 const FEMININE = ["", "одна", "две", ...MASCULINE.slice(3)];
@@ -45,13 +45,15 @@ export function numberWordsRu(n: number): string {
 
 /** "два рубля 50 копеек": documents spell the rubles and leave the kopecks in digits. */
 export function amountInWordsRu(amount: number, { capital = false } = {}): string {
-  if (toKopecks(amount) < 0) return `минус ${amountInWordsRu(-amount)}`;
-  const { rubles, kopecks } = digitsOf(amount);
+  const whole = toKopecks(amount);
+  if (whole < 0) return `минус ${amountInWordsRu(-amount)}`;
+  const rubles = Math.floor(whole / 100);
+  const kopecks = whole % 100;
   const words = [
-    numberWordsRu(Number(rubles)),
-    pluralRu(Number(rubles), "рубль", "рубля", "рублей"),
-    kopecks,
-    pluralRu(Number(kopecks), "копейка", "копейки", "копеек"),
+    numberWordsRu(rubles),
+    pluralRu(rubles, "рубль", "рубля", "рублей"),
+    String(kopecks).padStart(2, "0"),
+    pluralRu(kopecks, "копейка", "копейки", "копеек"),
   ].join(" ");
   return capital ? words.charAt(0).toUpperCase() + words.slice(1) : words;
 }
