@@ -33,14 +33,14 @@ test("a parsed description is laid over the form, with its loose values put righ
     number: 12,
     fields: { pay_days: 10 },
     items: [{ name: 1, qty: 0, price: "9.5" }],
-    other: { name: "Лес" },
+    other: { kind: "ЗАО", name: "Лес", inn: 7712345671, kpp: null },
   };
   expect(mergeParsed(form, parsed)).toEqual({
     ...form,
     number: "12",
     fields: { payment: "prepay50", pay_days: "10" },
     items: [{ name: "1", qty: 1, unit: "шт.", price: 9.5 }],
-    other: { kind: "ooo", name: "Лес" },
+    other: { kind: "ooo", name: "Лес", inn: "7712345671", kpp: "" },
   });
   expect(mergeParsed(form, { items: [] })).toEqual(form);
   expect(mergeParsed(newDocForm("poa"), parsed).other).toBeNull();

@@ -1,5 +1,5 @@
 import { numberOrZero } from "./money.ts";
-import { newParty } from "./party.ts";
+import { newParty, PARTY_KINDS } from "./party.ts";
 import { templateOf } from "./templates.ts";
 import type { DocForm, DocItem, Messages, ParsedForm, Party } from "./types.ts";
 
@@ -44,6 +44,12 @@ export function needsBank({ template, weFirst }: DocForm, side: "own" | "other")
 
 const asText = (value: unknown) => String(value ?? "");
 
+/** A model may give an INN as a number, a missing field as null, or a kind of its own. */
+function parsedParty({ kind, ...values }: Record<string, unknown>): Party {
+  const texts = Object.entries(values).map(([field, value]) => [field, asText(value)]);
+  return { ...newParty(PARTY_KINDS.find(([known]) => known === kind)?.[0]), ...Object.fromEntries(texts) };
+}
+
 export function mergeParsed(form: DocForm, parsed: ParsedForm): DocForm {
   const fields = Object.entries(parsed.fields ?? {}).map(([key, value]) => [key, asText(value)]);
   const items = (parsed.items ?? []).map(({ name, qty, unit, price }) => ({
@@ -61,7 +67,7 @@ export function mergeParsed(form: DocForm, parsed: ParsedForm): DocForm {
     vat: parsed.vat ?? form.vat,
     fields: { ...form.fields, ...Object.fromEntries(fields) },
     items: items.length > 0 ? items : form.items,
-    other: parsed.other && takesParty ? { ...newParty(), ...parsed.other } : form.other,
+    other: parsed.other && takesParty ? parsedParty(parsed.other) : form.other,
   };
 }
 

@@ -66,7 +66,7 @@ export interface ParsedForm {
   date?: string;
   city?: string;
   vat?: Vat;
-  other?: Party | null;
+  other?: Record<string, unknown> | null;
   fields?: Record<string, unknown>;
   items?: { [Key in keyof DocItem]?: unknown }[];
 }
