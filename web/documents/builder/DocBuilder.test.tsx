@@ -118,6 +118,14 @@ describe("our side", () => {
     expect(service.sent(SAVE_SET).map(({ body }) => (body as SavedParty).id)).toEqual([undefined, "s1"]);
   });
 
+  test("a refusal of a bank field unfolds the details that the user folded", async () => {
+    const { service } = await show();
+    service.on(COMPOSE, reply(422, { error: "Проверьте поля", fields: { "own.bik": "Нет такого БИК" } }));
+    await press("Скрыть банковские реквизиты");
+    await press("Составить документ");
+    await screen.findByText("Нет такого БИК");
+  });
+
   test("a reopened document keeps its own requisites through a reload of the lists", async () => {
     const { service, lists } = await show({ requisites: [DAISY] });
     await screen.findByText("ООО «Ромашка» · ИНН 1234567894");

@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { useEffect, useState } from "react";
 import { IconChevronDown, IconChevronUp } from "@/shared/icons";
 import { Button, cx, Field, Input, Segmented } from "@/shared/ui";
 import { kindOf, PARTY_KINDS } from "../rules/party";
@@ -23,8 +23,13 @@ export function PartyEditor({ value, onChange, bank = false, bankOpen, contacts,
   const kind = kindOf(value);
   const local = validateRequisites(value, { bank });
 
-  const hasBankToShow = Boolean(bankOpen || value.rs || value.bik) || BANK_FIELDS.some(({ k }) => messages[k]);
-  const isBankOpen = unfolded ?? hasBankToShow;
+  // A refusal must show its field, also where the user has folded it away.
+  const isBankRefused = BANK_FIELDS.some(({ k }) => messages[k]);
+  useEffect(() => {
+    if (isBankRefused) setUnfolded(true);
+  }, [isBankRefused]);
+
+  const isBankOpen = unfolded ?? Boolean(bankOpen || value.rs || value.bik);
   const canFoldBank = !bank && kind !== "person";
 
   function edit(field: EditorField, text: string) {
