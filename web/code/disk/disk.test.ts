@@ -37,7 +37,7 @@ test("a path is cut into segments, or refused", () => {
 
 test("nothing is written outside the folder or through a link, nor reported as written", async () => {
   const disk = fakeDisk({ "a/out": null, "link.js": null });
-  const texts = filesNamed("../x.js", "/src/app.js", "a/out/x.js", "link.js", "a/new/out.js");
+  const texts = filesNamed("../x.js", "/src/app.js", "a/out/x.js", "link.js", "a/new/out.js", "a/./new/out.js");
   expect([...(await writeProjectFiles("/p", new Map(Object.entries(texts)))).keys()]).toEqual(["a/new/out.js"]);
   expect(disk.calls("plugin:fs|write_file").map(({ path }) => path)).toEqual(["/p/a/new/out.js"]);
 });

@@ -24,11 +24,15 @@ async function crossesLink(root: string, segments: string[]): Promise<boolean> {
 export async function writeProjectFiles(folder: string, texts: Texts): Promise<Texts> {
   const root = await nativePath.normalize(folder);
   const written = new Map<string, string>();
+  const targets = new Set<string>();
   for (const [path, text] of texts) {
     const segments = sanitizeRelativePath(path);
     if (!segments) continue;
     const target = await nativePath.normalize(await nativePath.join(root, ...segments));
     if (!isInside(root.replace(/[/\\]+$/, ""), target) || (await crossesLink(root, segments))) continue;
+    // A second spelling, such as "a/./b.js", would replace a text that is about to be reported as written.
+    if (targets.has(target)) continue;
+    targets.add(target);
     // If the folder cannot be made, the write says why.
     if (segments.length > 1) await fs.mkdir(await nativePath.join(root, ...segments.slice(0, -1))).catch(() => {});
     await fs.writeTextFile(target, text);

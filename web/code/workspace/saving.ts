@@ -8,10 +8,15 @@ import { replaceAttachments, type Workspace } from "./Workspace";
 
 const MAX_LISTED_PATHS = 15;
 
+/** Writes take turns: a save made during a long write must not be overwritten by that write's older text. */
+let lastWrite: Promise<unknown> = Promise.resolve();
+
 /** Gives the paths that were written. */
 async function write(workspace: Workspace, root: string, texts: Texts): Promise<string[]> {
-  const written = await writeProjectFiles(root, texts);
-  workspace.recordWritten(written);
+  const writing = lastWrite.then(() => writeProjectFiles(root, texts));
+  lastWrite = writing.catch(() => {});
+  const written = await writing;
+  if (workspace.state.root === root) workspace.recordWritten(written);
   return [...written.keys()];
 }
 
@@ -63,7 +68,8 @@ export async function writeToFolder(workspace: Workspace, paths: string[]): Prom
   try {
     if (!(await confirmDialog(writeQuestion(state.root, [...texts.keys()], state.disk)))) return;
     const written = await write(workspace, state.root, texts);
-    workspace.endReview(...written);
+    // A change that came while the question was open is neither written nor seen.
+    workspace.endReview(...written.filter((path) => savedText(workspace.state, path) === texts.get(path)));
     toast(`Записано в папку: ${written.length}`);
   } catch (error) {
     toast(`Не удалось записать: ${errorText(error)}`);

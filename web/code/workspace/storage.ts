@@ -37,8 +37,10 @@ export const readKept = (chatId: string | null): Kept => ({
 export function keep(chatId: string | null, { root, disk, drafts }: Partial<Kept>): void {
   if (root !== undefined) remember(rootKey(chatId), root);
   if (drafts) storeTexts(draftsKey(chatId), drafts);
-  // Last, since it is the one that may not fit.
-  if (disk) storeTexts(diskKey(chatId), disk);
+  if (!disk) return;
+  // Last, since it is the one that may not fit. An older record left in its place would vouch for texts that are gone.
+  remember(diskKey(chatId), null);
+  storeTexts(diskKey(chatId), disk);
 }
 
 /** Otherwise the next new project would write into this one's folder. */

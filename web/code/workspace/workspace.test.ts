@@ -123,3 +123,44 @@ test("only what was written is recorded and counted, even when the storage is fu
   expect(toasts).toEqual(["Записано в папку: 1", "Не удалось записать на диск: No space left"]);
   expect(workspace.state).toMatchObject({ disk: new Map([["a.js", "1"]]), drafts: new Map([["a.js", "2"]]) });
 });
+
+test("a save made during a long write lands after it, and neither is recorded for a folder linked meanwhile", async () => {
+  const { workspace, disk, answer, save } = open("c");
+  workspace.addImport([], "/p");
+  answer({ "a.js": "1", "b.js": "old" });
+  disk.on("plugin:dialog|message", true);
+  let saving: Promise<void> | undefined;
+  disk.on("plugin:fs|write_file", async () => {
+    if (saving) return;
+    saving = save("b.js", "new");
+    workspace.addImport([], "/other");
+    await new Promise((resolve) => setTimeout(resolve));
+  });
+  await writeToFolder(workspace, workspace.state.paths);
+  await saving;
+  const texts = disk.calls("plugin:fs|write_file").map(({ body }) => new TextDecoder().decode(body as Uint8Array));
+  expect(texts).toEqual(["1", "old", "new"]);
+  expect(workspace.state.disk.size).toBe(0);
+});
+
+test("a change that comes while the write is being confirmed stays under review", async () => {
+  const { workspace, disk, answer } = open("c");
+  workspace.addImport([], "/p");
+  for (const text of ["1", "2"]) answer({ "a.js": text });
+  disk.on("plugin:dialog|message", () => {
+    answer({ "a.js": "3" });
+    return true;
+  });
+  await writeToFolder(workspace, ["a.js"]);
+  expect(workspace.state).toMatchObject({ disk: new Map([["a.js", "2"]]), review: new Set(["a.js"]) });
+});
+
+test("a disk record that no longer fits leaves no older one behind", () => {
+  const { workspace } = open("c");
+  workspace.addImport([attachment("a.js", "1")], "/p");
+  vi.spyOn(Storage.prototype, "setItem").mockImplementation(() => {
+    throw new DOMException("", "QuotaExceededError");
+  });
+  workspace.recordWritten(new Map([["a.js", "2"]]));
+  expect(new Workspace("c").state.disk.size).toBe(0);
+});
