@@ -160,21 +160,12 @@ test("hidden pages run at their size, record, and follow a forced theme and back
   expect(await (await pill.window()).isFocused()).toBe(false);
 
   const isDark = () => page.evaluate(() => matchMedia("(prefers-color-scheme: dark)").matches);
-  await page.invoke("plugin:window|set_theme", { theme: "dark" });
-  await expect.poll(isDark).toBe(true);
-  await page.invoke("plugin:window|set_theme", { theme: null });
-  await expect.poll(isDark).toBe(false);
-});
-
-test("a dark desktop shows through again after the light theme was forced", async ({ app, desktop }) => {
-  desktop.writeFile(".config/gtk-3.0/settings.ini", "[Settings]\ngtk-theme-name=Adwaita-dark\n");
-  const page = await app.launch();
-  const isDark = () => page.evaluate(() => matchMedia("(prefers-color-scheme: dark)").matches);
-  await expect.poll(isDark).toBe(true);
-  await page.invoke("plugin:window|set_theme", { theme: "light" });
-  await expect.poll(isDark).toBe(false);
-  await page.invoke("plugin:window|set_theme", { theme: null });
-  await expect.poll(isDark).toBe(true);
+  for (const theme of ["dark", "system"]) {
+    // Through the page, which would undo a theme that was set behind its back.
+    await page.evaluate((chosen) => localStorage.setItem("theme", chosen), theme);
+    await page.reload();
+    await expect.poll(isDark).toBe(theme === "dark");
+  }
 });
 
 test("a stranger's request is refused before its body can crash the engine", async ({ app, page }) => {

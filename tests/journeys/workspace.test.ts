@@ -45,20 +45,23 @@ test("a section reopens where it was left, also after a restart", async ({ page,
   await page.bySelector("[role=tab].on", "Заметки").waitFor();
 });
 
-test("the system theme follows a dark desktop, also after light was forced", async ({ app, desktop }) => {
-  desktop.writeFile(".config/gtk-3.0/settings.ini", "[Settings]\ngtk-application-prefer-dark-theme=1\n");
-  app.signIn();
-  const page = await app.launch();
-  const engineIsDark = () => page.evaluate(() => matchMedia("(prefers-color-scheme: dark)").matches);
-  await expect.poll(() => shownTheme(page)).toBe("dark");
+test.for(["gtk-application-prefer-dark-theme=1", "gtk-theme-name=Adwaita-dark"])(
+  "the system theme follows a desktop with %s, also after light was forced",
+  async (setting, { app, desktop }) => {
+    desktop.writeFile(".config/gtk-3.0/settings.ini", `[Settings]\n${setting}\n`);
+    app.signIn();
+    const page = await app.launch();
+    const engineIsDark = () => page.evaluate(() => matchMedia("(prefers-color-scheme: dark)").matches);
+    await expect.poll(() => shownTheme(page)).toBe("dark");
 
-  await page.evaluate(() => localStorage.setItem("theme", "light"));
-  await page.reload();
-  await expect.poll(engineIsDark).toBe(false);
-  expect(await shownTheme(page)).toBe("light");
+    await page.evaluate(() => localStorage.setItem("theme", "light"));
+    await page.reload();
+    await expect.poll(engineIsDark).toBe(false);
+    expect(await shownTheme(page)).toBe("light");
 
-  // The page starts while the window is still forced light, and learns of the desktop only once it has let go.
-  await page.evaluate(() => localStorage.setItem("theme", "system"));
-  await page.reload();
-  await expect.poll(() => shownTheme(page)).toBe("dark");
-});
+    // The page starts while the window is still forced light, and learns of the desktop only once it has let go.
+    await page.evaluate(() => localStorage.setItem("theme", "system"));
+    await page.reload();
+    await expect.poll(() => shownTheme(page)).toBe("dark");
+  },
+);
