@@ -23,6 +23,7 @@ struct Chord {
     unsigned key;
     unsigned modifiers;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the 0 of the generated comparison for a pointer
     auto operator<=>(Chord const&) const = default;
 };
 

@@ -82,7 +82,7 @@ Result<void> run(LaunchOptions const& options, Start const& start)
     if (error)
         return failure(system_error_text(error.value()));
 
-    if constexpr (!QORN_DEVELOPMENT)
+    if (!QORN_DEVELOPMENT)
         ignore_engine_debugging();
     g_set_prgname(options.package_name.c_str());
     g_set_application_name(options.name.c_str());
