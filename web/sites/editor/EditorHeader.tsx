@@ -31,7 +31,8 @@ export function EditorHeader({ editor, tab, onTab, onBack }: Props) {
   const toggle = (id: PanelTab) => onTab(tab === id ? null : id);
 
   async function leave() {
-    const hasEdits = editor.editing ? (await editor.visual.settle()).edits.length > 0 : editor.visual.pending;
+    const { pending, settle } = editor.visual;
+    const hasEdits = pending || (editor.editing && (await settle()).edits.length > 0);
     if (!hasEdits || (await confirmDialog("Есть несохранённые правки на странице. Уйти без сохранения?"))) onBack();
   }
 

@@ -53,6 +53,8 @@ export function useEditor(options: EditorOptions) {
 
   function onEdit({ messages = [] }: EditReply) {
     chat.append(messages);
+    // In the rewritten page the selection's index may stand for another element.
+    visual.select(null);
     filesMayHaveChanged();
   }
 
