@@ -143,9 +143,11 @@ test("a page is edited by hand, and its first version is brought back", async ({
 
 const HOSTILE_PAGE = `<body>
 <p id="text">Первая</p><button id="button">Купить</button><a id="link" href="../index">Домой</a>
+<a href="https://example.com/asked" onclick="for (const n of [1, 2]) parent.postMessage({ qornOpen: 'https://example.com/' + n }, '*')">Наружу</a>
 <script>
   try { document.body.dataset.reached = String(parent.localStorage.length); } catch { document.body.dataset.reached = "no"; }
   parent.postMessage({ qornOpen: "file:///etc/passwd" }, "*");
+  parent.postMessage({ qornOpen: "https://example.com/unasked" }, "*");
   parent.postMessage({ ve: "text", i: 2, html: '<img src="x" onerror="top.pwned = 1">Домой' }, "*");
 </script></body>`;
 
@@ -156,6 +158,8 @@ test("the frame takes real keys, and its scripts reach nothing of ours", async (
   await site.byText("Домой").click();
   await page.byText("Страницы index.html пока нет - попросите её сделать").waitFor();
   expect(await site.bySelector("body").attribute("data-reached")).toBe("no");
+  await site.byText("Наружу").click();
+  await expect.poll(() => desktop.opened()).toEqual(["https://example.com/asked"]);
 
   await page.byButton("Править").click();
   await site.bySelector("[data-ve-on] #text").click();
@@ -171,5 +175,5 @@ test("the frame takes real keys, and its scripts reach nothing of ours", async (
     '<p id="text">Первая<br>a</p><button id="button">Купить b</button><a id="link" href="../index"><img src="x">Домой</a>',
   );
   expect(await page.evaluate(() => "pwned" in window)).toBe(false);
-  expect(await desktop.opened()).toEqual([]);
+  expect(await desktop.opened()).toEqual(["https://example.com/asked"]);
 });

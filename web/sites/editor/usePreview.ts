@@ -5,6 +5,7 @@ import { useDomEvent } from "@/shared/hooks";
 import { buildSitePreview } from "../preview/buildSitePreview";
 import { type FrameReport, readReport } from "../preview/protocol";
 import { useBrowserWindow } from "../preview/useBrowserWindow";
+import { useClickGate } from "../preview/useClickGate";
 import { numberSiteElements } from "../visual/edits";
 import type { VisualEdits } from "../visual/useVisualEdits";
 import type { SiteFiles } from "./useSiteFiles";
@@ -28,6 +29,7 @@ export function usePreview({ chatId, title, files, visual, editing, visible, fra
 
   const plainHtml = useMemo(() => page && buildSitePreview(shown, page, images), [shown, page, images]);
   const browserWindow = useBrowserWindow(chatId, plainHtml, title);
+  const followsClick = useClickGate(frame);
 
   // A new document reloads the frame. So the scroll and the pending edits, which the frame already shows, are only
   // taken along when the page itself has changed or the frame has to load anyway.
@@ -64,8 +66,11 @@ export function usePreview({ chatId, title, files, visual, editing, visible, fra
   useDomEvent("message", ({ source, data }) => {
     const report = frames().some((one) => one === source) && readReport(data);
     if (!report) return;
+    // What the browser's window asks to open is up to the browser's own pop-up blocker.
+    const isFrame = source !== browserWindow.window;
+    if (isFrame && report.type === "open" && !followsClick()) return;
     followLink(report);
-    if (source !== browserWindow.window) followFrame(report);
+    if (isFrame) followFrame(report);
   });
 
   return { html, frames, openBrowserWindow: browserWindow.open };
