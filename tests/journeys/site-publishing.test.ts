@@ -61,10 +61,15 @@ test("a site is published, updated, taken off and deleted", async ({ page, stand
   await page.byLabel(/^Что поправить/).type("Добавь отзывы", Key.ENTER);
   await page.byText("Есть неопубликованные правки").waitFor();
   expect(await published()).not.toContain("Отзывы");
+  const describeIcon = standin.script("GET /api/sites/icon", { hold: true, containing: "json" });
   await page.byButton("Публикация").click();
-  // This button comes with the icon's description, and moves all that is below it.
+  const update = panel.byButton("Обновить сайт");
+  const { y } = await update.box();
+  expect(await panel.byButton("Сбросить").count()).toBe(0);
+  describeIcon();
   await panel.byButton("Сбросить").waitFor();
-  await panel.byButton("Обновить сайт").click();
+  expect((await update.box()).y).toBe(y);
+  await update.click();
   await page.byText("Есть неопубликованные правки").waitForGone();
   expect(await published()).toContain("Отзывы");
 

@@ -18,6 +18,9 @@ const HOME_SCREEN_CHARACTERS = 12;
 /** Everywhere else an SVG file is source text. */
 const withSvgType = (file: LocalFile) => (/\.svg$/i.test(file.name) ? { ...file, type: SVG } : file);
 
+const note = (isDefault: boolean) =>
+  `Видна во вкладке браузера, в закладках и на экране телефона. Все размеры сделаем сами${isDefault ? " - пока стоит первая буква названия" : ""}. Лучше всего подходит квадратный логотип PNG или SVG.`;
+
 interface Props {
   chatId: string;
   title: string;
@@ -59,7 +62,7 @@ export function SiteIconEditor({ chatId, title, host, published }: Props) {
           <span className="ellipsis">{[...title].slice(0, HOME_SCREEN_CHARACTERS).join("")}</span>
         </div>
       </div>
-      <div className="sp-row">
+      <div className="sp-icon-act">
         <Button variant="ghost" size="sm" icon={<IconImage size={14} />} disabled={changing} onClick={upload}>
           Загрузить картинку
         </Button>
@@ -73,16 +76,15 @@ export function SiteIconEditor({ chatId, title, host, published }: Props) {
         >
           Из буквы
         </Button>
-        {icon?.custom && (
-          <Button
-            variant="ghost"
-            size="sm"
-            disabled={changing}
-            onClick={() => change(() => resetIcon(chatId), "Вернули иконку по умолчанию")}
-          >
-            Сбросить
-          </Button>
-        )}
+        <Button
+          variant="ghost"
+          size="sm"
+          className={cx(!icon?.custom && "vacant")}
+          disabled={changing}
+          onClick={() => change(() => resetIcon(chatId), "Вернули иконку по умолчанию")}
+        >
+          Сбросить
+        </Button>
       </div>
       {editsLetter && (
         <LetterEditor
@@ -93,11 +95,9 @@ export function SiteIconEditor({ chatId, title, host, published }: Props) {
           onApply={(letter) => change(() => setLetterIcon(chatId, letter), "Иконка обновлена")}
         />
       )}
-      <Note>
-        Видна во вкладке браузера, в закладках и на экране телефона. Все размеры сделаем сами
-        {icon?.custom === false && " - пока стоит первая буква названия"}. Лучше всего подходит квадратный логотип PNG
-        или SVG.
-      </Note>
+      <div className="sp-icon-note sp-note" data-longest={note(true)}>
+        <Note>{note(icon?.custom === false)}</Note>
+      </div>
     </Section>
   );
 }

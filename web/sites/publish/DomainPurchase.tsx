@@ -87,7 +87,7 @@ export function DomainPurchase({ site }: { site: Site }) {
             variant="lime"
             size="wide"
             busy={paying}
-            disabled={!registrant.consent}
+            disabled={!registrant.consent || searching}
             onClick={() => pay(chosen.domain)}
           >
             Оплатить {chosen.price !== null && roubles(chosen.price)} и зарегистрировать
