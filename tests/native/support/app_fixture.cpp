@@ -16,6 +16,13 @@ void AppFixture::launch(std::vector<std::string> const& arguments)
     system.loop.advance();
 }
 
+ScriptedPage AppFixture::page(std::string_view label)
+{
+    if (view(label).loads.empty())
+        system.loop.advance(std::chrono::seconds(1));
+    return ScriptedPage(page_window(label));
+}
+
 FakeWindow& AppFixture::window(std::string_view label)
 {
     return fake(*page_window(label).frame);

@@ -21,7 +21,8 @@ protected:
 
     FakeWindow& window(std::string_view label);
     FakeWebView& view(std::string_view label);
-    ScriptedPage page(std::string_view label = "main") { return ScriptedPage(page_window(label)); }
+    // Lets the time pass that a floating window's page waits before it loads.
+    ScriptedPage page(std::string_view label = "main");
 
     // The answer to the main page's call of a command that must succeed, and the error of one that must fail.
     Json call(std::string const& command, Json const& arguments = Json::object());
