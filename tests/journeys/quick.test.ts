@@ -33,6 +33,7 @@ test("an answer is pasted into another program, and a screenshot is asked about"
   await desktop.keyboard.type("hello");
   await desktop.keyboard.press("Return");
   expect((await standin.waitFor("POST /api/chat")).json).toMatchObject({ content: "hello", models: ["auto"] });
+  await quick.byText(/^Это заготовленный ответ/).waitFor();
   await quick.byButton("Вставить в приложение").waitFor();
   await expect
     .poll(() => quick.bySelector(".quick").evaluate((box) => innerHeight - box.getBoundingClientRect().bottom))

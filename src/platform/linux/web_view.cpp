@@ -77,6 +77,17 @@ OwnedWidget create_widget(EngineContext& context, WebViewOptions const& options)
         !related && webkit_web_context_is_automation_allowed(context.handle()), nullptr)));
 }
 
+// Without a compositor, see-through pixels would be black; they take the theme's background instead.
+void show_through(WebKitWebView* view)
+{
+    GdkRGBA colour{};
+    if (!gdk_screen_is_composited(gdk_screen_get_default())) {
+        colour = {1, 1, 1, 1};
+        gtk_style_context_lookup_color(gtk_widget_get_style_context(GTK_WIDGET(view)), "theme_bg_color", &colour);
+    }
+    webkit_web_view_set_background_color(view, &colour);
+}
+
 WebView::Evaluation finish_evaluation(GObject* view, GAsyncResult* result)
 {
     GlibError error;
@@ -112,8 +123,10 @@ EngineView::EngineView(EngineContext& context, WebViewOptions options)
 {
     m_subscriptions.push_back(context.enrol(*this));
     if (m_options.transparent) {
-        GdkRGBA const clear{};
-        webkit_web_view_set_background_color(handle(), &clear);
+        auto const follow_desktop = [this] { show_through(handle()); };
+        follow_desktop();
+        on("style-updated", follow_desktop);
+        m_subscriptions.push_back(connect(gdk_screen_get_default(), "composited-changed", follow_desktop));
     }
     if (!m_options.bridge_script.empty())
         install_bridge();

@@ -1,4 +1,4 @@
-import { lazy, Suspense } from "react";
+import { lazy, type ReactNode, Suspense } from "react";
 import { findModel, ModelAvatar } from "@/shared/catalog";
 import { errorAdvice, errorHeadline } from "@/shared/errors";
 import { IconArrowUp, IconRetry, IconSwap } from "@/shared/icons";
@@ -21,18 +21,19 @@ export function Answer({ conversation, answer, busy, onPaste }: Props) {
   const { content, sources, status, model_id } = answer;
   const isAwaited = content === "" && (status === "streaming" || status === "pending");
   return (
-    <>
-      <section className="quick-answer" aria-label="Ответ">
-        <header>
-          <ModelAvatar model={findModel(model_id)} size={18} />
-          {modelName(model_id)}
-        </header>
+    // The buttons wait for the renderer too, or the text would push them from under the pointer.
+    <Suspense
+      fallback={
+        <AnswerBox modelId={model_id}>
+          <TypingDots />
+        </AnswerBox>
+      }
+    >
+      <AnswerBox modelId={model_id}>
         {isAwaited && <TypingDots />}
         {/* Also while it is empty, so that the renderer has loaded when the first words come. */}
-        <Suspense fallback={content && <TypingDots />}>
-          <Markdown text={content} sources={sources} streaming={status === "streaming" && !isAwaited} />
-        </Suspense>
-      </section>
+        <Markdown text={content} sources={sources} streaming={status === "streaming" && !isAwaited} />
+      </AnswerBox>
       {status === "error" && <Failure conversation={conversation} answer={answer} busy={busy} />}
       {status === "done" && content && !busy && (
         <div className="quick-actions">
@@ -48,7 +49,19 @@ export function Answer({ conversation, answer, busy, onPaste }: Props) {
           </Button>
         </div>
       )}
-    </>
+    </Suspense>
+  );
+}
+
+function AnswerBox({ modelId, children }: { modelId: Message["model_id"]; children: ReactNode }) {
+  return (
+    <section className="quick-answer" aria-label="Ответ">
+      <header>
+        <ModelAvatar model={findModel(modelId)} size={18} />
+        {modelName(modelId)}
+      </header>
+      {children}
+    </section>
   );
 }
 
