@@ -20,6 +20,7 @@ test("every section of a new account opens without a crash", async ({ app, page 
     for (const tab of tabs) {
       await page.bySelector(".subnav [role=tab]", tab).click();
       await page.bySelector(".subnav [aria-selected=true]", tab).waitFor();
+      expect(await page.bySelector("nav.rail .ri.on").attribute("aria-label")).toBe(section);
     }
   }
   await page.bySelector("nav.rail .ri", "Код").click();

@@ -68,4 +68,6 @@ test.each([
   const state = await startedState();
   vi.advanceTimersByTime(minutes * 60_000);
   await expect(finishOAuth(`qorn://auth?state=${state}&${query}`)).rejects.toThrow(message);
+  // Only a link of this attempt uses it up.
+  expect(localStorage.getItem("qorn_oauth_state") !== null).toBe(message === STALE);
 });
