@@ -7,10 +7,12 @@ import {
   captureScreenshot,
   disposeLater,
   installGuards,
+  mimeOf,
   notify,
   onFileDrop,
   pickFiles,
   pickOneFile,
+  readBrowserFiles,
 } from ".";
 
 const MB = 1024 * 1024;
@@ -63,6 +65,24 @@ describe("files", () => {
     expect(await pickFiles()).toEqual(whole);
     expect(await pickFiles("audio", { lazy: true })).toEqual(whole);
     expect(await pickFiles("any", { lazy: true })).toMatchObject([{ path: "/d/a.heic" }]);
+  });
+
+  test.each([
+    ["clip.WEBM", "audio/webm"],
+    ["отчёт.mp4.docx", "application/vnd.openxmlformats-officedocument.wordprocessingml.document"],
+    ["photo.heic", "text/plain"],
+    ["mp4", "text/plain"],
+  ])("%s is taken for %s", (name, type) => {
+    expect(mimeOf(name)).toBe(type);
+  });
+
+  test("a file that went away after it was chosen is left out and named", async () => {
+    const toasts = collectEvents("toast");
+    const gone = new File(["x"], "gone.txt");
+    gone.arrayBuffer = () => Promise.reject(new DOMException("gone", "NotReadableError"));
+    const files = await readBrowserFiles([new File(["a"], "a.md"), gone]);
+    expect(files).toEqual([{ name: "a.md", type: "text/plain", data: Uint8Array.of(97) }]);
+    expect(toasts).toEqual(["Не удалось прочитать «gone.txt»"]);
   });
 
   test("a screenshot is named after the local time; a cancelled one is null", async () => {
