@@ -118,6 +118,19 @@ describe("guards", () => {
     expect(native.calls("plugin:opener|open_url")).toEqual(opened ? [{ url: href }] : []);
   });
 
+  test("a drawing's picture is no link", () => {
+    const native = fakeBridge();
+    installGuards();
+    document.body.innerHTML = '<svg><image href="https://other.test/a.png" width="9" height="9"/></svg>';
+    const clicks = ["click", "auxclick"].map((type, button) => {
+      const event = new MouseEvent(type, { button, bubbles: true, cancelable: true });
+      fireEvent(document.querySelector("image") as Element, event);
+      return event.defaultPrevented;
+    });
+    expect(clicks).toEqual([false, false]);
+    expect(native.calls("plugin:opener|open_url")).toEqual([]);
+  });
+
   test("reloading and history are swallowed in any layout, and the context menu outside text", () => {
     const target = show("<b></b><pre><i></i></pre>");
     const passed = [
