@@ -7,10 +7,12 @@ import {
   captureScreenshot,
   disposeLater,
   installGuards,
+  mimeOf,
   notify,
   onFileDrop,
   pickFiles,
   pickOneFile,
+  readBrowserFiles,
 } from ".";
 
 const MB = 1024 * 1024;
@@ -65,6 +67,24 @@ describe("files", () => {
     expect(await pickFiles("any", { lazy: true })).toMatchObject([{ path: "/d/a.heic" }]);
   });
 
+  test.each([
+    ["clip.WEBM", "audio/webm"],
+    ["отчёт.mp4.docx", "application/vnd.openxmlformats-officedocument.wordprocessingml.document"],
+    ["photo.heic", "text/plain"],
+    ["mp4", "text/plain"],
+  ])("%s is taken for %s", (name, type) => {
+    expect(mimeOf(name)).toBe(type);
+  });
+
+  test("a file that went away after it was chosen is left out and named", async () => {
+    const toasts = collectEvents("toast");
+    const gone = new File(["x"], "gone.txt");
+    gone.arrayBuffer = () => Promise.reject(new DOMException("gone", "NotReadableError"));
+    const files = await readBrowserFiles([new File(["a"], "a.md"), gone]);
+    expect(files).toEqual([{ name: "a.md", type: "text/plain", data: Uint8Array.of(97) }]);
+    expect(toasts).toEqual(["Не удалось прочитать «gone.txt»"]);
+  });
+
   test("a screenshot is named after the local time; a cancelled one is null", async () => {
     vi.setSystemTime(new Date(2026, 2, 5, 9, 14));
     const native = disk({ "/tmp/shot": 1 });
@@ -96,6 +116,19 @@ describe("guards", () => {
     fireEvent(show(`<a href="${href}"><b>ссылка</b></a>`), event);
     expect(event.defaultPrevented).toBe(prevented);
     expect(native.calls("plugin:opener|open_url")).toEqual(opened ? [{ url: href }] : []);
+  });
+
+  test("a drawing's picture is no link", () => {
+    const native = fakeBridge();
+    installGuards();
+    document.body.innerHTML = '<svg><image href="https://other.test/a.png" width="9" height="9"/></svg>';
+    const clicks = ["click", "auxclick"].map((type, button) => {
+      const event = new MouseEvent(type, { button, bubbles: true, cancelable: true });
+      fireEvent(document.querySelector("image") as Element, event);
+      return event.defaultPrevented;
+    });
+    expect(clicks).toEqual([false, false]);
+    expect(native.calls("plugin:opener|open_url")).toEqual([]);
   });
 
   test("reloading and history are swallowed in any layout, and the context menu outside text", () => {

@@ -43,7 +43,8 @@ function preventIf<E extends Event>(test: (event: E) => boolean) {
 
 const closest = ({ target }: Event, selector: string) => (target instanceof Element ? target.closest(selector) : null);
 
-const hrefOf = (event: Event) => closest(event, "[href]")?.getAttribute("href") ?? null;
+// Only links: a picture or a symbol of a drawing has an `href` too, and a click on it goes nowhere.
+const hrefOf = (event: Event) => closest(event, "a[href], area[href]")?.getAttribute("href") ?? null;
 
 const parse = (href: string) => (URL.canParse(href, location.href) ? new URL(href, location.href) : null);
 

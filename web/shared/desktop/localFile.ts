@@ -49,8 +49,11 @@ const MIME_TYPES = new Map(
 );
 
 /** Whatever is not a known medium or document is taken for text: source code has too many extensions to list. */
-export const mimeOf = (name: string) =>
-  MIME_TYPES.get(name.slice(name.lastIndexOf(".") + 1).toLowerCase()) ?? "text/plain";
+export function mimeOf(name: string): string {
+  const dot = name.lastIndexOf(".");
+  // A name without a point has no extension, even when it reads like one ("mp4").
+  return (dot >= 0 && MIME_TYPES.get(name.slice(dot + 1).toLowerCase())) || "text/plain";
+}
 
 export const baseName = (path: string) => path.split(/[/\\]/).at(-1) || "file";
 

@@ -1,4 +1,5 @@
 import { isApp } from "@/shared/env";
+import { toast } from "@/shared/events";
 import { currentWindow, dialog, invoke, type Unlisten } from "@/shared/native";
 import { admitSize, type LocalFile, MAX_FILE_MB, mimeOf, type ReadOptions, readLocalFiles } from "./localFile";
 
@@ -52,15 +53,23 @@ export function askBrowser(accept: string, multiple: boolean): Promise<File[]> {
   });
 }
 
-async function readBrowserFile(file: File): Promise<LocalFile> {
+/** Null, and the user is told, when the file went away or changed after it was chosen. */
+async function readBrowserFile(file: File): Promise<LocalFile | null> {
   // Only a pasted picture comes without a name.
   const name = file.name || "image.png";
-  return { name, type: file.type || mimeOf(name), data: new Uint8Array(await file.arrayBuffer()) };
+  try {
+    return { name, type: file.type || mimeOf(name), data: new Uint8Array(await file.arrayBuffer()) };
+  } catch {
+    toast(`Не удалось прочитать «${name}»`);
+    return null;
+  }
 }
 
-/** Reads the files that the engine hands to a page: picked, pasted or dropped. */
-export const readBrowserFiles = (files: Iterable<File>): Promise<LocalFile[]> =>
-  Promise.all([...files].filter(({ name, size }) => admitSize(name, size)).map(readBrowserFile));
+/** Reads the files that the engine hands to a page: picked, pasted or dropped. Never fails, as `readLocalFiles`. */
+export async function readBrowserFiles(files: Iterable<File>): Promise<LocalFile[]> {
+  const read = await Promise.all([...files].filter(({ name, size }) => admitSize(name, size)).map(readBrowserFile));
+  return read.filter((file) => file !== null);
+}
 
 /**
  * The files of a paste; none when it brings text. Call it inside the paste handler: WebKitGTK leaves a picture out of

@@ -36,7 +36,14 @@ export async function fetchBlobUrl(url: string, type?: string): Promise<string> 
 }
 
 /** Fetches a public file, then asks where to put it. False when the user cancels. */
-export const saveUrlAs = async (url: string, name: string) => saveBytesAs(await fetchBytes(url), name);
+export async function saveUrlAs(url: string, name: string): Promise<boolean> {
+  // A browser fetches the link itself, and may: a page's own request would need the file's host to admit it.
+  if (!isApp) {
+    clickDownloadLink(url, name);
+    return true;
+  }
+  return saveBytesAs(await fetchBytes(url), name);
+}
 
 /** Asks where to put a file, then streams it there with the session token. False when the user cancels. */
 export async function saveFile(
