@@ -51,6 +51,23 @@ test("a start that fails says why in one line and leaves", async ({ app, desktop
   }
 });
 
+test("activation from the launcher shows the main window only when no window is in sight", async ({ app, desktop }) => {
+  app.signIn();
+  const page = await app.launch("--hidden");
+  const path = `/${config.identifier.replaceAll(".", "/")}`;
+  const call = ["--session", "--dest", config.identifier, "--object-path", path, "--method"];
+  const activate = () => desktop.session.run("gdbus", "call", ...call, "org.freedesktop.Application.Activate", "{}");
+
+  await (await app.page("quick")).invoke("plugin:window|show");
+  await activate();
+  await settle(page);
+  expect(await desktop.windowTitles()).toEqual([`${config.name} - быстрый вопрос`]);
+
+  await page.invoke("quick_hide");
+  await activate();
+  await until("the window to come back", async () => (await page.window()).isFocused());
+});
+
 test("a sign-in link reaches the page once", async ({ app }) => {
   // Signed in, so that no sign-in screen takes the link first.
   app.signIn();
