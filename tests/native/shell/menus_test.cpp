@@ -94,6 +94,14 @@ TEST_F(Menus, TrayEntriesActOncePerClick)
     EXPECT_EQ(system.application.quits, 1);
 }
 
+TEST_F(Menus, TrayQuickEntryNamesNoKeysWhenAllItsDefaultsAreHeld)
+{
+    for (auto const* held : {"Alt+Space", "CommandOrControl+Shift+Space"})
+        system.shortcuts.held_by_others.insert(platform::parse_accelerator(held).value());
+    launch();
+    EXPECT_EQ(system.tray.find_item("quick")->label, "Быстрый вопрос");
+}
+
 TEST_F(Menus, TrayHidesTheMainWindowOnlyWhileTheUserWorksInIt)
 {
     launch({"--hidden"});
