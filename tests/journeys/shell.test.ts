@@ -1,3 +1,4 @@
+import config from "#config/app.json" with { type: "json" };
 import { expect, type Page, test, until } from "./harness/index.ts";
 
 const HINT = "Тевло работает в фоне";
@@ -36,6 +37,35 @@ test("the main window hides, comes back and remembers its place", async ({ app, 
 
   await settle(await app.restart("--hidden"));
   expect((await desktop.windowTitles()).join()).not.toContain("Тевло");
+});
+
+test("a start that fails says why in one line and leaves", async ({ app, desktop }) => {
+  const notAFolder = desktop.writeFile("not-a-folder", "");
+  for (const [environment, reason] of [
+    [{ DISPLAY: "" }, "нет графического сеанса X11 (проверьте переменную DISPLAY)"],
+    [{ XDG_DATA_HOME: notAFolder }, `${notAFolder}/${config.identifier}: Not a directory`],
+  ] as const) {
+    const run = desktop.session.start(app.executable, [], { ...app.env, ...environment });
+    expect(await run.exited()).toBe(1);
+    expect(run.stderr).toBe(`не удалось запустить ${config.name}: ${reason}\n`);
+  }
+});
+
+test("activation from the launcher shows the main window only when no window is in sight", async ({ app, desktop }) => {
+  app.signIn();
+  const page = await app.launch("--hidden");
+  const path = `/${config.identifier.replaceAll(".", "/")}`;
+  const call = ["--session", "--dest", config.identifier, "--object-path", path, "--method"];
+  const activate = () => desktop.session.run("gdbus", "call", ...call, "org.freedesktop.Application.Activate", "{}");
+
+  await (await app.page("quick")).invoke("plugin:window|show");
+  await activate();
+  await settle(page);
+  expect(await desktop.windowTitles()).toEqual([`${config.name} - быстрый вопрос`]);
+
+  await page.invoke("quick_hide");
+  await activate();
+  await until("the window to come back", async () => (await page.window()).isFocused());
 });
 
 test("a sign-in link reaches the page once", async ({ app }) => {

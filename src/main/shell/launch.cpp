@@ -1,6 +1,7 @@
 #include "main/shell/launch.h"
 
 #include "base/log.h"
+#include "browser/tab_list.h"
 #include "main/shell/deep_links.h"
 #include "main/shell/main_window.h"
 #include "main/shell/windows.h"
@@ -23,13 +24,18 @@ void on_second_instance(App& app, Arguments const& arguments)
         show_main_window(app);
 }
 
+bool is_on_screen(platform::Window const* window)
+{
+    return window && window->is_visible() && !window->is_minimized();
+}
+
+// The launcher asks for the application back only when none of its windows is in sight, the agent's own included.
 void on_reopen(App& app)
 {
-    auto const is_on_screen = [&](std::string const& label) {
-        auto const* const window = find_window(app, label);
-        return window->is_visible() && !window->is_minimized();
-    };
-    if (std::ranges::none_of(app.runtime.windows().labels(), is_on_screen))
+    auto const labels = app.runtime.windows().labels();
+    auto const own_on_screen =
+        std::ranges::any_of(labels, [&](std::string const& label) { return is_on_screen(find_window(app, label)); });
+    if (!own_on_screen && !is_on_screen(browser::agent_window(app.browser)))
         show_main_window(app);
 }
 

@@ -1,3 +1,4 @@
+#include "browser/tab_list.h"
 #include "main/start.h"
 #include "support/app_fixture.h"
 
@@ -141,6 +142,18 @@ TEST_F(Launches, LauncherShowsTheMainWindowOnlyWhenNoWindowIsVisible)
     window("main").set_minimized(true);
     system.application.reopened.emit();
     EXPECT_FALSE(window("main").is_minimized());
+
+    // Where a tab cannot lie over a chat, it has a window of its own.
+    launch({"--hidden"});
+    system.display.refuses_overlays = true;
+    call("agent_browser_open", {{"url", "shop.example"}, {"newTab", true}});
+    auto& separate = test::fake(*browser::agent_window(app->browser));
+    system.application.reopened.emit();
+    EXPECT_FALSE(window("main").visible);
+
+    separate.set_minimized(true);
+    system.application.reopened.emit();
+    EXPECT_TRUE(window("main").visible);
 }
 
 }
