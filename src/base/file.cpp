@@ -110,10 +110,13 @@ Result<std::string> read_file(Path const& path)
 
 Result<void> write_private_file(Path const& path, std::string_view content)
 {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (error)
-        return failure(system_error_text(error.value()));
+    // A bare name lies in the working directory, which exists.
+    if (auto const folder = path.parent_path(); !folder.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error)
+            return failure(system_error_text(error.value()));
+    }
 
     // Always a new file: one left by a crash could have wider permissions.
     auto const temporary = Path(path).replace_extension("tmp");

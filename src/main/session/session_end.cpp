@@ -10,13 +10,17 @@ void session_ended(App& app, bool expired)
 {
     destroy_chat_windows(app);
 
-    hide_window(app, quick_label);
-    app.runtime.emit("quick-reset");
+    if (auto* quick = find_window(app, quick_label)) {
+        quick->hide();
+        app.runtime.emit("quick-reset");
+    }
 
-    app.runtime.emit("session-ended", {{"expired", expired}});
-    // Not focused: the user may be typing somewhere else.
-    if (auto* window = find_window(app, main_label); window && expired)
-        window->show();
+    if (auto* main = find_window(app, main_label)) {
+        app.runtime.emit("session-ended", {{"expired", expired}});
+        // Not focused: the user may be typing somewhere else.
+        if (expired)
+            main->show();
+    }
 }
 
 }

@@ -9,25 +9,28 @@ namespace {
 
 using Token = std::optional<std::string>;
 
-Result<Token> read_session_file(App const& app)
+Result<Token> read_session_file(Path const& path)
 {
-    return read_file(session_file_path(app)).map([](std::string const& content) {
+    return read_file(path).map([](std::string const& content) {
         auto const token = trim(content);
         return token.empty() ? Token() : Token(token);
     });
 }
 
 // Earlier versions kept the token in the keychain.
-Task<Token> move_token_from_keychain(App& app)
+Task<Token> move_token_from_keychain(App& app, Path path)
 {
     platform::KeychainEntry const entry{app.runtime.settings().identifier, "session"};
     auto token = co_await app.platform.keychain.read(entry);
 
-    // The keychain may have waited for the user, while another window moved the token, signed in or signed out.
-    if (auto const stored = read_session_file(app))
+    // The keychain may have waited for the user, while another window moved the token, signed in or signed out. The
+    // file then holds the newer state, and the entry only an outdated copy.
+    if (auto const stored = read_session_file(path)) {
+        if (token)
+            co_await app.platform.keychain.remove(entry);
         co_return *stored;
+    }
 
-    auto const path = session_file_path(app);
     std::error_code error;
     if (token) {
         // Until the file is written, the entry is the only copy.
@@ -44,9 +47,12 @@ Task<Token> move_token_from_keychain(App& app)
 
 Task<Token> token_get(App& app)
 {
-    if (auto const stored = read_session_file(app))
+    auto const path = session_file_path(app);
+    if (!path)
+        co_return std::nullopt;
+    if (auto const stored = read_session_file(*path))
         co_return *stored;
-    co_return co_await move_token_from_keychain(app);
+    co_return co_await move_token_from_keychain(app, *path);
 }
 
 Result<void> token_set(App& app, std::string_view token)
@@ -58,9 +64,10 @@ void token_clear(App& app)
 {
     std::error_code ignored;
     // A full disk refuses even an empty file, and the token must not outlive the sign-out.
-    if (!write_private_file(session_file_path(app), ""))
-        remove(session_file_path(app), ignored);
-    remove(folders_file_path(app), ignored);
+    if (auto const session = session_file_path(app); session && !write_private_file(*session, ""))
+        remove(*session, ignored);
+    if (auto const folders = folders_file_path(app))
+        remove(*folders, ignored);
 }
 
 }

@@ -46,6 +46,9 @@ void toggle_main_window(App& app)
 
 void send_app_action(App& app, std::string_view action, std::optional<std::string> const& argument)
 {
+    // No other page carries actions out, so without the window the action is lost.
+    if (!find_window(app, main_label))
+        return;
     show_main_window(app);
     app.runtime.emit("app-action", {{"action", action}, {"arg", argument}});
 }

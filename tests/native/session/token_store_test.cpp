@@ -70,6 +70,22 @@ TEST_F(TokenStore, SignInDuringAKeychainPromptWins)
     system.keychain.unlocking.give(true);
     EXPECT_EQ(reading.outcome(), "new");
     EXPECT_EQ(stored(), "new");
+    EXPECT_TRUE(system.keychain.secrets.empty());
+}
+
+TEST_F(TokenStore, WithoutADataFolderKeepsNothingAnywhere)
+{
+    put_in_keychain("old");
+    system.application.lose_data_folder();
+
+    EXPECT_EQ(refusal("token_set", {{"token", "secret"}}), "нет папки данных");
+    EXPECT_EQ(call("token_get"), nullptr);
+    call("token_clear");
+    window("main").close_requested.emit();
+
+    EXPECT_EQ(system.keychain.reads, 0);
+    EXPECT_TRUE(system.notifications.shown.empty());
+    EXPECT_FALSE(exists(Path("ai.qorn.desktop")));
 }
 
 TEST_F(TokenStore, ReportsAFailedWriteAndStillSignsOut)

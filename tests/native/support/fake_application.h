@@ -37,6 +37,9 @@ public:
         return administrator_outcomes.next();
     }
     void quit() override { ++quits; }
+
+    // As a desktop whose data folder is a relative path, which names no fixed place.
+    void lose_data_folder() { m_folders.data = "ai.qorn.desktop"; }
     void restart() override { ++restarts; }
 
     TemporaryFolder root;

@@ -1,0 +1,110 @@
+#include "base/file.h"
+#include "support/temporary_folder.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace qorn {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::perms permissions(Path const& path)
+{
+    return fs::symlink_status(path).permissions() & fs::perms::mask;
+}
+
+TEST(PrivateFile, ReplacesTheFileWholeAndForTheOwnerAlone)
+{
+    struct Case {
+        char const* name;
+        std::string content;
+        // Left where the file goes, by a crash or by someone else.
+        std::function<void(Path const& target, Path const& temporary)> before;
+    };
+    test::TemporaryFolder const folder;
+    auto const victim = folder.path() / "victim";
+    auto const private_mode = fs::perms::owner_read | fs::perms::owner_write;
+    std::vector<Case> const cases{
+        {"an empty file", "", [](Path const&, Path const&) {}},
+        {"in folders still to make", "a", [](Path const&, Path const&) {}},
+        {"over an old one", "new",
+            [](Path const& target, Path const&) { ASSERT_TRUE(write_private_file(target, "old")); }},
+        {"over a crash's wide temporary", "b",
+            [](Path const&, Path const& temporary) {
+                ASSERT_TRUE(write_private_file(temporary, "half"));
+                fs::permissions(temporary, fs::perms::all);
+            }},
+        {"past a link planted as the temporary", "c",
+            [&](Path const&, Path const& temporary) {
+                ASSERT_TRUE(write_private_file(victim, "untouched"));
+                fs::create_directories(temporary.parent_path());
+                fs::create_symlink(victim, temporary);
+            }},
+    };
+
+    // Nothing may rely on the creation mask to keep the file private.
+    auto const mask = umask(0);
+    for (int i = 0; auto const& [name, content, before] : cases) {
+        SCOPED_TRACE(name);
+        auto const target = folder.path() / std::to_string(i++) / "deeper" / "session";
+        auto const temporary = Path(target).replace_extension("tmp");
+        before(target, temporary);
+
+        ASSERT_TRUE(write_private_file(target, content));
+        EXPECT_EQ(read_file(target), content);
+        EXPECT_EQ(permissions(target), private_mode);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    }
+    umask(mask);
+
+    EXPECT_EQ(read_file(victim), "untouched");
+    EXPECT_EQ(permissions(victim), private_mode);
+}
+
+TEST(PrivateFile, AFolderThatCannotBeMadeIsTheSystemsError)
+{
+    test::TemporaryFolder const folder;
+    ASSERT_TRUE(write_private_file(folder.path() / "plain", "a file"));
+
+    EXPECT_EQ(write_private_file(folder.path() / "plain" / "session", "token"), failure("Not a directory"));
+    EXPECT_EQ(read_file(folder.path() / "plain"), "a file");
+}
+
+// However late the process is killed, the file is either the old one or the new one, never a part of either.
+TEST(PrivateFile, AKillAtAnyMomentLeavesAWholeFile)
+{
+    test::TemporaryFolder const folder;
+    auto const target = folder.path() / "folders.json";
+    std::string const versions[] = {std::string(1 << 20, 'o'), std::string(3 << 19, 'n')};
+    ASSERT_TRUE(write_private_file(target, versions[0]));
+
+    for (int round = 0; round < 12; ++round) {
+        auto const writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (size_t turn = 1;; ++turn)
+                (void)write_private_file(target, versions[turn % 2]);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + round * 700));
+        kill(writer, SIGKILL);
+        int status = 0;
+        waitpid(writer, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        auto const content = read_file(target);
+        ASSERT_TRUE(content);
+        EXPECT_TRUE(*content == versions[0] || *content == versions[1]) << "round " << round << ": " << content->size();
+    }
+}
+
+}
+
+}
