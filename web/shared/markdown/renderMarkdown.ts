@@ -1,4 +1,4 @@
-import { Marked, type MarkedOptions, type Tokens } from "marked";
+import { Marked, type Tokens } from "marked";
 import { linkCitations } from "./citations";
 import { codeCard, codeListing } from "./codeBlocks";
 import { escapeHtml } from "./escapeHtml";
@@ -38,9 +38,17 @@ function codeRenderer(fileCards: boolean) {
   };
 }
 
-const SHARED: MarkedOptions = { gfm: true, breaks: false, tokenizer: { lheading } };
-const chatParser = new Marked({ ...SHARED, renderer: { code: codeRenderer(false), link } });
-const cardParser = new Marked({ ...SHARED, renderer: { code: codeRenderer(true), link } });
+function parser(fileCards: boolean): Marked {
+  return new Marked({
+    gfm: true,
+    breaks: false,
+    renderer: { code: codeRenderer(fileCards), link },
+    tokenizer: { lheading },
+  });
+}
+
+const chatParser = parser(false);
+const cardParser = parser(true);
 
 function parse(text: string, options: MarkdownOptions, formulas: readonly Formula[] = []): string {
   // A code-block hook may render Markdown of its own, so the outer call gets its settings back afterwards.
