@@ -59,6 +59,23 @@ test("a file is decoded once, and another file does not inherit its bars", async
   expect(fetchBytes).toHaveBeenCalledTimes(2);
 });
 
+test("a file over 60 MiB is read but not decoded", async () => {
+  const decodeAudioData = vi.fn(async () => ({ getChannelData: () => new Float32Array(900) }));
+  vi.stubGlobal(
+    "AudioContext",
+    class {
+      decodeAudioData = decodeAudioData;
+      close = async () => {};
+    },
+  );
+  const fetchBytes = vi.fn(async () => new Uint8Array(62_914_561));
+  render(<AudioPlayer src="long.wav" fetchBytes={fetchBytes} />);
+  await waitFor(() => expect(fetchBytes).toHaveBeenCalledWith("long.wav"));
+  await new Promise((resolve) => setTimeout(resolve));
+  expect(decodeAudioData).not.toHaveBeenCalled();
+  expect(screen.getByRole("slider").classList.contains("estimated")).toBe(true);
+});
+
 test("starting one player pauses the other", async () => {
   render(["1.mp3", "2.mp3"].map((src) => <AudioPlayer key={src} src={src} fetchBytes={unreachable} />));
   const buttons = screen.getAllByLabelText("Слушать");

@@ -45,6 +45,30 @@ describe("the shipped catalogue", () => {
     expect(MODEL_BY_ID.constructor).toBeUndefined();
   });
 
+  test("every media model states all its switches, its prices and its look", () => {
+    const switches = ["audio", "refs", "i2v", "instrumental", "seed", "audioToggle", "advanced", "noPrompt"];
+    switches.push("negative", "speed", "stability", "emotion", "styleNote", "preview");
+    for (const { id, kind, media } of MODELS.filter((record) => record.kind !== "text")) {
+      const stated = switches.filter((name) => typeof media?.[name as keyof typeof media] === "boolean");
+      expect([id, stated.length, Boolean(media?.prices), Object.keys(media?.skin ?? {})]).toEqual([
+        id,
+        14,
+        true,
+        ["product", "cta", "placeholder", "c1", "c2"],
+      ]);
+      const actionKeys = media?.actions?.flatMap((action) => Object.keys(action.prices ?? {})) ?? [];
+      expect(
+        actionKeys.filter((key) => !/^[^|]*\|[^|]*\|[^|]*\|[an]$/.test(key)),
+        id,
+      ).toEqual([]);
+      if (kind !== "voice") continue;
+      const steps = Object.keys(media?.charPrices ?? {}).map(Number);
+      const maxChars = media?.maxChars ?? 5000;
+      expect(steps, id).toEqual(Array.from({ length: maxChars / 100 }, (_, index) => (index + 1) * 100));
+      expect([50, 80, 150], id).toContain(steps.length);
+    }
+  });
+
   test("topics name only models that are suited to them", () => {
     const misfits = TOPICS.flatMap(({ key, models }) => models.filter(({ id }) => !model(id).caps.includes(key)));
     expect(misfits).toEqual([]);

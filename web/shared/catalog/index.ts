@@ -1,9 +1,10 @@
 export { TOPICS } from "./data/topics";
-export { KIND_TITLES, MEDIA_KINDS, MUSIC_INPUTS } from "./labels";
+export { BUCKET_LABELS, KIND_TITLES, MEDIA_KINDS, MUSIC_INPUTS } from "./labels";
 export { ModelAvatar } from "./ModelAvatar";
 export { ModelPicker } from "./ModelPicker";
 export {
   AUTO_MODEL,
+  BUILTIN_MODEL_IDS,
   findModel,
   MODEL_BY_ID,
   MODELS,
@@ -11,6 +12,7 @@ export {
 } from "./models";
 export {
   actionPrice,
+  actionPriceTable,
   actionsFor,
   mediaPrice,
   type PricedResult,
@@ -19,4 +21,4 @@ export {
   voicePrice,
 } from "./prices";
 export type * from "./types";
-export { loadModelCatalog } from "./update";
+export { isValidCatalogModel, loadModelCatalog, mergeCatalogModels } from "./update";

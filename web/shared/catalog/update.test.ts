@@ -57,3 +57,16 @@ test.each([
   expect(MODEL_BY_ID.cached).toBeDefined();
   expect(await cacheGet("app_catalog")).toEqual([row("cached")]);
 });
+
+test("a list of built-in models alone sends no event and leaves an empty cache", async () => {
+  const { loadModelCatalog, MODELS } = await import(".");
+  const events = collectEvents("catalog-updated");
+  const count = MODELS.length;
+  await cacheSet("app_catalog", null);
+  fakeService({ [ROUTE]: { models: [row("gpt-6.1"), row("suno", { kind: "music", media: {} })] } });
+
+  await loadModelCatalog();
+
+  expect([events, MODELS.length]).toEqual([[], count]);
+  expect(await cacheGet("app_catalog")).toEqual([]);
+});

@@ -9,6 +9,7 @@ test.each([
   ['text TITLE = "./a/b.TSX"', "x", "a/b.TSX", "typescript"],
   ["path=config/.env.local", "x", "config/.env.local", "plaintext"],
   ["js file=/src/app.js", "x", "/src/app.js", "js"],
+  ["js a.js", "x```, y", "a.js", "js"],
   ["python", "# file: tools/run.py\nx", "tools/run.py", "python"],
   ["", "<!-- Файл: a.vue-->\nx", "a.vue", "xml"],
   ["", "# path: ops/Dockerfile\nx", "ops/Dockerfile", "dockerfile"],

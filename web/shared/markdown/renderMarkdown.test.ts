@@ -108,6 +108,17 @@ test("the hook may draw a block, for that call only", () => {
   expect(show(text).querySelector("[data-art]")).toBeNull();
 });
 
+test("a hook that renders Markdown of its own leaves the settings of the outer call alone", () => {
+  const codeBlockHook = (language: string, _meta: string, code: string) =>
+    language === "note" ? renderMarkdown(fence("js", code), { plain: true, fileCards: true }) : undefined;
+  const root = show([fence("note", "let a"), fence("js path=b.js", "let b"), fence("note", "let c")].join("\n"), {
+    codeBlockHook,
+  });
+  expect(texts(root, ".hljs-keyword")).toEqual(["let"]);
+  expect(texts(root, ".code-h span")).toEqual(["js", "b.js", "js"]);
+  expect(root.querySelector(".file-card")).toBeNull();
+});
+
 test("an underline makes a heading only of the lines right above it", () => {
   const shown = show("Один\n===\n\nДва\nтри\n  --  \nтекст\n\n---\n\nКонец\n-");
   expect(texts(shown, "h1, h2")).toEqual(["Один", "Два\nтри", "Конец"]);

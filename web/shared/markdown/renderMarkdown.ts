@@ -22,17 +22,45 @@ function lheading(rest: string): false | undefined {
   return UNDERLINE.test(end < 0 ? rest : rest.slice(0, end)) ? false : undefined;
 }
 
-function parse(text: string, options: MarkdownOptions, formulas: readonly Formula[] = []): string {
-  function code({ lang: info = "", text }: Tokens.Code): string {
-    const source = restoreMath(text, formulas);
+/** What the block renderers need to know of the call that is under way. */
+interface Call {
+  options: MarkdownOptions;
+  formulas: readonly Formula[];
+}
+
+let call: Call = { options: {}, formulas: [] };
+
+function codeRenderer(fileCards: boolean) {
+  return ({ lang: info = "", text }: Tokens.Code): string => {
+    const options = { ...call.options, fileCards };
+    const source = restoreMath(text, call.formulas);
     return codeCard(info, source, options) ?? codeListing(info, source, options);
-  }
+  };
+}
+
+function parser(fileCards: boolean): Marked {
+  return new Marked({
+    gfm: true,
+    breaks: false,
+    renderer: { code: codeRenderer(fileCards), link },
+    tokenizer: { lheading },
+  });
+}
+
+const chatParser = parser(false);
+const cardParser = parser(true);
+
+function parse(text: string, options: MarkdownOptions, formulas: readonly Formula[] = []): string {
+  // A code-block hook may render Markdown of its own, so the outer call gets its settings back afterwards.
+  const outer = call;
+  call = { options, formulas };
   try {
-    const parser = new Marked({ gfm: true, breaks: false, renderer: { code, link }, tokenizer: { lheading } });
-    return parser.parse(text, { async: false });
+    return (options.fileCards ? cardParser : chatParser).parse(text, { async: false });
   } catch {
     // Thousands of nested quotes overflow the parser's stack; the text is still worth showing.
     return `<p>${escapeHtml(text)}</p>`;
+  } finally {
+    call = outer;
   }
 }
 
