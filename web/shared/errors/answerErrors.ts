@@ -12,8 +12,9 @@ const KIND_PATTERNS: [ErrorKind, RegExp][] = [
   ["stop", /останов|stopped/i],
 ];
 
+// A status code stands as a word of its own: "500р" is a price. Cyrillic letters are no word characters to `\b`.
 const TECHNICAL =
-  /\{|"error"|status\s*\d{3}|\b[45]\d\d\b|exception|undefined|null|stack|traceback|ECONN|ETIMEDOUT|fetch failed/i;
+  /\{|"error"|status\s*\d{3}|(?<![\p{L}\p{N}_])[45]\d\d(?![\p{L}\p{N}_])|exception|undefined|null|stack|traceback|ECONN|ETIMEDOUT|fetch failed/iu;
 
 const HEADLINES: Record<ErrorKind, string> = {
   net: "Связь прервалась",

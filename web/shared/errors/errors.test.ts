@@ -26,6 +26,7 @@ test.each([
   ['{"error":"Сервис перегружен"}', /^Такое бывает в часы пик/],
   ["Ошибка 500", /^Повторите запрос/],
   ["Осталось 5000 знаков", /^Осталось 5000 знаков$/],
+  ["Осталось 400р на счёте", /^Осталось 400р на счёте$/],
   [undefined, /^Повторите запрос/],
 ])("the advice for %j never shows technical text", (error, advice) => {
   expect(errorAdvice(error)).toMatch(advice);

@@ -38,6 +38,13 @@ describe("VoiceRecorder", () => {
     ]);
   });
 
+  test.each([{ text: " \n" }, {}])("a take that the service hears nothing in, %j, gives no text", async (answer) => {
+    const { recorder, speak, service } = setUp(answer);
+    await speak(2_000);
+    expect(await recorder.stop()).toBe("");
+    expect(service.sent()).toHaveLength(1);
+  });
+
   test.each([
     [399, 399],
     [1_000, 40],

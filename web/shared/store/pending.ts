@@ -11,8 +11,11 @@ declare module "@/shared/events" {
   }
 }
 
-/** Carries a message id from a chat window to the main one. */
+/** Carries a message id from another window to the main one. */
 export const TRACK_EVENT = "track-pending";
+
+/** Only the main window polls. The chat windows and the quick window hand their generations to it. */
+const isMainWindow = () => windowChatId() === null && !location.pathname.endsWith("/quick.html");
 
 const since = new Map<string, number>();
 
@@ -25,8 +28,7 @@ export const pendingCount = () => since.size;
 const announce = () => queueMicrotask(() => emit("pending-count", since.size));
 
 export function trackPending(messageId: string): void {
-  if (windowChatId() !== null) {
-    // Only the main window polls; it also outlives this one.
+  if (!isMainWindow()) {
     emitEvent(TRACK_EVENT, messageId).catch(() => {});
   } else if (!since.has(messageId)) {
     since.set(messageId, Date.now());

@@ -88,3 +88,15 @@ test("a chat window hands its generations to the main window and hears of their 
   await vi.advanceTimersByTimeAsync(4_000);
   expect(main.native.calls("plugin:event|emit")).toEqual([{ event: "msg-update-remote", payload: aMessage() }]);
 });
+
+test("the quick window keeps no generation of its own, but hands it to the main window", async () => {
+  const native = fakeBridge();
+  history.replaceState(null, "", "/quick.html");
+  onTestFinished(() => history.replaceState(null, "", "/"));
+  const quickWindow = await openPage();
+  quickWindow.trackPendingIn([aMessage({ id: "m", status: "pending" })]);
+  expect([quickWindow.pendingCount(), native.calls("plugin:event|emit")]).toEqual([
+    0,
+    [{ event: "track-pending", payload: "m" }],
+  ]);
+});

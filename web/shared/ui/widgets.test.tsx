@@ -36,6 +36,22 @@ test("the offline banner outlasts a gateway failure, then goes, refreshes and st
   expect(fetch.mock.calls.map(([url]) => url)).toEqual(["/api/health", "/api/health", "/api/me", "/api/chats"]);
 });
 
+// The state follows every reply but a gateway's failure, so only 502, 504 and silence keep the banner.
+test.each([
+  [502, true],
+  [504, true],
+  [503, false],
+  [404, false],
+])("after a probe answered %i, the offline banner stays: %s", async (status, stays) => {
+  vi.useFakeTimers();
+  const probe = async () => new Response("{}", { status });
+  vi.stubGlobal("fetch", probe);
+  setOnline(false);
+  render(<OfflineBanner />);
+  await pass(8000);
+  expect(screen.queryByRole("status") !== null).toBe(stays);
+});
+
 test.each([
   ["Новое{Enter}", "Новое"],
   ["Новое{Escape}", null],
