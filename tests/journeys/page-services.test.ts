@@ -140,6 +140,7 @@ test("a drag region moves the window, and a double click maximises it", async ({
   });
   await desktop.mouse.up();
 
-  await region.doubleClick();
+  // With the real pointer, like the drag: the engine counts a synthetic click after a real press as a first one.
+  await desktop.mouse.doubleClick(await region.centre());
   await expect.poll(() => page.invoke("plugin:window|is_maximized")).toBe(true);
 });
