@@ -87,15 +87,18 @@ test("a key, a foreign host and an unlisted script are refused", async ({ app, p
       /^url not allowed/,
     );
 
-  const violated = await page.evaluate(
-    (src) =>
-      new Promise((resolve) => {
-        document.addEventListener("securitypolicyviolation", (event) => resolve(event.effectiveDirective));
-        document.head.append(Object.assign(document.createElement("script"), { src }));
-      }),
-    at(standin, "/foreign"),
-  );
-  expect(violated).toMatch(/^script-src/);
+  // Both page shells are under the policy.
+  for (const shell of [page, await app.page("quick")]) {
+    const violated = await shell.evaluate(
+      (src) =>
+        new Promise((resolve) => {
+          document.addEventListener("securitypolicyviolation", (event) => resolve(event.effectiveDirective));
+          document.head.append(Object.assign(document.createElement("script"), { src }));
+        }),
+      at(standin, "/foreign"),
+    );
+    expect(violated).toMatch(/^script-src/);
+  }
   expect(standin.received("/foreign")).toEqual([]);
 });
 
