@@ -8,7 +8,7 @@ import type { Service } from "../core/index.ts";
 
 /** Serves the runtime's npm package under the path that it has on the CDN. */
 export function pythonRoute({ app }: Service): void {
-  app.get(`${new URL(config.python).pathname}:name{[\\w-][\\w.-]*}`, (c) => {
+  app.get(`${config.pythonPath}:name{[\\w-][\\w.-]*}`, (c) => {
     const file = join(dirname(fileURLToPath(import.meta.resolve("pyodide"))), c.req.param("name") ?? "");
     return existsSync(file) ? sendFile(c, file, getMimeType(file) ?? "application/octet-stream") : c.notFound();
   });

@@ -87,15 +87,18 @@ test("a key, a foreign host and an unlisted script are refused", async ({ app, p
       /^url not allowed/,
     );
 
-  const violated = await page.evaluate(
-    (src) =>
-      new Promise((resolve) => {
-        document.addEventListener("securitypolicyviolation", (event) => resolve(event.effectiveDirective));
-        document.head.append(Object.assign(document.createElement("script"), { src }));
-      }),
-    at(standin, "/foreign"),
-  );
-  expect(violated).toMatch(/^script-src/);
+  // Both page shells are under the policy.
+  for (const shell of [page, await app.page("quick")]) {
+    const violated = await shell.evaluate(
+      (src) =>
+        new Promise((resolve) => {
+          document.addEventListener("securitypolicyviolation", (event) => resolve(event.effectiveDirective));
+          document.head.append(Object.assign(document.createElement("script"), { src }));
+        }),
+      at(standin, "/foreign"),
+    );
+    expect(violated).toMatch(/^script-src/);
+  }
   expect(standin.received("/foreign")).toEqual([]);
 });
 
@@ -140,6 +143,7 @@ test("a drag region moves the window, and a double click maximises it", async ({
   });
   await desktop.mouse.up();
 
-  await region.doubleClick();
+  // With the real pointer, like the drag: the engine counts a synthetic click after a real press as a first one.
+  await desktop.mouse.doubleClick(await region.centre());
   await expect.poll(() => page.invoke("plugin:window|is_maximized")).toBe(true);
 });

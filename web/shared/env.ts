@@ -1,4 +1,5 @@
-import { python, service } from "#config/app.json";
+import { pythonPath, service } from "#config/app.json";
+import csp from "#config/csp.json";
 
 const system = navigator.platform || navigator.userAgent;
 
@@ -18,5 +19,7 @@ export const mediaBase = API_BASE;
 export const WEB = API_BASE || `https://${service.appHost}`;
 /** The origin of the service's public pages. */
 export const SITE = window.__qorn?.service.siteOrigin ?? `https://${service.domain}`;
+/** The first origin that scripts may come from, a CDN of script packages, also serves the Python runtime. */
+const PACKAGE_CDN = csp["script-src"].split(" ").find((source) => source.startsWith("https://")) ?? "";
 /** The folder of the Python runtime. The stand-in serves the same path as the CDN. */
-export const PYODIDE_BASE_URL = window.__qorn?.service.isStandin ? SITE + new URL(python).pathname : python;
+export const PYODIDE_BASE_URL = (window.__qorn?.service.isStandin ? SITE : PACKAGE_CDN) + pythonPath;

@@ -45,6 +45,12 @@ export class Mouse {
     await this.#session.run("xdotool", "click", button === "left" ? 1 : 3);
   }
 
+  /** One program for both clicks, so that a busy machine cannot draw them apart. */
+  async doubleClick(point: Point): Promise<void> {
+    await this.move(point);
+    await this.#session.run("xdotool", "click", "--repeat", 2, "--delay", 60, 1);
+  }
+
   async down(): Promise<void> {
     await this.#session.run("xdotool", "mousedown", 1);
   }

@@ -1,4 +1,8 @@
+#include "base/text.h"
+#include "runtime/resources.h"
 #include "support/runtime_fixture.h"
+
+#include <map>
 
 namespace qorn::test {
 namespace {
@@ -151,8 +155,19 @@ TEST_F(BridgeTest, ServesBothShellsUnderTheWholePolicyAndNothingElse)
         EXPECT_THAT(response.body.data, HasSubstr("</html>")) << url;
         EXPECT_EQ(platform::find_header(response.headers, "content-type"), "text/html; charset=utf-8");
         auto const policy = platform::find_header(response.headers, "content-security-policy").value_or("");
-        EXPECT_EQ(std::ranges::count(policy, ';') + 1, 13);
-        EXPECT_THAT(policy, HasSubstr("; object-src 'none';"));
+        std::map<std::string, std::string, std::less<>> sent;
+        for (auto directive : split(policy, ';')) {
+            directive.remove_prefix(directive.starts_with(' ') ? 1 : 0);
+            auto const blank = directive.find(' ');
+            sent.emplace(directive.substr(0, blank), directive.substr(blank + 1));
+        }
+        // A development build adds the stand-in's copy of the Python runtime to the script origins.
+        std::map<std::string, std::string, std::less<>> const written = runtime::json_resource("config/csp.json");
+        EXPECT_EQ(sent.size(), 13);
+        for (auto const& [directive, sources] : written) {
+            auto const& value = sent[directive];
+            EXPECT_EQ(directive == "script-src" ? value.substr(0, sources.size()) : value, sources) << directive;
+        }
     }
     for (auto const* url : {"app://localhost/none.js", "app://localhost/../config/app.json", "app://other/index.html"})
         EXPECT_EQ(get(url).status, 404) << url;
