@@ -23,6 +23,15 @@ Task<Reply> Commands::run(Call call) const
     co_return co_await handler->second(call);
 }
 
+std::vector<std::string> Commands::names() const
+{
+    std::vector<std::string> names;
+    names.reserve(m_handlers.size());
+    for (auto const& [name, handler] : m_handlers)
+        names.push_back(name);
+    return names;
+}
+
 namespace detail {
 
 ArgumentCursor::ArgumentCursor(Call& call, std::vector<std::string_view> const& keys)

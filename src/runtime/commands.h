@@ -41,6 +41,9 @@ public:
     // Whether the caller may use the command is decided before this.
     Task<Reply> run(Call) const;
 
+    // Every name that a page can call, in byte order.
+    std::vector<std::string> names() const;
+
 private:
     using Handler = std::function<Task<Reply>(Call&)>;
 

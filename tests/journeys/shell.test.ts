@@ -119,4 +119,8 @@ test("the quick shortcut falls back when another program holds it", async ({ app
       "[shortcut] quick: CommandOrControl+Shift+Space\n",
   );
   expect(await desktop.tray.labels()).toContain("Быстрый вопрос (⌃⇧ Пробел)");
+
+  await desktop.keyboard.press("ctrl+shift+space");
+  const quick = await desktop.window("Тевло - быстрый вопрос");
+  await until("the quick window to take the focus", () => quick.isFocused());
 });
