@@ -1,5 +1,5 @@
 import { randomBytes } from "node:crypto";
-import { appendFileSync, rmSync } from "node:fs";
+import { appendFileSync, rmSync, writeFileSync } from "node:fs";
 import { readProcFile } from "../../tests/journeys/harness/processes.ts";
 import type { Program } from "../../tests/journeys/harness/session.ts";
 import { transfer } from "../../tests/journeys/harness/transfer.ts";
@@ -18,6 +18,11 @@ function statusMiB({ pid = 0 }: Program, field: "VmRSS" | "VmHWM"): number {
   return Number(readProcFile(pid, "status").match(`${field}:\\s+(\\d+)`)?.[1]) / 1024;
 }
 
+/** From now on the peak counts, so that the launch's own is not taken for growth. */
+function resetPeak({ pid = 0 }: Program): void {
+  writeFileSync(`/proc/${pid}/clear_refs`, "5");
+}
+
 export const measure: Measure = async ({ app, desktop, standin }) => {
   const { token } = standin.user;
   const { origin, files } = standin.service;
@@ -26,6 +31,7 @@ export const measure: Measure = async ({ app, desktop, standin }) => {
   const page = await app.launch();
   await settle(app.process);
   const memoryBefore = statusMiB(app.process, "VmRSS");
+  resetPeak(app.process);
 
   async function curlSeconds(url: string, ...args: string[]): Promise<number> {
     const trust = ["--cacert", standin.environment.QORN_STANDIN_CERT ?? ""];

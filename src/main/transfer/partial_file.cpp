@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
+
 namespace qorn {
 namespace {
 
@@ -19,16 +21,18 @@ bool is_taken(Path const& path)
 
 }
 
-PartialFile::PartialFile(Transfers& transfers, File file, Path path, Path destination)
+PartialFile::PartialFile(Transfers& transfers, File file, Path path, Path destination, Path claimed_destination)
     : m_path(std::move(path))
     , m_destination(std::move(destination))
     , m_file(std::make_shared<File>(std::move(file)))
 {
-    transfers.partial_files.insert(m_path);
-    m_claim = Subscription([&transfers, claimed = m_path, is_kept = m_is_kept] {
+    transfers.claimed_paths.insert(m_path);
+    transfers.claimed_paths.insert(claimed_destination);
+    m_claim = Subscription([&transfers, claimed = std::array{m_path, claimed_destination}, is_kept = m_is_kept] {
         if (!*is_kept)
-            unlink(claimed.c_str());
-        transfers.partial_files.erase(claimed);
+            unlink(claimed[0].c_str());
+        for (auto const& each : claimed)
+            transfers.claimed_paths.erase(transfers.claimed_paths.find(each));
     });
 }
 
@@ -41,14 +45,14 @@ std::optional<PartialFile> PartialFile::beside(Transfers& transfers, Path const&
         return std::nullopt;
 
     auto path = partial_path(target);
-    for (unsigned variant = 2; path == target || transfers.partial_files.contains(path); ++variant)
+    for (unsigned variant = 2; path == target || transfers.claimed_paths.contains(path); ++variant)
         path = partial_path(target, variant);
 
     unlink(path.c_str());
     auto file = File::open(path, new_file, 0666);
     if (!file)
         return std::nullopt;
-    return PartialFile(transfers, std::move(*file), path, destination);
+    return PartialFile(transfers, std::move(*file), path, destination, target);
 }
 
 std::optional<PartialFile> PartialFile::temporary(
@@ -57,10 +61,11 @@ std::optional<PartialFile> PartialFile::temporary(
     for (;; ++milliseconds) {
         auto const destination = folder / temporary_file_name(milliseconds, name);
         auto const path = partial_path(destination, destination == partial_path(destination) ? 2 : 1);
-        if (is_taken(destination))
+        if (is_taken(destination) || transfers.claimed_paths.contains(destination)
+            || transfers.claimed_paths.contains(path))
             continue;
         if (auto file = File::open(path, new_file, 0600))
-            return PartialFile(transfers, std::move(*file), path, destination);
+            return PartialFile(transfers, std::move(*file), path, destination, destination);
         if (!is_taken(path))
             return std::nullopt;
     }

@@ -30,7 +30,7 @@ public:
     void keep() { *m_is_kept = true; }
 
 private:
-    PartialFile(Transfers&, File, Path path, Path destination);
+    PartialFile(Transfers&, File, Path path, Path destination, Path claimed_destination);
 
     Path m_path;
     Path m_destination;

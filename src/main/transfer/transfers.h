@@ -16,7 +16,9 @@ struct Transfers {
     std::set<std::string, std::less<>> uploads_registry;
     Signal<std::string_view> upload_cancelled;
 
-    std::set<Path> partial_files;
+    // The partial files of running downloads, and the places they move to when whole. No new partial file may take
+    // one of them, or a finished download would replace a running one's file and then lose its own.
+    std::multiset<Path> claimed_paths;
 };
 
 }

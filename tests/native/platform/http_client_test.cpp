@@ -190,6 +190,19 @@ TEST_F(HttpClientTest, ARedirectKeepsTheTokenOnlyWithinItsOrigin)
         third.receive(), AllOf(StartsWith("GET / "), Not(HasSubstr("Bearer")), Not(HasSubstr("Content-Length"))));
     third.answer(204);
     EXPECT_EQ(outcome_of(sending).value()->status(), 204);
+
+    // The same port under another name is another host.
+    auto same_port = send({.headers = {{"Authorization", "Bearer t"}}});
+    auto& named = server.accept();
+    named.receive();
+    auto elsewhere = server.url();
+    elsewhere.replace(elsewhere.find("service.localhost"), std::string_view("service.localhost").size(), "127.0.0.1");
+    named.answer(302, "Location: " + elsewhere + "\r\n");
+    auto& by_address = server.accept();
+    EXPECT_THAT(
+        by_address.receive(), AllOf(StartsWith("GET / "), HasSubstr("Host: 127.0.0.1:"), Not(HasSubstr("Bearer"))));
+    by_address.answer(204);
+    EXPECT_EQ(outcome_of(same_port).value()->status(), 204);
 }
 
 TEST_F(HttpClientTest, RedirectsEndWhereTheCallerSays)

@@ -136,6 +136,26 @@ TEST_F(Download, SavesThatDifferInTheirExtensionAloneStayApart)
     EXPECT_EQ(read_file(folder / "clip.mp3").value(), "sound");
 }
 
+TEST_F(Download, NoPartialFileTakesThePlaceThatAnotherDownloadMovesTo)
+{
+    auto& first = system.http.begin_reply();
+    auto& second = system.http.begin_reply();
+    save_as("clip.part-qorn");
+    first.send("first");
+    save_as("clip.mp4");
+    second.send("second");
+    EXPECT_THAT(names_in(folder), UnorderedElementsAre("clip.2.part-qorn", "clip.3.part-qorn"));
+    first.end();
+    second.end();
+    EXPECT_EQ(read_file(folder / "clip.part-qorn").value(), "first");
+    EXPECT_EQ(read_file(folder / "clip.mp4").value(), "second");
+
+    auto const running = PartialFile::temporary(app->transfers, temporary, 5, "a.part-qorn").value();
+    EXPECT_EQ(running.path(), temporary / "qorn-5-a.2.part-qorn");
+    EXPECT_EQ(PartialFile::temporary(app->transfers, temporary, 5, "a.pdf").value().destination(),
+        temporary / "qorn-6-a.pdf");
+}
+
 TEST_F(Download, OpensAPrivateCopyFromTheTemporaryFolder)
 {
     auto const arguments = with_common({{"name", "../Акт.pdf"}});
