@@ -124,7 +124,7 @@ test.each([
 
 test.each([
   ["a known language", "def greet():\n    return 1\n", "python", true],
-  ["a guessed language", "#include <stdio.h>\nint main(void) { printf(\"hi\"); return 0; }\n", "", true],
+  ["a guessed language", '#include <stdio.h>\nint main(void) { printf("hi"); return 0; }\n', "", true],
   ["a text too long to colour", `const a = 1;\n${"x".repeat(200_000)}`, "javascript", false],
 ])("%s: every line numbered, coloured %s", (_, text, lang, coloured) => {
   const { container } = render(<CodeView text={text} lang={lang} />);
