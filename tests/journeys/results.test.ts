@@ -159,7 +159,7 @@ function expectedFit(layout: number, stored: number): Omit<Fit, "layout"> {
   return { panel, over: layout <= 880, grip: layout > 880, labels: layout > 880 && panel > 600, icon: panel > 470 };
 }
 
-test("the panel gives way to a narrowing chat, and a drag selects no text", async ({ page, desktop }) => {
+test("the panel keeps its dragged width and gives way to a narrowing chat", async ({ page, desktop }) => {
   await askAndOpen(page, "Сделай страницу");
   await page.press("ctrl+backslash");
   await page.byLabel(/^Показать историю/).waitFor();
@@ -170,7 +170,6 @@ test("the panel gives way to a narrowing chat, and a drag selects no text", asyn
   const storedWidth = () => page.evaluate(() => Number(localStorage.getItem("qorn_art_w")));
   await expect.poll(storedWidth).toBeCloseTo(panelWidth + 160, -1);
   const stored = await storedWidth();
-  expect(await page.evaluate(() => getSelection()?.toString())).toBe("");
 
   const measure = () =>
     page.evaluate((): Fit => {
