@@ -1,6 +1,6 @@
 import { existsSync, readFileSync } from "node:fs";
 import { chatsOf } from "../../standin/chat/index.ts";
-import { expect, Key, type Page, test } from "./harness/index.ts";
+import { expect, Key, type Page, test, until } from "./harness/index.ts";
 
 const composer = (page: Page) => page.bySelector(".chat textarea");
 const panelOf = (page: Page) => page.bySelector("aside[aria-label='Результат']");
@@ -63,6 +63,10 @@ test("three answers are merged, a page is changed and saved, and the arena revea
   await composer(page).type("/compact", Key.ENTER);
   await page.byButton("Показать резюме").click();
   await page.byText(/^Модель видит это резюме/).waitFor();
+  expect(await page.bySelector(".compact-notice .tag").text()).toMatch(/^Контекст сжат: 4 сообщения → резюме \(≈\d+/);
+  expect(standin.received("POST /api/chats/*/compact").map(({ json }) => json)).toEqual([{}]);
+  expect(await page.bySelector(".group.compacted").count()).toBe(2);
+  expect(await composer(page).value()).toBe("");
 
   await page.byButton("Ещё").click();
   await page.bySelector("[role=tab]", "Арена").click();
@@ -73,6 +77,10 @@ test("three answers are merged, a page is changed and saved, and the arena revea
   expect(await names.texts()).toEqual(["Ответ A", "Ответ B"]);
   await page.byButton("B лучше").click();
   await page.byText("Спасибо! Голос учтён в рейтинге.").waitFor();
+  expect(standin.received("POST /api/arena/vote").map(({ json }) => json)).toEqual([
+    { questionId: expect.any(String), winner: "b" },
+  ]);
+  expect(await page.bySelector(".arena-answer").nth(1).attribute("class")).toContain("won");
   expect(new Set([...(await names.texts()), "Ответ A", "Ответ B"]).size).toBe(4);
   expect(await page.bySelector(".arena-answer .model-av").count()).toBe(2);
 });
@@ -132,4 +140,65 @@ test("the panel's grip drags across the page in it", async ({ page, desktop }) =
   await desktop.mouse.drag(from, { x: from.x + 100, y: from.y });
   await expect.poll(() => page.evaluate(() => Number(localStorage.getItem("qorn_art_w")))).toBeCloseTo(width - 100, -1);
   expect((await panelOf(page).box()).width).toBeCloseTo(width - 100, -1);
+});
+
+interface Fit {
+  layout: number;
+  panel: number;
+  /** The panel reaches the right edge, over the chat. */
+  over: boolean;
+  grip: boolean;
+  labels: boolean;
+  icon: boolean;
+}
+
+/** What the width rule asks of a panel whose stored width is `stored`, in a chat area as wide as `layout`. */
+function expectedFit(layout: number, stored: number): Omit<Fit, "layout"> {
+  const panel =
+    layout <= 720 ? layout : layout <= 880 ? Math.min(layout, 600) : Math.max(340, Math.min(stored, layout - 460));
+  return { panel, over: layout <= 880, grip: layout > 880, labels: layout > 880 && panel > 600, icon: panel > 470 };
+}
+
+test("the panel keeps its dragged width and gives way to a narrowing chat", async ({ page, desktop }) => {
+  await askAndOpen(page, "Сделай страницу");
+  await page.press("ctrl+backslash");
+  await page.byLabel(/^Показать историю/).waitFor();
+  const window = await page.window();
+  const { width: panelWidth } = await panelOf(page).box();
+  const from = await page.bySelector(".rs-grip").centre();
+  await desktop.mouse.drag(from, { x: from.x - 160, y: from.y });
+  const storedWidth = () => page.evaluate(() => Number(localStorage.getItem("qorn_art_w")));
+  await expect.poll(storedWidth).toBeCloseTo(panelWidth + 160, -1);
+  const stored = await storedWidth();
+
+  const measure = () =>
+    page.evaluate((): Fit => {
+      const shown = (selector: string) => {
+        const element = document.querySelector(selector);
+        return element !== null && getComputedStyle(element).display !== "none";
+      };
+      const layout = document.querySelector(".rs-layout")?.getBoundingClientRect();
+      const panel = document.querySelector(".result-panel")?.getBoundingClientRect();
+      return {
+        layout: Math.round(layout?.width ?? 0),
+        panel: Math.round(panel?.width ?? 0),
+        over: getComputedStyle(document.querySelector(".result-panel") ?? document.body).position === "absolute",
+        grip: shown(".rs-grip"),
+        labels: shown(".result-tab > span"),
+        icon: shown(".result-panel .result-icon"),
+      };
+    });
+  const { height } = await window.geometry();
+  const aside = (await window.geometry()).width - (await measure()).layout;
+  const seen = new Set<string>();
+  for (const layout of [1220, 1000, 940, 900, 881, 880, 721, 720, 660]) {
+    await window.resize(layout + aside, height);
+    await until("the chat to take its width", async () => Math.abs((await measure()).layout - layout) <= 1);
+    const measured = await measure();
+    const wanted = expectedFit(measured.layout, stored);
+    const near = Math.abs(measured.panel - wanted.panel) <= 1;
+    expect({ ...measured, panel: near }).toEqual({ ...wanted, layout: measured.layout, panel: true });
+    seen.add(String([wanted.over, wanted.grip, wanted.labels, wanted.icon, measured.panel === measured.layout]));
+  }
+  expect(seen.size).toBe(5);
 });

@@ -163,6 +163,22 @@ test("a streaming answer grows in the thread, and its result in the open panel",
   await waitFor(() => expect(screen.getByLabelText("Результат").textContent).toContain("farewell()"));
 });
 
+test("Escape closes the slash menu before the result panel, wherever the focus is", async () => {
+  const program = `\`\`\`py\ndef greet():\n${"    pass\n".repeat(15)}\`\`\``;
+  service.on("GET /api/chats/c", { messages: [asked, { ...answered, content: program }] });
+  render(<ChatView chatId="c" />);
+  await userEvent.click(await screen.findByRole("button", { name: /greet/ }));
+  const field = screen.getByLabelText<HTMLTextAreaElement>("Ответить…");
+  await userEvent.type(field, "/c");
+  await userEvent.click(screen.getByLabelText("Результат"));
+  const shown = () => [screen.queryByRole("listbox", { name: "Команды" }), screen.queryByLabelText("Результат")];
+  await userEvent.keyboard("{Escape}");
+  expect(shown().map(Boolean)).toEqual([false, true]);
+  await userEvent.keyboard("{Escape}");
+  expect(shown().map(Boolean)).toEqual([false, false]);
+  expect(field.value).toBe("/c");
+});
+
 test("a failed answer can go to another model, unless it is one of several", async () => {
   const failed = { ...answered, content: "", status: "error", error: "Сбой" };
   service.on("GET /api/chats/c", { messages: [asked, failed] });

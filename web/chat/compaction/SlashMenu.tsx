@@ -1,8 +1,13 @@
+import { useEscape } from "@/shared/hooks";
 import { COMPACT_COMMAND } from "./command";
 import "./compaction.css";
 
-/** The keys stay with the composer, which never loses the focus to this menu. */
-export function SlashMenu({ onRun }: { onRun: () => void }) {
+/**
+ * The keys stay with the composer, which never loses the focus to this menu. Escape pressed elsewhere while it shows
+ * closes it too, and so goes to nothing under it, such as the result panel.
+ */
+export function SlashMenu({ onRun, onDismiss }: { onRun: () => void; onDismiss: () => void }) {
+  useEscape(onDismiss);
   return (
     <div className="popover slash-menu">
       <div role="listbox" aria-label="Команды">

@@ -32,7 +32,7 @@ export function ComposerField({ placeholder }: { placeholder: string }) {
 
   return (
     <>
-      {showsMenu && <SlashMenu onRun={() => runCompactCommand(session)} />}
+      {showsMenu && <SlashMenu onRun={() => runCompactCommand(session)} onDismiss={() => setDismissedText(text)} />}
       <div className="c-field" data-text={text}>
         <textarea
           ref={draft.field}

@@ -9,12 +9,14 @@ test("the library names only models of the catalogue", () => {
   expect([...named, ...CODE_MODEL_IDS].filter((id) => !findModel(id))).toEqual([]);
 });
 
-test("a template has something to fill in, and asks for what its model needs", () => {
+test("a template has a text of its own to fill in, and asks for what its model needs", () => {
+  const asked = { image: 0, search: 0 };
   for (const { model, prompt } of templates) {
     expect(prompt).toMatch(/\[.+\]/);
-    if (findModel(model)?.kind === "image") expect(prompt).toMatch(/\d:\d/);
-    if (model === "sonar-pro") expect(prompt).toMatch(/источник.* со ссылк/);
+    if (findModel(model)?.kind === "image") asked.image += Number(/\d:\d/.test(prompt));
+    if (model === "sonar-pro") asked.search += Number(/источник.* со ссылк/.test(prompt));
   }
+  expect([new Set(templates.map(({ prompt }) => prompt)).size, asked]).toEqual([30, { image: 3, search: 4 }]);
 });
 
 test("a listed model is not a code model until it is released", () => {

@@ -6,6 +6,7 @@ import type { Message } from "@/shared/service";
 import { aMessage, fakeBridge } from "@/shared/testing";
 import { Modal } from "@/shared/ui";
 import { BodyWithResults, CardsContext, ResultPanel, useResults } from "..";
+import { CodeView } from "./CodeView";
 import { resultDownloadName } from "./save";
 
 const answer = (id: string, content: string, status: Message["status"] = "done") =>
@@ -117,5 +118,18 @@ test("a table is saved as CSV that Excel reads", async () => {
 test.each([
   ["«Отчёт»: план / факт ", "Отчёт-план-факт.md"],
   ["'?'", "result.md"],
+  ["Итоги\u0007за\tмай\u007f", "Итоги-за-май\u007f.md"],
   ["я".repeat(70), `${"я".repeat(60)}.md`],
 ])("%j is saved as %j", (title, name) => expect(resultDownloadName({ title, ext: "md" })).toBe(name));
+
+test.each([
+  ["a known language", "def greet():\n    return 1\n", "python", true],
+  ["a guessed language", '#include <stdio.h>\nint main(void) { printf("hi"); return 0; }\n', "", true],
+  ["a text too long to colour", `const a = 1;\n${"x".repeat(200_000)}`, "javascript", false],
+])("%s: every line numbered, coloured %s", (_, text, lang, coloured) => {
+  const { container } = render(<CodeView text={text} lang={lang} />);
+  const [numbers, code] = container.querySelectorAll("pre");
+  expect(numbers?.textContent?.split("\n")).toHaveLength(text.split("\n").length);
+  expect(code?.textContent).toBe(text);
+  expect(Boolean(code?.querySelector("[class^=hljs-]"))).toBe(coloured);
+});

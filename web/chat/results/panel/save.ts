@@ -10,7 +10,8 @@ const BYTE_ORDER_MARK = "\uFEFF";
 export function resultDownloadName({ title, ext }: Pick<FoundResult, "title" | "ext">): string {
   const name = title
     .replace(/[«»"'`]/g, "")
-    .replace(/[\\/:*?<>|\p{Cc}\s]+/gu, "-")
+    // biome-ignore lint/suspicious/noControlCharactersInRegex: they are what it removes
+    .replace(/[\\/:*?<>|\u0000-\u001f\s]+/g, "-")
     .replace(/^-+|-+$/g, "")
     .slice(0, NAME_LENGTH);
   return `${name || "result"}.${ext}`;
