@@ -35,7 +35,7 @@ test("a title cannot steer the path of its Word file", async () => {
   await expect.poll(() => click.mock.contexts).toMatchObject([{ download: "..аб.docx" }]);
 });
 
-test("a slow reply to an older search never replaces the newer one's", async () => {
+test("a slow reply to an older search never replaces the newer one's, and the chosen note stays", async () => {
   let answerOlder = (_: object) => {};
   const older = new Promise((resolve) => {
     answerOlder = resolve;
@@ -44,7 +44,7 @@ test("a slow reply to an older search never replaces the newer one's", async () 
   const service = fakeService({
     "GET /api/notes": ({ url }) => {
       const search = url.searchParams.get("q");
-      return search === "ко" ? older : { notes: search ? [note("Кофе")] : [] };
+      return search === "ко" ? older : { notes: search === "кофе" ? [note("Кофе")] : [] };
     },
   });
   render(<NotesView onOpen={vi.fn()} />);
@@ -57,4 +57,10 @@ test("a slow reply to an older search never replaces the newer one's", async () 
   await new Promise((resolve) => setTimeout(resolve));
   expect(screen.queryByText("Какао")).toBeNull();
   expect(service.sent().at(-1)?.url.searchParams.get("q")).toBe("кофе");
+
+  // A search that leaves the chosen note out does not take it away.
+  await userEvent.clear(field);
+  await userEvent.type(field, "чай");
+  await screen.findByText("Ничего не нашлось");
+  screen.getByRole("heading", { name: "Кофе" });
 });
