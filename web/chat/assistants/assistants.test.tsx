@@ -1,11 +1,14 @@
 import { render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { expect, test, vi } from "vitest";
+import { pickFiles } from "@/shared/desktop";
 import { OfflineError } from "@/shared/service";
 import { setStore } from "@/shared/store";
-import { fakeService, reply } from "@/shared/testing";
+import { collectEvents, fakeService, reply } from "@/shared/testing";
 import { AssistantsView } from "./AssistantsView";
 import { fetchCatalog } from "./api";
+
+vi.mock(import("@/shared/desktop"), async (original) => ({ ...(await original()), pickFiles: vi.fn() }));
 
 const ID = "as_12345678";
 const PATH = `/api/assistants/${ID}`;
@@ -35,6 +38,34 @@ test("a refused catalogue is read from the public page, but an outage is not hid
 
   service.on("GET /api/assistants/catalog", new TypeError());
   await expect(load()).rejects.toThrow(OfflineError);
+});
+
+test("a search is asked for once typing stops, a clear at once, and a late reply to an older one is dropped", async () => {
+  let answerOlder = (_: object) => {};
+  const older = new Promise((resolve) => {
+    answerOlder = resolve;
+  });
+  const service = fakeService({
+    "GET /api/assistants/catalog": ({ url }) => {
+      const search = url.searchParams.get("q");
+      if (search === "юр") return older;
+      return { assistants: search ? [] : [LAWYER] };
+    },
+  });
+  show();
+  await screen.findByText("Юрист");
+  const field = screen.getByPlaceholderText("Поиск: договоры, посты, английский, Excel");
+  const asked = () => service.sent("GET /api/assistants/catalog").map(({ url }) => url.searchParams.get("q"));
+  await userEvent.type(field, "юр");
+  await expect.poll(asked).toEqual([null, "юр"]);
+  await userEvent.type(field, "ист");
+  await screen.findByText("Ничего не нашлось - попробуйте другой запрос или категорию.");
+  answerOlder({ assistants: [LAWYER] });
+  await new Promise((resolve) => setTimeout(resolve));
+  expect(screen.queryByText("Юрист")).toBeNull();
+  await userEvent.click(screen.getByLabelText("Очистить"));
+  await expect.poll(asked, { timeout: 200 }).toEqual([null, "юр", "юрист", null]);
+  await screen.findByText("Юрист");
 });
 
 test("a second vote withdraws the first, and a chosen starter leads in the new chat", async () => {
@@ -72,6 +103,36 @@ test.each([
   fakeService({ "GET /api/assistants": answer });
   show("my");
   await screen.findByText(heading);
+});
+
+test.each([
+  ["Править может только автор", { ...LAWYER, own: false }],
+  ["Сбой", reply(500, { error: "Сбой" })],
+])("an editor that cannot open says «%s» and offers the way back", async (text, answer) => {
+  fakeService({ "GET /api/assistants": { assistants: [LAWYER] }, [`GET ${PATH}`]: answer });
+  show("my");
+  await click("Изменить");
+  await screen.findByText(text);
+  expect(screen.queryByLabelText("Название")).toBeNull();
+  await userEvent.click(screen.getByRole("button", { name: "Мои ассистенты" }));
+  await screen.findByText("Юрист");
+});
+
+test("only a picture of at most 2 MiB becomes the avatar", async () => {
+  const toasts = collectEvents("toast");
+  const service = fakeService({ "POST /api/assistants/avatar": { url: "/media/a.png" } });
+  const picture = (type: string, bytes: number) => ({ name: "a", type, data: new Uint8Array(bytes) });
+  vi.mocked(pickFiles)
+    .mockResolvedValueOnce([picture("image/png", 2_500_000)])
+    .mockResolvedValueOnce([picture("application/pdf", 10), picture("image/svg+xml", 10)])
+    .mockResolvedValueOnce([picture("application/pdf", 10), picture("image/webp", 2 * 1024 * 1024)]);
+  show("new");
+  for (let pick = 0; pick < 3; pick++) await click("Картинка");
+  await expect.poll(() => service.sent("POST /api/assistants/avatar").length).toBe(1);
+  expect(toasts).toEqual(["Картинка больше 2 МБ", "Подойдёт картинка PNG, JPG, WebP или GIF до 2 МБ"]);
+  await expect
+    .poll(() => screen.getByLabelText("Предпросмотр").querySelector("img")?.getAttribute("src"))
+    .toMatch(/\/media\/a\.png$/);
 });
 
 test("a late list of the knowledge base does not bring a deleted file back", async () => {

@@ -34,3 +34,33 @@ test("a title cannot steer the path of its Word file", async () => {
   await userEvent.click(screen.getByText("Word"));
   await expect.poll(() => click.mock.contexts).toMatchObject([{ download: "..аб.docx" }]);
 });
+
+test("a slow reply to an older search never replaces the newer one's, and the chosen note stays", async () => {
+  let answerOlder = (_: object) => {};
+  const older = new Promise((resolve) => {
+    answerOlder = resolve;
+  });
+  const note = (title: string) => ({ id: title, title, content: title, created_at: 0 });
+  const service = fakeService({
+    "GET /api/notes": ({ url }) => {
+      const search = url.searchParams.get("q");
+      return search === "ко" ? older : { notes: search === "кофе" ? [note("Кофе")] : [] };
+    },
+  });
+  render(<NotesView onOpen={vi.fn()} />);
+  const field = screen.getByPlaceholderText("Поиск по заметкам");
+  await userEvent.type(field, "ко");
+  await expect.poll(() => service.sent().map(({ url }) => url.searchParams.get("q"))).toEqual([null, "ко"]);
+  await userEvent.type(field, "фе ");
+  await screen.findByRole("button", { name: /Кофе/ });
+  answerOlder({ notes: [note("Какао")] });
+  await new Promise((resolve) => setTimeout(resolve));
+  expect(screen.queryByText("Какао")).toBeNull();
+  expect(service.sent().at(-1)?.url.searchParams.get("q")).toBe("кофе");
+
+  // A search that leaves the chosen note out does not take it away.
+  await userEvent.clear(field);
+  await userEvent.type(field, "чай");
+  await screen.findByText("Ничего не нашлось");
+  screen.getByRole("heading", { name: "Кофе" });
+});

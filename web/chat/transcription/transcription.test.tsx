@@ -1,0 +1,44 @@
+import { render, screen } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { act } from "react";
+import { expect, test, vi } from "vitest";
+import type { LocalFile } from "@/shared/desktop";
+import { collectEvents, fakeService } from "@/shared/testing";
+import { TranscribeView } from "./TranscribeView";
+
+const drop = vi.hoisted(() => ({ files: (_: LocalFile[]) => {} }));
+vi.mock(import("@/shared/hooks"), async (original) => ({
+  ...(await original()),
+  useFileDrop: (onFiles) => {
+    drop.files = onFiles;
+    return false;
+  },
+}));
+
+const file = (name: string): LocalFile => ({ name, type: "", data: new Uint8Array(1) });
+
+test("a drop takes the first recording, one at a time, and its transcript is saved under the recording's name", async () => {
+  const toasts = collectEvents("toast");
+  vi.spyOn(URL, "createObjectURL").mockReturnValue("blob:fake");
+  const download = vi.spyOn(HTMLAnchorElement.prototype, "click").mockReturnValue();
+  let finish = (_: object) => {};
+  const transcribed = new Promise((resolve) => {
+    finish = resolve;
+  });
+  const service = fakeService({ "POST /api/transcribe": () => transcribed });
+  render(<TranscribeView onOpen={vi.fn()} />);
+
+  act(() => drop.files([file("план.pdf")]));
+  expect(toasts).toEqual(["Нужна запись: mp3, m4a, wav, ogg, webm, flac, opus или aac"]);
+  act(() => drop.files([file("план.pdf"), file("созвон.2026.MP3"), file("второй.mp3")]));
+  await screen.findByText("Расшифровываем «созвон.2026.MP3»…");
+  act(() => drop.files([file("второй.mp3")]));
+  finish({ text: "Участник 1: привет", minutes: 3, credits: 12, summaryError: "нет кредитов" });
+  await screen.findByText("Участник 1: привет");
+  expect(service.sent("POST /api/transcribe")).toHaveLength(1);
+  expect(toasts.at(-1)).toBe("Итоги не получились: нет кредитов");
+  expect(screen.queryByText("Итоги в чате")).toBeNull();
+
+  await userEvent.click(screen.getByText("Сохранить"));
+  await expect.poll(() => download.mock.contexts).toMatchObject([{ download: "созвон.2026.txt" }]);
+});
