@@ -186,3 +186,32 @@ test.each([
   expect(last?.media.map(({ url }) => files.at(url)?.type.split("/")[0])).toEqual(types);
   expect(before - credits()).toBeCloseTo(price);
 });
+
+test("an answer asked again keeps its attempts as variants, and an edited question opens a branch", async () => {
+  const first = await ask({ content: "Вопрос" });
+  await first.end;
+  const [{ chatId, questionId }, { id: firstId }] = first.events as [Event, Event];
+  const again = await ask({ chatId, content: "", answerTo: questionId, replace: firstId });
+  await again.end;
+  const secondId = again.events.find(({ e }) => e === "start")?.id;
+  const json = async (path: string, body?: object) => (await call(path, body)).json();
+
+  expect((await json(`/api/chats/${chatId}`)).alts).toEqual({ [String(secondId)]: { n: 2, total: 2 } });
+  expect(await json(`/api/messages/${secondId}/variant`, { n: 1 })).toMatchObject({
+    n: 1,
+    total: 2,
+    message: { id: secondId, content: textOf(first.events) },
+  });
+  expect((await call(`/api/messages/${secondId}/variant`, { n: 3 })).status).toBe(404);
+
+  const fork = await json("/api/fork", { chatId, messageId: questionId });
+  const edited = await ask({ chatId: fork.chatId, content: "Вопрос?" });
+  await edited.end;
+  const editedId = edited.events[0]?.questionId;
+  const versions = { total: 2, chats: [chatId, fork.chatId], msgs: [questionId, editedId] };
+  const branch = await json(`/api/chats/${fork.chatId}`);
+  expect(branch.branches).toEqual([{ id: chatId }, { id: fork.chatId }]);
+  expect(branch.versions).toEqual({ [String(editedId)]: { n: 2, ...versions } });
+  const original = await json(`/api/chats/${chatId}`);
+  expect([original.messages.length, original.versions]).toEqual([2, { [String(questionId)]: { n: 1, ...versions } }]);
+});

@@ -24,6 +24,14 @@ test("three answers are merged, a page is changed and saved, and the arena revea
   await page.byButton("Склеить в один лучший ответ").click();
   await page.bySelector(".merged [aria-busy=false]", "Ответы сводит").waitFor();
   expect(await page.bySelector(".answers.multi .a-msg").count()).toBe(3);
+  expect(await page.byButton("Склеить в один лучший ответ").count()).toBe(0);
+  const { messages } = chatsOf(standin.service);
+  const [question] = messages.where({ role: "user" });
+  const compared = messages.where({ role: "assistant" }).slice(0, 3);
+  expect(standin.received("POST /api/chat").map(({ json }) => json)).toMatchObject([
+    { content: "С чего начать?", models: ["gpt-6.1", "claude-sonnet-5.5", "gemini-4"] },
+    { content: "", models: ["gpt-6.1"], answerTo: question?.id, merge: compared.map(({ id }) => id) },
+  ]);
 
   await page.press("ctrl+n");
   await page.bySelector(".merged").waitForGone();

@@ -62,7 +62,9 @@ export class Mouse {
   async drag(from: Point, to: Point): Promise<void> {
     await this.move(from);
     await this.down();
-    for (const share of [0.1, 0.25, 0.5, 0.75, 1])
+    // The capture tool samples the pointer and tells no one when it has: where the pointer is at its first sample
+    // with the button down is where the selection begins. Staying put for one more move lets that be the start.
+    for (const share of [0, 0.1, 0.25, 0.5, 0.75, 1])
       await this.move({ x: from.x + (to.x - from.x) * share, y: from.y + (to.y - from.y) * share });
     await this.up();
   }

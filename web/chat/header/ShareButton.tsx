@@ -12,9 +12,9 @@ export function ShareButton({ chatId }: { chatId: string }) {
 
   const [shareChat] = useAction(async () => {
     const { url } = await postShare(chatId);
-    if (!(await copy(url))) return;
+    // The link exists now, whether or not the clipboard takes it.
     session.updateMeta({ share: url });
-    toast("Ссылка скопирована - по ней чат откроется только для чтения");
+    if (await copy(url)) toast("Ссылка скопирована - по ней чат откроется только для чтения");
   });
 
   return (

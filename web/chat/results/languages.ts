@@ -60,6 +60,6 @@ export const PLAIN_TAGS = new Set(["", "text", "txt", "plaintext", "plain", "out
 /** The file extension and the display name for a block's language tag. */
 export function languageOfTag(tag: string): { ext: string; name: string } {
   const lower = tag.toLowerCase();
-  const ext = lower.replace(/[^a-z0-9]/g, "").slice(0, 8);
+  const ext = lower.replace(/[^\p{L}\p{Nd}]/gu, "").slice(0, 8);
   return LANGUAGE_NAMES.get(lower) ?? { ext: ext || "txt", name: tag || "текст" };
 }

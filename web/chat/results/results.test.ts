@@ -34,6 +34,8 @@ test.each([
   ["HTML", "", lines(20, "<p>"), "Страница | Страница · HTML | html"],
   ["text", "", "<body><h1>Наше <i>меню</i></h1>", "Наше меню | Страница · HTML | html"],
   ["", "", '<?xml version="1.0"?>\n<svg><title>Кот</title></svg>', "Кот | Рисунок · SVG | svg"],
+  ["svg", "", `<svg><title>${"я".repeat(81)}</title></svg>`, "Рисунок | Рисунок · SVG | svg"],
+  ["html", "", `<h1>Меню</h1>\n${lines(19, "<p>")}`, "Меню | Страница · HTML | html"],
   ["text", "", lines(40), null],
   ["latex", "", lines(40), null],
   ["python", "", lines(14), null],
@@ -42,10 +44,25 @@ test.each([
   ["sql", "", `create table if not exists "orders" (\n${lines(14)}`, "orders | Код · SQL | sql"],
   ["c++", 'File = "src/a.cpp"', `class A {\n${lines(14)}`, "src/a.cpp | Код · C++ | cpp"],
   ["objective-c", "", lines(15), "Код objective-c | Код · objective-c | objectiv"],
+  ["Луна-2", "", lines(15), "Код луна-2 | Код · луна-2 | луна2"],
+  ["+-", "", lines(15), "Код +- | Код · +- | txt"],
   ["md", "", `${lines(14)}\n## **${"я".repeat(70)}**`, `${"я".repeat(59)}… | Документ · MD | md`],
+  ["markdown", "path='docs/Как.md'", `#### Не заголовок\n${lines(14)}`, "docs/Как.md | Документ · MD | md"],
+  ["md", "", `\n  #### Вступление\n${lines(14)}`, "Вступление | Документ · MD | md"],
 ])("a block tagged %j (case %#)", (tag, meta, content, expected) => {
   const result = classifyBlock(tag, meta, content);
   expect(result && [result.title, result.type, result.ext].join(" | ")).toBe(expected);
+});
+
+test("the results of the last 150 texts are kept, the oldest going first", () => {
+  const text = page("Кэш");
+  const kept = resultsOf(text);
+  const others = Array.from({ length: 151 }, (_, n) => page(`Другая ${n}`));
+  for (const other of others.slice(0, 150)) resultsOf(other);
+  expect(resultsOf(text)).toBe(kept);
+  resultsOf(others[150] ?? "");
+  expect(resultsOf(text)).not.toBe(kept);
+  expect(resultsOf(text)).toEqual(kept);
 });
 
 describe("the answer as a whole", () => {

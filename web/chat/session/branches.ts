@@ -1,9 +1,10 @@
 import { toast } from "@/shared/events";
-import { postFork } from "../api";
+import type { Message } from "@/shared/service";
+import { fetchChat, postFork } from "../api";
 import { queueFocusHit } from "../focus/focusHit";
 import type { ChatSession } from "./ChatSession";
-import { refreshChatMeta } from "./load";
 import { sendQuestion } from "./send";
+import { metaOf } from "./state";
 
 /** The view is busy meanwhile: a question sent now would go to the chat that is about to be left. */
 async function fork(session: ChatSession, chatId: string, questionId: string) {
@@ -28,12 +29,34 @@ export async function editQuestion(session: ChatSession, questionId: string, new
   if (!branch) return;
 
   const place = session.messages.findIndex(({ id }) => id === questionId);
-  session.updateMessages((messages) => messages.slice(0, place));
+  const earlier = session.messages.slice(0, Math.max(place, 0));
+  session.updateMessages(() => earlier);
   session.update({ chatId: branch.chatId, editingId: null });
   session.updateMeta({ share: null });
   await sendQuestion(session, { text, models: [session.state.model], attachments: branch.attachments });
   session.host?.onCreated(branch.chatId);
-  await refreshChatMeta(session);
+  await showBranch(session, earlier);
+}
+
+/**
+ * The branch holds copies of the earlier messages under ids of its own: answering one of them again, or editing it,
+ * must name the copy, not a message of the chat that was left. So the copies take their places, unless they differ.
+ */
+async function showBranch(session: ChatSession, earlier: readonly Message[]): Promise<void> {
+  const { chatId } = session.state;
+  const chat = chatId && (await fetchChat(chatId).catch(() => null));
+  if (!chat || session.state.chatId !== chatId) return;
+  const copies = chat.messages?.slice(0, earlier.length) ?? [];
+  const isCopy = (copy: Message | undefined, message: Message) =>
+    copy?.role === message.role && copy.content === message.content;
+  if (copies.length === earlier.length && earlier.every((message, at) => isCopy(copies[at], message))) {
+    const left = new Set(earlier.map(({ id }) => id));
+    session.updateMessages((messages) => [...copies, ...messages.filter(({ id }) => !left.has(id))]);
+    // A cut answer that is still being resumed is cached when it ends.
+    if (!session.messages.some(({ status }) => status === "streaming")) session.cache();
+  }
+  const { alts, versions, branches } = metaOf(chat);
+  session.updateMeta({ alts, versions, branches });
 }
 
 export function openQuestionVersion(session: ChatSession, questionId: string, wanted: number): void {
