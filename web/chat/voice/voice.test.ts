@@ -131,3 +131,18 @@ test("a refused microphone is told, with no offer to listen again", async () => 
     "Нет доступа к микрофону. Разрешите его Тевло: Параметры - Конфиденциальность - Микрофон, затем откройте голосовой режим снова.",
   );
 });
+
+test("speech past a minute is sent as a turn, which going on talking then interrupts", async () => {
+  const service = fakeService({ [TURN]: fakeStream().response });
+  const { microphone, phase } = await begin();
+  microphone.hear(60_200, 0.5);
+  expect(phase()).toBe("thinking");
+  await expect.poll(() => service.sent()).toHaveLength(1);
+  const [turn] = service.sent().map(({ body }) => body as Turn);
+  expect(fromBase64(turn?.audio ?? "").length / 32_000).toBeCloseTo(60, 1);
+
+  microphone.hear(250, 0.5);
+  expect(phase()).toBe("thinking");
+  microphone.hear(100, 0.5);
+  expect([phase(), service.sent()[0]?.signal?.aborted]).toEqual(["listening", true]);
+});
