@@ -50,3 +50,29 @@ test("known chats show until the search replies, and a slow reply never replaces
   type("коф");
   expect(rows()).toContain("Кофе");
 });
+
+test("a reply shows while a later search is on its way, but not after a later one has replied", async () => {
+  const answers = new Map<string, () => void>();
+  fakeService({
+    "GET /api/chats": ({ url }) => {
+      const query = url.searchParams.get("q") ?? "";
+      const chats = [aChat({ title: `Найдено по «${query}»` })];
+      return new Promise((reply) => answers.set(query, () => reply({ chats })));
+    },
+  });
+  const answer = (query: string) => act(async () => answers.get(query)?.());
+  open();
+  for (const query of ["ко", "коф"]) {
+    type(query);
+    await wait(200);
+  }
+  await answer("ко");
+  expect(rows().slice(0, 2)).toEqual(["Спросить: «коф»", "Найдено по «ко»"]);
+
+  type("кофе");
+  await wait(200);
+  await answer("кофе");
+  await answer("коф");
+  expect(rows().slice(0, 2)).toEqual(["Спросить: «кофе»", "Найдено по «кофе»"]);
+  expect([...answers.keys()]).toEqual(["ко", "коф", "кофе"]);
+});

@@ -14,6 +14,7 @@ function fakeSound() {
   const newPiece = () => ({ connect() {}, start: vi.fn(), stop: vi.fn(), onended() {} });
   const pieces: ReturnType<typeof newPiece>[] = [];
   const playback = {
+    close: vi.fn(async () => {}),
     currentTime: 0,
     resume: async () => {},
     createAnalyser: () => ({ connect() {} }),
@@ -30,11 +31,11 @@ function fakeSound() {
       }
     },
   );
-  return { microphone, pieces };
+  return { microphone, pieces, closed: playback.close };
 }
 
 async function begin() {
-  const { microphone, pieces } = fakeSound();
+  const { microphone, pieces, closed } = fakeSound();
   const conversation = new Conversation(() => "sage");
   const end = conversation.start();
   const phase = () => conversation.store.get().phase;
@@ -43,7 +44,7 @@ async function begin() {
     microphone.hear(ms, level);
     microphone.hear(1000, 0);
   }
-  return { conversation, microphone, pieces, end, phase, say };
+  return { conversation, microphone, pieces, closed, end, phase, say };
 }
 
 test("an utterance is cut at a minute", () => {
@@ -78,7 +79,7 @@ test("a cough is no turn; an answer plays without gaps, and a pause waits for it
 test("only loud speech interrupts, and the interrupted turn leaves the next one alone", async () => {
   const [first, second] = [fakeStream(), fakeStream()];
   const service = fakeService({ [TURN]: first.response });
-  const { microphone, pieces, end, phase, say } = await begin();
+  const { microphone, pieces, closed, end, phase, say } = await begin();
   say(400, 0.1);
   first.send(A_SECOND_OF_ANSWER);
   await expect.poll(phase).toBe("speaking");
@@ -91,8 +92,13 @@ test("only loud speech interrupts, and the interrupted turn leaves the next one 
   await expect.poll(() => service.sent().map(({ signal }) => signal?.aborted)).toEqual([true, false]);
   expect(phase()).toBe("thinking");
 
+  second.send(A_SECOND_OF_ANSWER);
+  await expect.poll(phase).toBe("speaking");
   end();
   expect(service.sent()[1]?.signal?.aborted).toBe(true);
+  expect(pieces[1]?.stop).toHaveBeenCalled();
+  // The microphone's context and the speaker's.
+  expect(closed).toHaveBeenCalledTimes(2);
   expect(microphone.isOpen()).toBe(false);
 });
 
@@ -113,4 +119,30 @@ test("a microphone that opens after the end is released", async () => {
   await new Promise((resolve) => setTimeout(resolve));
   expect(microphone.request).toHaveBeenCalledOnce();
   expect(microphone.isOpen()).toBe(false);
+});
+
+test("a refused microphone is told, with no offer to listen again", async () => {
+  const { microphone } = fakeSound();
+  microphone.request.mockRejectedValue(new DOMException("", "NotAllowedError"));
+  const conversation = new Conversation(() => "sage");
+  conversation.start();
+  await expect.poll(conversation.store.get).toMatchObject({ phase: "error", hasMicrophone: false });
+  expect(conversation.store.get().error).toBe(
+    "Нет доступа к микрофону. Разрешите его Тевло: Параметры - Конфиденциальность - Микрофон, затем откройте голосовой режим снова.",
+  );
+});
+
+test("speech past a minute is sent as a turn, which going on talking then interrupts", async () => {
+  const service = fakeService({ [TURN]: fakeStream().response });
+  const { microphone, phase } = await begin();
+  microphone.hear(60_200, 0.5);
+  expect(phase()).toBe("thinking");
+  await expect.poll(() => service.sent()).toHaveLength(1);
+  const [turn] = service.sent().map(({ body }) => body as Turn);
+  expect(fromBase64(turn?.audio ?? "").length / 32_000).toBeCloseTo(60, 1);
+
+  microphone.hear(250, 0.5);
+  expect(phase()).toBe("thinking");
+  microphone.hear(100, 0.5);
+  expect([phase(), service.sent()[0]?.signal?.aborted]).toEqual(["listening", true]);
 });

@@ -34,6 +34,21 @@ describe("useLoad", () => {
     expect(result.current).toMatchObject({ data: undefined, loading: true });
   });
 
+  test("with overlap, a reply shows while a newer request is out, but not once a newer one has replied", async () => {
+    const replies = { a: deferred<string>(), b: deferred<string>(), c: deferred<string>() };
+    const { result, rerender } = renderHook(
+      (key: keyof typeof replies) => useLoad(() => replies[key].promise, key, { keepPrevious: true, overlap: true }),
+      { initialProps: "a" },
+    );
+    rerender("b");
+    rerender("c");
+    await act(async () => replies.a.resolve("A"));
+    expect(result.current).toMatchObject({ data: "A", loading: true });
+    await act(async () => replies.c.resolve("C"));
+    await act(async () => replies.b.resolve("B"));
+    expect(result.current).toMatchObject({ data: "C", loading: false });
+  });
+
   test("keeps the data through a failed reload and clears the error on the next good one", async () => {
     const load = vi.fn().mockResolvedValueOnce(1).mockRejectedValueOnce("сбой").mockResolvedValueOnce(2);
     const { result } = renderHook(() => useLoad(load));

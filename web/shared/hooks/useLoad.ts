@@ -22,14 +22,24 @@ interface State<Data> {
   loading: boolean;
 }
 
+interface LoadOptions {
+  /** The old key's data stays on screen while the new one loads. */
+  keepPrevious?: boolean;
+  /**
+   * A new key leaves the earlier requests running, and a reply shows unless a newer one has already been shown:
+   * a search then shows its results as they come, also while the typing goes on.
+   */
+  overlap?: boolean;
+}
+
 /**
- * Loads on mount and whenever `key` changes; a null key loads nothing. Only the reply to the newest request counts.
- * With `keepPrevious` the old key's data stays on screen while the new one loads, as a search wants.
+ * Loads on mount and whenever `key` changes; a null key loads nothing. Only the reply to the newest request counts,
+ * or with `overlap` any reply that no newer one has overtaken.
  */
 export function useLoad<Data>(
   load: (signal: AbortSignal) => Promise<Data>,
   key: Key = "",
-  { keepPrevious = false } = {},
+  { keepPrevious = false, overlap = false }: LoadOptions = {},
 ): Loaded<Data> {
   const [state, setState] = useState<State<Data>>({ key, error: null, loading: key !== null });
   if (state.key !== key) {
@@ -37,29 +47,42 @@ export function useLoad<Data>(
   }
 
   const latest = useLatest({ load, key });
-  const request = useRef<AbortController>(null);
+  const requests = useRef(new Set<AbortController>());
+  const asked = useRef(0);
+  const shown = useRef(0);
+  const abortAll = useCallback(() => {
+    for (const request of requests.current) request.abort();
+    requests.current.clear();
+  }, []);
 
   const reload = useCallback(async () => {
     if (latest.current.key === null) return;
-    request.current?.abort();
-    request.current = new AbortController();
-    const { signal } = request.current;
+    if (!overlap) abortAll();
+    const request = new AbortController();
+    requests.current.add(request);
+    const number = ++asked.current;
     const settle = (outcome: Partial<State<Data>>) => {
-      if (!signal.aborted) setState((now) => ({ ...now, ...outcome, loading: false }));
+      requests.current.delete(request);
+      if (request.signal.aborted || number < shown.current) return;
+      shown.current = number;
+      setState((now) => ({ ...now, ...outcome, loading: number !== asked.current }));
     };
     setState((now) => (now.loading ? now : { ...now, loading: true }));
     try {
-      settle({ data: await latest.current.load(signal), error: null });
+      settle({ data: await latest.current.load(request.signal), error: null });
     } catch (error) {
       settle({ error });
     }
-  }, [latest]);
+  }, [latest, overlap, abortAll]);
 
   useEffect(() => {
     if (key === null) return;
     void reload();
-    return () => request.current?.abort();
-  }, [key, reload]);
+    return () => {
+      if (!overlap) abortAll();
+    };
+  }, [key, reload, overlap, abortAll]);
+  useEffect(() => abortAll, [abortAll]);
 
   const update = useCallback((change: (data: Data) => Data) => {
     setState((now) => (now.data === undefined ? now : { ...now, data: change(now.data) }));
