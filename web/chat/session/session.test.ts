@@ -149,6 +149,7 @@ describe("failures", () => {
     ["refused", reply(402, { error: "Не хватает кредитов" }), "Не хватает кредитов"],
     ["offline", new TypeError("failed"), "Нет связи с сервером - проверьте интернет"],
     ["ended at once", streamOf(), "Связь прервалась - вопрос вернулся в поле ввода, отправьте его ещё раз"],
+    ["cut once stored", streamOf(created), "Связь прервалась - вопрос вернулся в поле ввода, отправьте его ещё раз"],
   ])("a question that is %s returns to the composer, but not over a draft", async (_, answer, message) => {
     service.on(CHAT, answer);
     const session = newChat();
