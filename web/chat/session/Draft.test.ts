@@ -14,7 +14,7 @@ interface Upload {
 }
 
 const small: LocalFile = { name: "note.txt", type: "text/plain", data: new TextEncoder().encode("заметка") };
-const onDisk = (name: string): LocalFile => ({ name, type: "video/mp4", data: new Uint8Array(), path: `/home/${name}` });
+const onDisk = (name: string): LocalFile => ({ name, type: "video/mp4", data: new Uint8Array(), path: `/${name}` });
 const attachmentOf = ({ name, type }: LocalFile): Attachment => ({ name, type, url: `/u/${name}`, size: 1 });
 
 test("files go one by one; one from the disk shows its progress, and is cancelled quietly or fails aloud", async () => {
