@@ -118,13 +118,19 @@ describe("streaming", () => {
     expect([session.busy, toasts, service.sent(LIVE)]).toEqual([false, [], []]);
   });
 
-  test("the search switch counts only while it is shown", async () => {
+  test("the search switch counts only while it is shown, and a user assistant's own search always", async () => {
     const session = newChat();
     for (const model of ["auto", "sonar-pro", "gpt-image"]) {
       session.update({ model, searchOn: true });
       await sendQuestion(session, { text: "Вопрос" });
     }
-    expect(service.sent(CHAT).map(({ body }) => "search" in Object(body))).toEqual([true, false, false]);
+    const avatar = { kind: "letter", v: "Ю", color: "#246" } as const;
+    const asst = { id: "as_12345678", name: "Юрист", avatar, description: "", starters: [], model_id: "auto" };
+    for (const search of [true, false]) {
+      const own = newChat({ seed: { assistant: asst.id, asst: { ...asst, search } } });
+      await sendQuestion(own, { text: "Вопрос" });
+    }
+    expect(service.sent(CHAT).map(({ body }) => "search" in Object(body))).toEqual([true, false, false, true, false]);
   });
 
   test.each([
