@@ -13,6 +13,7 @@ import {
   reply,
   streamOf,
 } from "@/shared/testing";
+import { submitDraft } from "../composer/submit";
 import { ChatSession } from "./ChatSession";
 import { loadChat } from "./load";
 import { mergeAnswers, retryAnswer, switchVariant } from "./otherAnswers";
@@ -105,6 +106,17 @@ describe("streaming", () => {
       { ...common, models: ["auto"], content: "Вопрос", chatId: null, assistant: "as_12345678", projectId: "p" },
       { ...common, models: ["gpt-6.1"], content: "Ещё", chatId: "c" },
     ]);
+  });
+
+  test("a file goes without words, but not while another is on its way", async () => {
+    const session = newChat();
+    session.draft.update({ text: "  ", attachments: [file("a")], uploading: 1 });
+    submitDraft(session);
+    session.draft.update({ uploading: 0 });
+    submitDraft(session);
+    await pass();
+    expect(service.sent(CHAT).map(({ body }) => body)).toMatchObject([{ content: "", attachments: [file("a")] }]);
+    expect(session.draft.state).toMatchObject({ text: "", attachments: [] });
   });
 
   test("stopping tells the service once and ends every answer", async () => {
