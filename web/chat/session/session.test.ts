@@ -112,6 +112,8 @@ describe("streaming", () => {
     const session = newChat();
     session.draft.update({ text: "  ", attachments: [file("a")], uploading: 1 });
     submitDraft(session);
+    await pass();
+    expect([service.sent(CHAT), session.draft.state.attachments]).toEqual([[], [file("a")]]);
     session.draft.update({ uploading: 0 });
     submitDraft(session);
     await pass();
