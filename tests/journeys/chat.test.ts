@@ -1,7 +1,8 @@
 import { existsSync, readFileSync } from "node:fs";
 import { chatsOf } from "../../standin/chat/index.ts";
 import { picture } from "../../standin/samples/index.ts";
-import { expect, Key, type Page, type Standin, test, until } from "./harness/index.ts";
+import { expect, Key, type Page, type Standin, test } from "./harness/index.ts";
+import { selectArea } from "./support/capture.ts";
 import { ask, composerOf, openChat } from "./support/chat.ts";
 
 const textsOf = async (page: Page, selector: string) =>
@@ -28,10 +29,7 @@ test("a question about a screenshot: a cut answer, variants, branches, a link an
   const chats = chatsOf(standin.service);
   await composerOf(page).waitFor();
   await page.press("ctrl+shift+2");
-  await until("the capture tool to take the pointer", async () =>
-    (await desktop.session.run("xwininfo", "-root", "-tree")).includes('"slop"'),
-  );
-  await desktop.mouse.drag({ x: 100, y: 100 }, { x: 400, y: 300 });
+  await selectArea(desktop, { x: 100, y: 100 }, { x: 400, y: 300 });
   await page.bySelector(".composer .att", "snimok-").waitFor();
 
   const first = "На снимке виден пустой рабочий стол, на котором нет ни одного окна и ни одного значка.";

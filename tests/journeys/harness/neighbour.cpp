@@ -2,12 +2,15 @@
 //   neighbour field               a text field; prints its text as JSON after each change
 //   neighbour grab ACCELERATOR    holds a global shortcut
 //   neighbour drag FILE...        a small window to drag the files from; ends with the drag
+//   neighbour cursor              prints "cursor " and the name of the pointer's shape, now and after each change
 
+#include <X11/extensions/Xfixes.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <nlohmann/json.hpp>
 
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -87,6 +90,41 @@ void offer_files(char** paths)
     open_window(source, 80, 40);
 }
 
+void say_cursor(Display* display, Atom name)
+{
+    char* const text = name != None ? XGetAtomName(display, name) : nullptr;
+    say(std::string("cursor ") + (text ? text : ""));
+    XFree(text);
+}
+
+int cursor_events = 0;
+
+GdkFilterReturn on_x_event(GdkXEvent* native, GdkEvent*, gpointer)
+{
+    auto const* event = static_cast<XEvent const*>(native);
+    if (event->type != cursor_events + XFixesCursorNotify)
+        return GDK_FILTER_CONTINUE;
+    auto const* notice = reinterpret_cast<XFixesCursorNotifyEvent const*>(event);
+    say_cursor(notice->display, notice->cursor_name);
+    return GDK_FILTER_REMOVE;
+}
+
+void watch_cursor()
+{
+    auto* display = gdk_x11_get_default_xdisplay();
+    int errors = 0;
+    XFixesQueryExtension(display, &cursor_events, &errors);
+    // Shapes have names from the second version on.
+    int major = 2;
+    int minor = 0;
+    XFixesQueryVersion(display, &major, &minor);
+    gdk_window_add_filter(nullptr, on_x_event, nullptr);
+    XFixesSelectCursorInput(display, DefaultRootWindow(display), XFixesDisplayCursorNotifyMask);
+    XFixesCursorImage* const shown = XFixesGetCursorImage(display);
+    say_cursor(display, shown ? shown->atom : None);
+    XFree(shown);
+}
+
 }
 
 int main(int argc, char** argv)
@@ -99,6 +137,8 @@ int main(int argc, char** argv)
         grab(argv[2]);
     else if (role == "drag")
         offer_files(argv + 2);
+    else if (role == "cursor")
+        watch_cursor();
     else
         return 2;
     say("ready");

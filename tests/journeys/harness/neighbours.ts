@@ -51,6 +51,12 @@ export class Neighbours {
     await program.exited();
   }
 
+  /** Follows the shape of the pointer by its name in the cursor theme: "left_ptr", "cross"… Gives the latest. */
+  async watchCursor(): Promise<() => string | undefined> {
+    const program = await this.#start("cursor");
+    return () => program.lines.findLast((line) => line.startsWith("cursor "))?.slice("cursor ".length);
+  }
+
   async #start(...args: string[]): Promise<Program> {
     const program = this.#session.start(inProject("build/dev/neighbour"), args);
     await until(`the neighbour "${args.join(" ")}"`, () => program.lines.includes("ready"));

@@ -13,6 +13,7 @@ import {
   reply,
   streamOf,
 } from "@/shared/testing";
+import { submitDraft } from "../composer/submit";
 import { ChatSession } from "./ChatSession";
 import { loadChat } from "./load";
 import { mergeAnswers, retryAnswer, switchVariant } from "./otherAnswers";
@@ -107,6 +108,19 @@ describe("streaming", () => {
     ]);
   });
 
+  test("a file goes without words, but not while another is on its way", async () => {
+    const session = newChat();
+    session.draft.update({ text: "  ", attachments: [file("a")], uploading: 1 });
+    submitDraft(session);
+    await pass();
+    expect([service.sent(CHAT), session.draft.state.attachments]).toEqual([[], [file("a")]]);
+    session.draft.update({ uploading: 0 });
+    submitDraft(session);
+    await pass();
+    expect(service.sent(CHAT).map(({ body }) => body)).toMatchObject([{ content: "", attachments: [file("a")] }]);
+    expect(session.draft.state).toMatchObject({ text: "", attachments: [] });
+  });
+
   test("stopping tells the service once and ends every answer", async () => {
     const session = newChat();
     await startAnswer(session, text("Нача"), { ...start, id: "b" });
@@ -118,13 +132,19 @@ describe("streaming", () => {
     expect([session.busy, toasts, service.sent(LIVE)]).toEqual([false, [], []]);
   });
 
-  test("the search switch counts only while it is shown", async () => {
+  test("the search switch counts only while it is shown, and a user assistant's own search always", async () => {
     const session = newChat();
     for (const model of ["auto", "sonar-pro", "gpt-image"]) {
       session.update({ model, searchOn: true });
       await sendQuestion(session, { text: "Вопрос" });
     }
-    expect(service.sent(CHAT).map(({ body }) => "search" in Object(body))).toEqual([true, false, false]);
+    const avatar = { kind: "letter", v: "Ю", color: "#246" } as const;
+    const asst = { id: "as_12345678", name: "Юрист", avatar, description: "", starters: [], model_id: "auto" };
+    for (const search of [true, false]) {
+      const own = newChat({ seed: { assistant: asst.id, asst: { ...asst, search } } });
+      await sendQuestion(own, { text: "Вопрос" });
+    }
+    expect(service.sent(CHAT).map(({ body }) => "search" in Object(body))).toEqual([true, false, false, true, false]);
   });
 
   test.each([
@@ -149,6 +169,7 @@ describe("failures", () => {
     ["refused", reply(402, { error: "Не хватает кредитов" }), "Не хватает кредитов"],
     ["offline", new TypeError("failed"), "Нет связи с сервером - проверьте интернет"],
     ["ended at once", streamOf(), "Связь прервалась - вопрос вернулся в поле ввода, отправьте его ещё раз"],
+    ["cut once stored", streamOf(created), "Связь прервалась - вопрос вернулся в поле ввода, отправьте его ещё раз"],
   ])("a question that is %s returns to the composer, but not over a draft", async (_, answer, message) => {
     service.on(CHAT, answer);
     const session = newChat();

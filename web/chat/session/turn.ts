@@ -11,7 +11,8 @@ export type ChatEvent = Extract<StreamEvent, { e: "chat" }>;
 /** A turn from its question to its end. The view is busy for as long as one is open. */
 export class OpenTurn {
   readonly #session: ChatSession;
-  readonly #asked: (Question & { temporaryId: string }) | undefined;
+  /** The question, and the id of its message: a temporary one until the service has stored it. */
+  readonly #asked: (Question & { messageId: string }) | undefined;
   readonly #answerIds = new Set<string>();
   #createdChatId: string | undefined;
 
@@ -22,7 +23,7 @@ export class OpenTurn {
     session.update({ turn, memory: null });
     if (!question) return;
     const message = temporaryQuestion(question.text, question.attachments);
-    this.#asked = { ...question, temporaryId: message.id };
+    this.#asked = { ...question, messageId: message.id };
     session.updateMessages((messages) => [...messages, message]);
   }
 
@@ -39,7 +40,8 @@ export class OpenTurn {
     const asked = this.#asked;
     if (!asked || !questionId) return;
     const change = { id: questionId, attachments: attachments ?? asked.attachments };
-    this.#session.updateMessages((messages) => patched(messages, asked.temporaryId, change));
+    this.#session.updateMessages((messages) => patched(messages, asked.messageId, change));
+    asked.messageId = questionId;
   }
 
   /** Call it before the answer enters the list, or it would be resumed as well. */
@@ -48,11 +50,11 @@ export class OpenTurn {
     this.#session.ownStreams.add(answerId);
   }
 
-  /** Moves the question from the thread back to the composer. */
+  /** Moves the question from the thread back to the composer, also when the service had stored it before the cut. */
   withdraw(): void {
     const asked = this.#asked;
     if (!asked) return;
-    this.#session.updateMessages((messages) => without(messages, asked.temporaryId));
+    this.#session.updateMessages((messages) => without(messages, asked.messageId));
     this.#session.draft.giveBack(asked);
   }
 
