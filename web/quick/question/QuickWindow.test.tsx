@@ -1,8 +1,9 @@
 import "@/shared/testing/inApp";
 import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
-import { expect, test, vi } from "vitest";
+import { expect, onTestFinished, test, vi } from "vitest";
 import { modelsOfKind } from "@/shared/catalog";
 import { ApiError, type ChatRequest, OfflineError, type StreamEvent } from "@/shared/service";
+import { temporaryQuestion } from "@/shared/store";
 import { fakeBridge } from "@/shared/testing";
 import { QuickWindow } from "./QuickWindow";
 
@@ -157,4 +158,21 @@ test("a paste that only reached the clipboard shows the window again", async () 
   await screen.findByText(/вставьте его сами/);
   expect(bridge.calls("paste_text")).toEqual([{ text: "Начало", restore: false }]);
   expect(bridge.calls("plugin:window|show")).toHaveLength(1);
+});
+
+test("an answer that the service finishes after its stream is followed by the main window, and ends here too", async () => {
+  history.replaceState(null, "", "/quick.html");
+  onTestFinished(() => history.replaceState(null, "", "/"));
+  const { bridge, emit } = await openWindow();
+  answerWith([...BEGINNING, { e: "pending", id: "a1" }]);
+  await ask();
+  await screen.findByText("Начало");
+  expect(bridge.calls("plugin:event|emit")).toContainEqual({ event: "track-pending", payload: "a1" });
+
+  const finished = (id: string, content: string) => ({ ...temporaryQuestion(content, []), id, role: "assistant" });
+  await emit("msg-update-remote", finished("a2", "Чужой ответ"));
+  await emit("msg-update-remote", finished("a1", "Готово"));
+  await screen.findByText("Готово");
+  expect(screen.queryByText("Чужой ответ")).toBeNull();
+  expect(screen.getByText("Вставить в приложение")).toBeTruthy();
 });
