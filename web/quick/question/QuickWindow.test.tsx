@@ -60,12 +60,18 @@ test.each<[string, StreamEvent[], "clean" | Error, string]>([
   expect(field().value).toBe(draft);
 });
 
-test("the session is looked up at every question", async () => {
-  const { bridge } = await openWindow();
+test("the session is looked up at every question and every attachment", async () => {
+  const { bridge, emit } = await openWindow();
   answerWith(WHOLE);
   bridge.on("token_get", null);
   await ask();
   expect(screen.getByRole("alert").textContent).toBe("Сначала войдите в основном окне Тевло");
+  bridge.on("plugin:fs|stat", { size: 3, isFile: true });
+  bridge.on("plugin:fs|read_file", new Uint8Array(3));
+  await emit("quick-reset");
+  await emit("quick-attach", { path: "/tmp/shot.png", screen: true });
+  await waitFor(() => expect(screen.getByRole("alert").textContent).toBe("Сначала войдите в основном окне Тевло"));
+  expect(service.upload).not.toHaveBeenCalled();
 
   bridge.on("token_get", "token");
   await press("Enter");
