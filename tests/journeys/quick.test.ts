@@ -118,14 +118,22 @@ test("dictation lands in another program's field and leaves the clipboard as it 
 
   await expect.poll(() => field.text()).toBe(TRANSCRIPT);
   expect(standin.log).toContain("Dictation: sound");
+  // The first word too: the microphone was open before anything was said.
+  const heardMs = Number(standin.log.join("\n").match(/Heard for (\d+) ms/)?.[1]);
+  expect(heardMs).toBeGreaterThan(2500);
   await expect.poll(() => desktop.clipboard.read()).toBe("моё");
   await expect.poll(listeners).toBe(listenersAtRest);
   await desktop.keyboard.up("alt+shift");
   expect(await window.isVisible()).toBe(false);
 
   await page.invoke("token_clear");
-  await desktop.keyboard.press(`alt+shift+${keyD}`);
+  await desktop.keyboard.down("alt+shift");
+  await desktop.keyboard.down(keyD);
   await pill.byText("Сначала войдите в основном окне Тевло").waitFor();
+  await desktop.speak(wav({ seconds: 1 }));
+  expect(await listeners()).toBe(listenersAtRest);
+  await desktop.keyboard.up(keyD);
+  await desktop.keyboard.up("alt+shift");
   await window.waitForGone();
   expect(standin.received("POST /api/transcribe")).toHaveLength(1);
   expect(field.text()).toBe(TRANSCRIPT);

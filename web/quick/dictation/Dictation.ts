@@ -49,6 +49,8 @@ export class Dictation {
 
   async #dictate(press: number, released: Promise<void>, earlier: Promise<Notice | null>): Promise<Notice | null> {
     const heard = await this.#listen(press, released).catch(failureNotice);
+    // Whoever holds the keys learns at once why nothing is recorded, even while an earlier text waits to be pasted.
+    if (typeof heard !== "string" && press === this.#presses) this.view.set({ state: "err", message: heard.message });
     // Texts are pasted in the order of speech.
     const unshown = await earlier;
     const notice = typeof heard === "string" ? await this.#paste(heard).catch(failureNotice) : heard;

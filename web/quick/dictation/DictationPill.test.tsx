@@ -99,3 +99,19 @@ test("a transcript that arrives during the next dictation is pasted first, once 
   ]);
   expect(timesHidden()).toBe(1);
 });
+
+test("a sign-in hint shows at once, also while an earlier transcript still waits for the keys", async () => {
+  const { bridge, keys, dictate, timesHidden } = await openPill();
+  transcribeFile.mockImplementationOnce(() => new Promise((resolve) => setTimeout(resolve, 500, { text: "сначала" })));
+  await dictate();
+  bridge.on("token_get", null);
+  await keys("start");
+  expect(status()).toBe("Сначала войдите в основном окне Тевло");
+
+  await pass(1000);
+  await keys("stop");
+  expect(bridge.calls("paste_text")).toEqual([{ text: "сначала", restore: true }]);
+  expect(status()).toBe("Сначала войдите в основном окне Тевло");
+  await pass(2500);
+  expect(timesHidden()).toBe(1);
+});

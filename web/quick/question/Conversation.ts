@@ -101,6 +101,11 @@ export class Conversation {
     }));
   }
 
+  /** A generation that the service went on with after its stream, finished now: only this conversation's own. */
+  settle(message: Message): void {
+    this.#change(({ messages }) => ({ messages: patched(messages, message.id, message) }));
+  }
+
   detach(url: string): void {
     this.#change(({ attachments }) => ({ attachments: attachments.filter((file) => file.url !== url) }));
   }

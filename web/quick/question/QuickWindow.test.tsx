@@ -1,8 +1,9 @@
 import "@/shared/testing/inApp";
 import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
-import { expect, test, vi } from "vitest";
+import { expect, onTestFinished, test, vi } from "vitest";
 import { modelsOfKind } from "@/shared/catalog";
 import { ApiError, type ChatRequest, OfflineError, type StreamEvent } from "@/shared/service";
+import { temporaryQuestion } from "@/shared/store";
 import { fakeBridge } from "@/shared/testing";
 import { QuickWindow } from "./QuickWindow";
 
@@ -59,12 +60,18 @@ test.each<[string, StreamEvent[], "clean" | Error, string]>([
   expect(field().value).toBe(draft);
 });
 
-test("the session is looked up at every question", async () => {
-  const { bridge } = await openWindow();
+test("the session is looked up at every question and every attachment", async () => {
+  const { bridge, emit } = await openWindow();
   answerWith(WHOLE);
   bridge.on("token_get", null);
   await ask();
   expect(screen.getByRole("alert").textContent).toBe("Сначала войдите в основном окне Тевло");
+  bridge.on("plugin:fs|stat", { size: 3, isFile: true });
+  bridge.on("plugin:fs|read_file", new Uint8Array(3));
+  await emit("quick-reset");
+  await emit("quick-attach", { path: "/tmp/shot.png", screen: true });
+  await waitFor(() => expect(screen.getByRole("alert").textContent).toBe("Сначала войдите в основном окне Тевло"));
+  expect(service.upload).not.toHaveBeenCalled();
 
   bridge.on("token_get", "token");
   await press("Enter");
@@ -157,4 +164,21 @@ test("a paste that only reached the clipboard shows the window again", async () 
   await screen.findByText(/вставьте его сами/);
   expect(bridge.calls("paste_text")).toEqual([{ text: "Начало", restore: false }]);
   expect(bridge.calls("plugin:window|show")).toHaveLength(1);
+});
+
+test("an answer that the service finishes after its stream is followed by the main window, and ends here too", async () => {
+  history.replaceState(null, "", "/quick.html");
+  onTestFinished(() => history.replaceState(null, "", "/"));
+  const { bridge, emit } = await openWindow();
+  answerWith([...BEGINNING, { e: "pending", id: "a1" }]);
+  await ask();
+  await screen.findByText("Начало");
+  expect(bridge.calls("plugin:event|emit")).toContainEqual({ event: "track-pending", payload: "a1" });
+
+  const finished = (id: string, content: string) => ({ ...temporaryQuestion(content, []), id, role: "assistant" });
+  await emit("msg-update-remote", finished("a2", "Чужой ответ"));
+  await emit("msg-update-remote", finished("a1", "Готово"));
+  await screen.findByText("Готово");
+  expect(screen.queryByText("Чужой ответ")).toBeNull();
+  expect(screen.getByText("Вставить в приложение")).toBeTruthy();
 });

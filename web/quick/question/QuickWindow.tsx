@@ -1,4 +1,4 @@
-import { useLayoutEffect, useRef, useState } from "react";
+import { useEffect, useLayoutEffect, useRef, useState } from "react";
 import { type LocalFile, quickShortcutLabel, readLocalFiles } from "@/shared/desktop";
 import { isMac } from "@/shared/env";
 import { friendlyError } from "@/shared/errors";
@@ -11,7 +11,7 @@ import {
   useNativeEvent,
   useWindowEvent,
 } from "@/shared/hooks";
-import { applyTheme, storedTheme } from "@/shared/store";
+import { applyTheme, relayPending, storedTheme } from "@/shared/store";
 import { cx } from "@/shared/ui";
 import { Answer } from "./Answer";
 import { AttachmentChips } from "./AttachmentChips";
@@ -56,6 +56,9 @@ export function QuickWindow() {
     const [file] = await readLocalFiles([path]);
     if (file) await attach([{ ...file, name: "ekran.png", type: "image/png" }], { screen });
   });
+  // An answer that ended its stream unfinished is followed by the main window, which tells every window of its end.
+  useEffect(relayPending, []);
+  useWindowEvent("msg-update", (message) => conversation.settle(message));
   // There is no room for a toast here, such as the one about a file that is too large.
   useWindowEvent("toast", (detail) => conversation.showError(friendlyError(detail)));
 
