@@ -41,6 +41,7 @@ test("an answer is pasted into another program, and a screenshot is asked about"
   // With the real pointer: the driver never finishes a click that hides its window.
   await desktop.mouse.click(await quick.byButton("Вставить в приложение").centre());
   await until("the answer in the field", () => field.text() !== "");
+  expect(field.text()).toMatch(/Это заготовленный ответ учебного сервиса/);
   expect(field.text()).toBe(await desktop.clipboard.read());
   expect(await window.isVisible()).toBe(false);
 
@@ -108,19 +109,20 @@ test("dictation lands in another program's field and leaves the clipboard as it 
 
   await desktop.keyboard.down("alt+shift");
   await desktop.keyboard.down(keyD);
+  // People speak as they press the keys; the first word counts too.
+  await desktop.speak(wav({ seconds: 3 }));
   const window = await desktop.window(PILL_TITLE);
   expect(await window.geometry()).toEqual({ x: 650, y: 890, width: 300, height: 64 });
   await pill.byText(/Слушаю/).waitFor();
-  await until("the microphone to open", async () => (await listeners()) !== listenersAtRest);
-  await desktop.speak(wav({ seconds: 3 }));
+  expect(await listeners()).not.toBe(listenersAtRest);
   // Alt and Shift stay down.
   await desktop.keyboard.up(keyD);
 
   await expect.poll(() => field.text()).toBe(TRANSCRIPT);
   expect(standin.log).toContain("Dictation: sound");
-  // The first word too: the microphone was open before anything was said.
-  const heardMs = Number(standin.log.join("\n").match(/Heard for (\d+) ms/)?.[1]);
-  expect(heardMs).toBeGreaterThan(2500);
+  const heardMs = Number(/^Heard for (\d+) ms$/.exec(standin.log.find((line) => line.startsWith("Heard")) ?? "")?.[1]);
+  // All of the sound but a moment: a whole one is heard for 2926 ms, since its last note fades out early.
+  expect(heardMs).toBeGreaterThanOrEqual(2800);
   await expect.poll(() => desktop.clipboard.read()).toBe("моё");
   await expect.poll(listeners).toBe(listenersAtRest);
   await desktop.keyboard.up("alt+shift");
@@ -138,4 +140,27 @@ test("dictation lands in another program's field and leaves the clipboard as it 
   expect(standin.received("POST /api/transcribe")).toHaveLength(1);
   expect(field.text()).toBe(TRANSCRIPT);
   expect(new Set(activeWindows.lines).size).toBe(1);
+});
+
+test("at twice the scale both windows take the same places, measured in the screen's own pixels", async ({
+  app,
+  desktop,
+}) => {
+  app.signIn();
+  app.env.GDK_SCALE = "2";
+  await app.launch();
+  await floatingPage(app, "quick");
+  const pill = await floatingPage(app, "dictate");
+
+  const quick = await callQuickWindow(desktop);
+  expect(await quick.geometry()).toMatchObject({ x: 80, y: 200, width: 1440 });
+  await desktop.keyboard.press("alt+space");
+  await quick.waitForGone();
+
+  await desktop.keyboard.down("alt+shift+d");
+  const window = await desktop.window(PILL_TITLE);
+  await pill.byText(/Слушаю/).waitFor();
+  expect(await window.geometry()).toEqual({ x: 500, y: 780, width: 600, height: 128 });
+  await desktop.keyboard.up("alt+shift+d");
+  await window.waitForGone();
 });

@@ -28,22 +28,19 @@ void step_aside(App& app)
     auto const* quick = find_window(app, quick_label);
     auto const had_focus = quick && quick->is_focused();
     hide_window(app, quick_label);
-    hide_window(app, dictate_label);
+    // The pill of a dictation that has begun meanwhile stays: it shows that the microphone listens.
+    if (!app.quick.dictation_keys_down)
+        hide_window(app, dictate_label);
     if (had_focus && app.quick.previous_window)
         app.platform.display.activate(*app.quick.previous_window);
 }
 
-// The user may begin the next dictation meanwhile. While its keys are held the whole keyboard reports to us, and the
-// keystroke would not reach the other program.
+// The user may have begun the next dictation, before the paste or meanwhile; the keystroke waits for its keys.
 Task<> wait_for_focus_and_keyboard(App& app)
 {
-    bool dictating = false;
-    auto const watching = app.keys.used.connect([&dictating](ShortcutAction action, platform::KeyState state) {
-        dictating = action == ShortcutAction::Dictate && state == platform::KeyState::Pressed;
-    });
     do {
         co_await sleep(app.platform.loop, focus_delay);
-    } while (dictating);
+    } while (app.quick.dictation_keys_down);
 }
 
 Task<> restore_clipboard(App& app, ClipboardLoan loan)

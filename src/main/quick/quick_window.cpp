@@ -78,7 +78,7 @@ Task<> ask_about_screen(App& app)
     auto const shot = co_await capture_screen(app, settings);
     if (!shot) {
         log("screen", "{}", shot.error());
-    } else if (*shot) {
+    } else if (*shot && find_window(app, quick_label)) {
         show_quick_window(app);
         app.runtime.emit("quick-attach", {{"path", **shot}, {"screen", true}});
     }

@@ -14,6 +14,7 @@ using platform::KeyState;
 // The recording is the pill's page's own affair, and so is hiding the pill when it is done.
 void push_to_talk(App& app, KeyState state)
 {
+    app.quick.dictation_keys_down = state == KeyState::Pressed;
     auto* pill = find_window(app, dictate_label);
     if (!pill)
         return;

@@ -17,6 +17,8 @@ struct QuickState {
     // Where the user was working when they called the quick window.
     std::optional<platform::WindowId> previous_window;
     std::optional<ClipboardLoan> clipboard_loan;
+    // While they are down, the whole keyboard reports to us, and no keystroke reaches another program.
+    bool dictation_keys_down = false;
 };
 
 }

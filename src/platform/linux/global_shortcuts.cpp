@@ -3,6 +3,7 @@
 #include "platform/linux/event_loop.h"
 #include "platform/linux/glib.h"
 #include "platform/linux/key_codes.h"
+#include "platform/linux/x_requests.h"
 
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
@@ -31,21 +32,6 @@ unsigned modifier_mask(Accelerator const& accelerator)
 {
     return (accelerator.control ? ControlMask : 0) | (accelerator.alt ? Mod1Mask : 0)
         | (accelerator.shift ? ShiftMask : 0) | (accelerator.super ? Mod4Mask : 0);
-}
-
-// The server reports a refusal later and to a handler of the whole process, which the toolkit has made fatal.
-bool server_accepts(::Display* display, std::function<void()> const& requests)
-{
-    static bool refused = false;
-    refused = false;
-    auto const previous = XSetErrorHandler([](::Display*, XErrorEvent*) {
-        refused = true;
-        return 0;
-    });
-    requests();
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    return !refused;
 }
 
 }

@@ -2,10 +2,10 @@
 
 #include "platform/linux/glib.h"
 #include "platform/linux/key_codes.h"
+#include "platform/linux/x_requests.h"
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <gdk/gdkx.h>
 
 #include <array>
 #include <climits>
@@ -15,6 +15,8 @@
 namespace qorn::platform {
 
 namespace {
+
+using XConnection = Handle<::Display, XCloseDisplay>;
 
 constexpr size_t modifier_count = Mod5MapIndex + 1;
 
@@ -42,7 +44,11 @@ std::vector<KeyCode> held_modifier_keys(::Display* display)
 
 Result<void> XTestKeyboard::send_paste_keystroke()
 {
-    auto* const display = gdk_x11_get_default_xdisplay();
+    // A connection of its own, so that the toolkit's is never caught halfway through its own requests.
+    XConnection const connection(XOpenDisplay(nullptr));
+    auto* const display = connection.get();
+    if (!display)
+        return failure("no connection to the X server");
     if (!has_xtest(display))
         return failure("the X server has no XTEST extension");
     // Control is found by its meaning, since many move it. V is found by its place, since a Russian layout has none.
@@ -53,15 +59,16 @@ Result<void> XTestKeyboard::send_paste_keystroke()
 
     auto const press = [display](KeyCode key) { XTestFakeKeyEvent(display, key, True, CurrentTime); };
     auto const release = [display](KeyCode key) { XTestFakeKeyEvent(display, key, False, CurrentTime); };
-    gdk_x11_display_error_trap_push(gdk_display_get_default());
-    // They are not pressed again afterwards: a key that the user let go in between would stay down for good.
-    for (auto const key : held_modifier_keys(display))
-        release(key);
-    press(control);
-    press(*v);
-    release(*v);
-    release(control);
-    if (gdk_x11_display_error_trap_pop(gdk_display_get_default()) != 0)
+    auto const sent = server_accepts(display, [&] {
+        // They are not pressed again afterwards: a key that the user let go in between would stay down for good.
+        for (auto const key : held_modifier_keys(display))
+            release(key);
+        press(control);
+        press(*v);
+        release(*v);
+        release(control);
+    });
+    if (!sent)
         return failure("the X server refused the keystroke");
     return {};
 }

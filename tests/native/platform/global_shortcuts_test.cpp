@@ -1,33 +1,16 @@
 #include "platform/linux/glib.h"
 #include "platform/linux/global_shortcuts.h"
 #include "support/main_loop.h"
+#include "support/x_server.h"
 
-#include <gio/gio.h>
 #include <gmock/gmock.h>
 
-#include <csignal>
 #include <cstdlib>
 
 namespace qorn::platform {
 namespace {
 
 using testing::ElementsAre;
-
-// An X server of the test's own, named in DISPLAY.
-Subscription start_x_server()
-{
-    auto* const server =
-        g_subprocess_new(GSubprocessFlags(G_SUBPROCESS_FLAGS_STDOUT_PIPE | G_SUBPROCESS_FLAGS_STDERR_SILENCE), nullptr,
-            "Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "64x64x24", nullptr);
-    Ref<GDataInputStream> const output(g_data_input_stream_new(g_subprocess_get_stdout_pipe(server)));
-    OwnedText const number(g_data_input_stream_read_line(output.get(), nullptr, nullptr, nullptr));
-    setenv("DISPLAY", (":" + text_or_empty(number.get())).c_str(), 1);
-    return Subscription([server] {
-        g_subprocess_send_signal(server, SIGTERM);
-        g_subprocess_wait(server, nullptr, nullptr);
-        g_object_unref(server);
-    });
-}
 
 struct GlobalShortcutsTest : testing::Test {
     std::optional<Subscription> grab(GlobalShortcuts& service, std::string const& text)
@@ -46,7 +29,7 @@ struct GlobalShortcutsTest : testing::Test {
         return std::exchange(heard, {});
     }
 
-    Subscription server = start_x_server();
+    Subscription server = test::start_x_server();
     X11Shortcuts shortcuts;
     std::vector<std::string> heard;
 };

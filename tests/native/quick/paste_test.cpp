@@ -78,19 +78,27 @@ TEST_F(Paste, OverlappingPastesRestoreTheUsersText)
     EXPECT_EQ(system.clipboard.text, "mine");
 }
 
-TEST_F(Paste, WaitsForTheKeysOfADictationThatBeganMeanwhile)
+TEST_F(Paste, WaitsForTheKeysOfTheNextDictation)
 {
-    paste("speech", true);
-    system.loop.advance(100ms);
-    app->keys.used.emit(ShortcutAction::Dictate, platform::KeyState::Pressed);
-    system.loop.advance(5s);
-    EXPECT_TRUE(system.keyboard.pasted.empty());
-    EXPECT_TRUE(window("dictate").visible);
+    // The keys went down while the speech was being recognised, or while the paste waited for the focus.
+    for (auto const pressed_after : {-100ms, 100ms}) {
+        system.keyboard.pasted.clear();
+        if (pressed_after < 0ms)
+            app->keys.used.emit(ShortcutAction::Dictate, platform::KeyState::Pressed);
+        paste("speech", true);
+        if (pressed_after > 0ms) {
+            system.loop.advance(pressed_after);
+            app->keys.used.emit(ShortcutAction::Dictate, platform::KeyState::Pressed);
+        }
+        system.loop.advance(5s);
+        EXPECT_TRUE(system.keyboard.pasted.empty()) << pressed_after.count();
+        EXPECT_TRUE(window("dictate").visible);
 
-    app->keys.used.emit(ShortcutAction::Dictate, platform::KeyState::Released);
-    system.loop.advance(1s);
-    EXPECT_THAT(system.keyboard.pasted, ElementsAre("speech"));
-    EXPECT_EQ(system.clipboard.text, "mine");
+        app->keys.used.emit(ShortcutAction::Dictate, platform::KeyState::Released);
+        system.loop.advance(1s);
+        EXPECT_THAT(system.keyboard.pasted, ElementsAre("speech"));
+        EXPECT_EQ(system.clipboard.text, "mine");
+    }
 }
 
 TEST_F(Paste, WithoutAKeystrokeTheTextStaysOnTheClipboard)
