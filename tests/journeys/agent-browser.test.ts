@@ -354,3 +354,15 @@ test("where no view may lie over a window, the browser is one window of its own"
   expect(refusals()).toBe(2);
   expect((await browser.tabs()).tabs).toMatchObject([{ id: "agent-browser", url: `${origin}/shop` }]);
 });
+
+test("a redirect takes the tab only where it may go", async ({ page, standin }) => {
+  const { origin, publish, visits } = standin.service.web;
+  const browser = new AgentBrowser(page);
+  const within = publish("", { Location: `${origin}/account` }, 302);
+  expect(await browser.open(within)).toMatchObject({ url: `${origin}/account`, title: "Вход" });
+
+  const away = publish("", { Location: `http://a.localhost:${new URL(origin).port}/?redirected` }, 302);
+  await browser.open(away);
+  expect(visits).toContain(`GET ${new URL(away).pathname}`);
+  expect(visits).not.toContain("GET /?redirected");
+});
