@@ -57,11 +57,13 @@ std::vector<std::string> clean_domains(platform::UrlParser const& urls, std::spa
 {
     std::vector<std::string> kept;
     for (auto const& entry : domains) {
+        if (kept.size() == max_domains)
+            break;
         auto domain = ascii_lower(trim(entry));
         // A page's host is always in its ASCII form, so "банк.рф" as written would match nothing.
         if (!is_ascii(domain))
             domain = host_of(urls, fmt::format("https://{}", domain));
-        if (!domain.empty() && domain.size() <= max_domain_bytes && kept.size() < max_domains)
+        if (!domain.empty() && domain.size() <= max_domain_bytes)
             kept.push_back(std::move(domain));
     }
     return kept;

@@ -28,6 +28,7 @@ platform::LaunchOptions launch_options(runtime::Settings const& settings, std::v
         options.trusted_hosts = {settings.service_domain, settings.service_app_host};
     }
     options.automation = std::getenv("QORN_AUTOMATION") != nullptr;
+    options.refuses_child_views = std::getenv("QORN_REFUSE_CHILD_VIEWS") != nullptr;
 #endif
     return options;
 }

@@ -45,10 +45,12 @@ struct LaunchOptions {
     std::string package_name;
     std::string_view icon_png;
 
-    // These three are honoured by development builds only.
+    // These are honoured by development builds only.
     Path trusted_certificate;
     std::vector<std::string> trusted_hosts;
     bool automation = false;
+    // Windows refuse to lay views over their page, as some systems do, so that what follows can be seen.
+    bool refuses_child_views = false;
 };
 
 // Builds the application. What it answers is kept until the event loop ends.

@@ -20,7 +20,7 @@ export interface DemoWeb {
   /** Every request so far, as "GET /shop?q=1". */
   readonly visits: readonly string[];
   /** Serves a page of the caller's own, and answers its address. */
-  publish(markup: string, headers?: Record<string, string>): string;
+  publish(markup: string, headers?: Record<string, string>, status?: number): string;
   close(): Promise<void>;
 }
 
@@ -55,8 +55,9 @@ export async function startDemoWeb(clock: Clock): Promise<DemoWeb> {
     viewOnlyOrigin: `http://${LOOPBACK}:${port}`,
     orders,
     visits,
-    publish(markup, headers) {
-      published.push(new Response(markup, { headers: { "Content-Type": "text/html; charset=utf-8", ...headers } }));
+    publish(markup, headers, status = 200) {
+      const type = { "Content-Type": "text/html; charset=utf-8" };
+      published.push(new Response(markup, { status, headers: { ...type, ...headers } }));
       return `${origin}/published/${published.length - 1}`;
     },
     async close() {

@@ -308,3 +308,61 @@ test("neither an open dialog nor a hung page keeps the tab from the agent", asyn
   await expect(browser.call("click", { target: "1" })).rejects.toThrow("Страница не ответила - возможно");
   expect(await browser.open(`${origin}/shop`)).toMatchObject({ title: "Магазин" });
 });
+
+test("where no view may lie over a window, the browser is one window of its own", async ({ app, standin, desktop }) => {
+  const { origin } = standin.service.web;
+  app.env.QORN_REFUSE_CHILD_VIEWS = "1";
+  app.signIn();
+  const page = await app.launch();
+  const main = await page.window();
+  await main.move(0, 0);
+  const browser = new AgentBrowser(page);
+  const heard = await page.listen("agent-browser");
+  expect(await browser.open(`${origin}/shop`)).toMatchObject({ title: "Магазин", vw: 1200, vh: 860 });
+  await browser.start(`${origin}/account`, true);
+  await expect
+    .poll(() => browser.tabs())
+    .toMatchObject({
+      tabs: [{ id: "agent-browser", url: `${origin}/account` }],
+      active: "agent-browser",
+      windowed: true,
+    });
+  const refusals = () => app.process.stderr.split("[agent-browser] дочерний WebView не создался (").length - 1;
+  expect(refusals()).toBe(1);
+
+  // The main window leaves no room beside it on this screen, so the window is centred. Both frames are alike.
+  const own = await desktop.window("Тевло - браузер агента");
+  const [frame, placed] = [await main.geometry(), await own.geometry()];
+  expect(placed).toEqual({ x: frame.x + (1600 - 1200) / 2, y: frame.y + (1000 - 860) / 2, width: 1200, height: 860 });
+
+  await page.invoke("agent_browser_human", { on: true });
+  expect(await own.title()).toBe("Тевло - браузер: управляете вы");
+  await expect(browser.start(`${origin}/shop`)).rejects.toThrow("управляет человек");
+  await page.invoke("agent_browser_human", { on: false });
+  expect(await own.title()).toBe("Тевло - браузер агента");
+  await page.invoke("agent_browser_human", { on: true });
+
+  const before = (await heard()).length;
+  await own.close();
+  await own.waitForGone();
+  await expect
+    .poll(async () => (await heard()).slice(before))
+    .toMatchObject([{ kind: "closed" }, { kind: "tabs", tabs: [], windowed: false, human: false }]);
+  // Out of window mode again, the next page is first offered to a view over the window.
+  await browser.start(`${origin}/shop`);
+  await desktop.window("Тевло - браузер агента");
+  expect(refusals()).toBe(2);
+  expect((await browser.tabs()).tabs).toMatchObject([{ id: "agent-browser", url: `${origin}/shop` }]);
+});
+
+test("a redirect takes the tab only where it may go", async ({ page, standin }) => {
+  const { origin, publish, visits } = standin.service.web;
+  const browser = new AgentBrowser(page);
+  const within = publish("", { Location: `${origin}/account` }, 302);
+  expect(await browser.open(within)).toMatchObject({ url: `${origin}/account`, title: "Вход" });
+
+  const away = publish("", { Location: `http://a.localhost:${new URL(origin).port}/?redirected` }, 302);
+  await browser.open(away);
+  expect(visits).toContain(`GET ${new URL(away).pathname}`);
+  expect(visits).not.toContain("GET /?redirected");
+});

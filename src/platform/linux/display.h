@@ -26,6 +26,8 @@ public:
     // Does what the entry stands for, in the window where it was chosen.
     void perform(MenuItem const&, Window&, GtkWindow*);
 
+    bool refuses_child_views = false;
+
     Signal<> menus_changed;
     Signal<> hiding_application;
     Signal<> active_window_changed;

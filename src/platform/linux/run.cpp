@@ -50,6 +50,7 @@ Result<void> run_application(BusApplication& application, LaunchOptions const& o
     GlibEventLoop loop;
     WebKitUrlParser urls;
     X11Display display({options.name, options.version}, options.icon_png, application);
+    display.refuses_child_views = options.refuses_child_views;
     WebKitEngine web(urls, {stand_in, options.automation ? options.package_name : ""});
     SoupHttpClient http(urls, options.package_name + '/' + options.version, stand_in);
     X11Shortcuts shortcuts;

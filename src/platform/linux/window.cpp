@@ -161,6 +161,8 @@ void X11Window::set_content(WebView& view)
 
 Result<void> X11Window::add_overlay(WebView& view)
 {
+    if (m_display.refuses_child_views)
+        return failure("views over a window are switched off");
     add_to_overlay(m_overlay, static_cast<EngineView&>(view).widget());
     return {};
 }

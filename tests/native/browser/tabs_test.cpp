@@ -55,6 +55,27 @@ TEST_F(AgentTabs, AThirteenthIsRefusedAndUsesUpItsNumber)
     EXPECT_EQ(call("agent_browser_go", address("a.example", false))["active"], "agent-tab-14");
 }
 
+TEST_F(AgentTabs, ClosingAllKeepsThePanelForTheNextTab)
+{
+    // The page reports its panel only when that changes, so a forgotten one would leave the next tab hidden.
+    report_panel(panel);
+    open();
+    call("agent_browser_close");
+    auto const& tab = open();
+    EXPECT_TRUE(tab.visible);
+    EXPECT_EQ(tab.area, panel);
+    EXPECT_EQ(tab.host, &window("main"));
+}
+
+TEST_F(AgentTabs, TheServicesListReplacesTheLastOne)
+{
+    call("agent_browser_config", {{"domains", Json::array({" Shop.Example "})}});
+    EXPECT_EQ(call("agent_browser_open", address("www.shop.example"))["readOnly"], true);
+    call("agent_browser_config", {{"domains", Json::array()}});
+    EXPECT_EQ(call("agent_browser_open", address("www.shop.example"))["readOnly"], false);
+    EXPECT_EQ(list()["tabs"][1]["readOnly"], false);
+}
+
 TEST_F(AgentTabs, OnlyTheActiveOneShowsAndAllHaveAViewport)
 {
     auto const& first = open();
@@ -190,6 +211,20 @@ TEST_F(AgentTabs, FallBackToOneSeparateWindowUntilItIsClosed)
     system.display.refuses_overlays = false;
     open();
     EXPECT_EQ(list()["active"], "agent-tab-4");
+}
+
+TEST_F(AgentTabs, TheSeparateWindowReportsUnderItsOwnLabel)
+{
+    system.display.refuses_overlays = true;
+    auto& tab = open();
+    auto const heard = page().listen("agent-browser");
+    tab.title_changed.emit("Окно");
+    tab.load_finished.emit();
+    auto const events = heard();
+    EXPECT_THAT(kinds(events), ElementsAre("tabs", "load", "tabs"));
+    EXPECT_EQ(events[1]["tab"], "agent-browser");
+    EXPECT_EQ(events[2]["tabs"], Json::parse(R"([{"id": "agent-browser", "url": "https://shop.example/",
+        "title": "Окно", "readOnly": false}])"));
 }
 
 TEST_F(AgentTabs, TheSeparateWindowStandsBesideAVisibleMainWindowThatLeavesRoom)
