@@ -256,10 +256,13 @@ function click() {
   const { x, y } = given(a.target) ? centreOf(el) : a;
   const clicked = label(el) || tagOf(el);
   const init = { bubbles: true, cancelable: true, view: window, clientX: x, clientY: y, button: 0 };
-  el.dispatchEvent(new PointerEvent("pointerdown", init));
+  const pointer = (name) =>
+    typeof PointerEvent === "function" &&
+    el.dispatchEvent(new PointerEvent(name, { ...init, pointerId: 1, pointerType: "mouse", isPrimary: true }));
+  pointer("pointerdown");
   el.dispatchEvent(new MouseEvent("mousedown", init));
   el.focus?.({ preventScroll: true });
-  el.dispatchEvent(new PointerEvent("pointerup", init));
+  pointer("pointerup");
   el.dispatchEvent(new MouseEvent("mouseup", init));
   // An icon drawn in SVG has no click action of its own.
   if (el instanceof HTMLElement) el.click();
@@ -269,7 +272,8 @@ function click() {
 
 /** Through the class's own setter: frameworks wrap the element's, and ignore a change that went through theirs. */
 function setValue(el, value) {
-  Reflect.set(Object.getPrototypeOf(el), "value", value, el);
+  const kind = [HTMLInputElement, HTMLTextAreaElement, HTMLSelectElement].find((each) => el instanceof each);
+  Object.getOwnPropertyDescriptor(kind.prototype, "value").set.call(el, value);
   for (const name of ["input", "change"]) el.dispatchEvent(new Event(name, { bubbles: true }));
 }
 
@@ -293,7 +297,11 @@ function pressEnter(el) {
   const init = { key: "Enter", code: "Enter", keyCode: 13, which: 13, bubbles: true, cancelable: true };
   const [unhandled] = ["keydown", "keypress", "keyup"].map((name) => el.dispatchEvent(new KeyboardEvent(name, init)));
   const form = formOf(el);
-  if (unhandled && form) builtIn(form).requestSubmit();
+  if (!unhandled || !form) return;
+  // As a submit button would: the form's own handlers and checks run first.
+  const own = builtIn(form);
+  if (typeof own.requestSubmit === "function") own.requestSubmit();
+  else own.submit();
 }
 
 function refuseSecret(el) {

@@ -5,18 +5,22 @@
 #include "runtime/arguments.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
-#include <random>
+#include <algorithm>
+#include <chrono>
 
 namespace qorn::browser {
 
 namespace {
 
-// Another in every run, so that no site's own attribute is taken for it.
+// Another in every run, so that no site's own attribute is taken for it, and the same for every tab of the run.
 std::string make_marker()
 {
-    std::random_device random;
-    return fmt::format("data-v{:x}", std::uniform_int_distribution<uint64_t>()(random));
+    auto const since_epoch = std::chrono::system_clock::now().time_since_epoch();
+    auto const nanoseconds = static_cast<uint64_t>(
+        std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch).count()));
+    return fmt::format("data-v{:x}", nanoseconds ^ (static_cast<uint64_t>(getpid()) << 20U));
 }
 
 // The script's inputs travel as JSON literals only, so none of them can become code.

@@ -49,6 +49,10 @@ test("the page script reads, types and clicks in a tab that was never shown", as
   ]);
   await expect(browser.call("type", { target: "3", text: "утюг" })).rejects.toThrow("В списке нет варианта «утюг»");
   await expect(browser.call("type", { target: "4", text: "" })).rejects.toThrow("нельзя ввести текст");
+  // Both names hold "чай", and the first in the list wins.
+  await browser.call("type", { target: "3", text: "СЕРВИЗ" });
+  await browser.call("type", { target: "3", text: "ЧАЙ" });
+  expect((await browser.read()).elements).toContain('[3] список "Товар" = "Чайник"');
   await browser.call("type", { target: "3", text: "СЕРВИЗ" });
   // The middle of the button is its inner <span>.
   const { x, y } = await browser.call<{ x: number; y: number }>("inspect", { target: "4" });
@@ -66,12 +70,21 @@ test("the page script reads, types and clicks in a tab that was never shown", as
   await browser.open(`${origin}/long`);
   expect(await browser.call("scroll", { amount: 3 })).toMatchObject({ scrollY: 3 * 860 });
   expect(await browser.call("scroll", { direction: "up", amount: 300 })).toMatchObject({ scrollY: 3 * 860 - 300 });
+  expect(await browser.call("scroll", { direction: "left", amount: 100 })).toMatchObject({ scrollY: 3 * 860 - 200 });
+  expect((await browser.read()).text).toMatch(/^[\s\S]{12000}\n…\(текст страницы обрезан, всего \d+ знаков\)$/);
   const long = await browser.read({ maxChars: 500 });
   const lines = long.elements.split("\n");
   expect(long.count).toBe(250);
   expect(lines[0]).toMatch(/^\[1\] ссылка "Глава \d\d" -> localhost:\d+\/long#\d\d$/);
   expect(lines.find((line) => line.endsWith(" (ниже/выше экрана)"))).toContain('"Глава 1"');
   expect(long.text).toMatch(/^[\s\S]{1000}\n…\(текст страницы обрезан, всего \d+ знаков\)$/);
+  // A click by number brings its element to the middle; one by a point clicks there and leaves the page where it is.
+  expect(lines[249]).toMatch(/ \(ниже\/выше экрана\)$/);
+  await browser.call("click", { target: "250" });
+  const { scrollY } = await browser.call("state");
+  expect((await browser.call<{ y: number }>("inspect", { target: "250" })).y).toBeCloseTo(860 / 2, -1);
+  await browser.call("click", { x: 5, y: 5 });
+  expect(await browser.call("state")).toMatchObject({ scrollY });
 
   await browser.open(
     publish(`<form onsubmit="note('sent'); return false">
@@ -81,9 +94,20 @@ test("the page script reads, types and clicks in a tab that was never shown", as
       <svg role="button" aria-label="${"я".repeat(79)}😀" width="20" height="20"></svg>
       <button style="opacity: 0">Невидимая</button>
       <input type="checkbox" id="a:b" checked disabled><label for="a:b">Согласен</label>
+      <input aria-label="Имя">
+      <button onclick="this.nextElementSibling.hidden = true">Спрятать</button><button>Первая</button><button>Вторая</button>
       <p id="notes"></p>
       <script>
         const note = (text) => notes.append(text + " ");
+        // As a framework keeps a field's value: a change that passes through this setter is not news to it.
+        const field = document.querySelector("[aria-label=Имя]");
+        const native = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value");
+        let known = "";
+        Object.defineProperty(field, "value", {
+          get: () => native.get.call(field),
+          set: (value) => native.set.call(field, (known = value)),
+        });
+        field.oninput = () => note(field.value === known ? "unheard" : "heard " + field.value);
         for (const name of ["pointerdown", "mousedown", "pointerup", "mouseup", "click"])
           document.querySelector("svg").addEventListener(name, () => note(name));
       </script>`),
@@ -92,14 +116,25 @@ test("the page script reads, types and clicks in a tab that was never shown", as
   await browser.call("type", { target: "1", text: '"\\\n);', append: true, submit: true });
   await browser.call("type", { target: "2", text: "-два", append: true });
   await browser.call("click", { target: "3" });
+  await browser.call("type", { target: "5", text: "Анна" });
   const widgets = await browser.read();
   expect(widgets.elements.split("\n")).toEqual([
     '[1] поле "Поиск" = "a"\\);"',
     '[2] поле "раз-два"',
     `[3] кнопка "${"я".repeat(79)}\ufffd"`,
     '[4] флажок "Согласен" (отмечено) (недоступно)',
+    '[5] поле "Имя" = "Анна"',
+    '[6] кнопка "Спрятать"',
+    '[7] кнопка "Первая"',
+    '[8] кнопка "Вторая"',
   ]);
-  expect(widgets.text).toMatch(/\n13 pointerdown mousedown pointerup mouseup click$/);
+  expect(widgets.text).toMatch(/\n13 pointerdown mousedown pointerup mouseup click heard Анна$/);
+
+  // A new reading leaves no number behind on what it no longer lists.
+  await browser.call("click", { target: "6" });
+  expect((await browser.read()).count).toBe(7);
+  expect(await browser.call("inspect", { target: "7" })).toMatchObject({ text: "Вторая" });
+  await expect(browser.call("inspect", { target: "8" })).rejects.toThrow("Элемент [8] не найден");
 });
 
 test("a tab lies over the panel, gives way when hidden and moves between windows", async ({ app, page, standin }) => {

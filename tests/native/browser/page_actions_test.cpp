@@ -81,6 +81,31 @@ TEST_F(PageActions, NonsenseAndSilenceBecomeTextsForTheModel)
     EXPECT_EQ(reply_after(10s, "agent_browser_call", operation("read")).error(), silent_text);
 }
 
+// The inputs of the script, as the call hands them over, read back.
+Json script_inputs(std::string const& evaluated)
+{
+    auto const start = evaluated.find("= [") + 2;
+    auto const end = evaluated.find(";\n");
+    return Json::parse(evaluated.substr(start, end - start));
+}
+
+TEST_F(PageActions, EveryTabGetsTheSameMarkerAndTheArgumentsOnlyAsData)
+{
+    answer(Json::object());
+    Json const awkward = {{"text", "\"]; alert(1); //\n</script>\\"}, {"target", "'1'"}};
+    call("agent_browser_call", {{"op", "read"}, {"args", awkward}});
+    auto& other = open("other.example");
+    other.evaluation = tab.evaluation;
+    call("agent_browser_call", operation("state"));
+
+    auto const first = script_inputs(tab.evaluated.back());
+    auto const second = script_inputs(other.evaluated.back());
+    EXPECT_EQ(first[0], "read");
+    EXPECT_EQ(first[1], awkward);
+    EXPECT_THAT(first[2].get<std::string>(), testing::MatchesRegex("data-v[1-9a-f][0-9a-f]*"));
+    EXPECT_EQ(second[2], first[2]);
+}
+
 TEST_F(PageActions, AWaitEndsWhenThePageHasSettledOrTheTimeIsUp)
 {
     set_human(true);
