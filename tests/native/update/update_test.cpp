@@ -217,21 +217,30 @@ TEST_F(Updater, EvenASignedPackageMustBeWholeAndStayInItsFolder)
 TEST_F(Updater, AsksForAnAdministratorWhenTheFolderCannotBeWritten)
 {
     offer(package);
-    // Root may write anywhere, so under root the files are touched as nobody.
-    constexpr uid_t nobody = 65534;
-    fs::permissions(folder, fs::perms{0555});
-    setfsuid(nobody);
-    Subscription const restoring([this] {
-        setfsuid(geteuid());
-        fs::permissions(folder, fs::perms{0755});
-    });
     auto& application = system.application;
+    // Root may write anywhere, so under root the files are touched as nobody, who may pass through the test's folder.
+    fs::permissions(folder.parent_path().parent_path(), fs::perms{0711});
+    auto const refuse_writes = [this](fs::perms mode) {
+        constexpr uid_t nobody = 65534;
+        fs::permissions(folder, mode);
+        setfsuid(nobody);
+        return Subscription([this] {
+            setfsuid(geteuid());
+            fs::permissions(folder, fs::perms{0755});
+        });
+    };
 
-    system.http.reply(200, package);
-    application.administrator_outcomes.give(failure("Permission denied"));
-    EXPECT_EQ(error_of(install()), "Permission denied");
+    // Without write permission, or sticky and holding another's files.
+    for (auto const mode : {fs::perms{0555}, fs::perms{01777}}) {
+        auto const refusing = refuse_writes(mode);
+        system.http.reply(200, package);
+        application.administrator_outcomes.give(failure("Permission denied"));
+        EXPECT_EQ(error_of(install()), "Permission denied");
+    }
+    EXPECT_EQ(application.administrator_runs.size(), 2);
     EXPECT_EQ(application.restarts, 0);
 
+    auto const refusing = refuse_writes(fs::perms{0555});
     system.http.reply(200, package);
     auto const id = install();
     call("update_cancel");
