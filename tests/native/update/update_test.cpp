@@ -113,6 +113,15 @@ TEST_F(Updater, InstallsASignedPackageAndRestartsWithoutAnswering)
     EXPECT_EQ(installed(), expected);
     EXPECT_EQ(fs::status(folder / "qorn-desktop").permissions(), fs::perms{0755});
     EXPECT_EQ(system.application.restarts, 1);
+
+    // Neither carries the session's token, and neither follows a redirect away from https.
+    std::vector<std::string> const accepted{"application/json", "application/octet-stream"};
+    for (size_t i = 0; i < accepted.size(); ++i) {
+        auto const& request = system.http.sent.at(i).request;
+        EXPECT_EQ(request.headers, platform::Headers({{"Accept", accepted[i]}}));
+        EXPECT_TRUE(request.may_follow(system.url("https://mirror.test/p")));
+        EXPECT_FALSE(request.may_follow(system.url("http://cdn.test/p")));
+    }
 }
 
 TEST_F(Updater, AFailedCheckKeepsTheFoundUpdateAndAnEmptyOneDropsIt)
@@ -171,6 +180,14 @@ TEST_F(Updater, ReportsInStepsAndCanBeCancelled)
     call("update_cancel");
     EXPECT_EQ(error_of(id), "cancelled");
     EXPECT_TRUE(reply.closed);
+
+    // A length that is not a plain number is as good as none.
+    auto& odd = system.http.begin_reply(200, {{"Content-Length", "262145 bytes"}});
+    auto const again = install();
+    odd.send(std::string(262'145, 'x'));
+    EXPECT_EQ(progress()[1], Json::parse(R"({"got": 262145, "total": null})"));
+    call("update_cancel");
+    EXPECT_EQ(error_of(again), "cancelled");
 }
 
 TEST_F(Updater, ABadDownloadFailsBeforeTheInstallNotice)
