@@ -247,14 +247,17 @@ TEST_F(Updater, AsksForAnAdministratorWhenTheFolderCannotBeWritten)
         });
     };
 
-    // Without write permission, or sticky and holding another's files.
-    for (auto const mode : {fs::perms{0555}, fs::perms{01777}}) {
+    // Without write permission, or sticky and holding another's files, which only root can arrange.
+    std::vector modes{fs::perms{0555}};
+    if (geteuid() == 0)
+        modes.push_back(fs::perms{01777});
+    for (auto const mode : modes) {
         auto const refusing = refuse_writes(mode);
         system.http.reply(200, package);
         application.administrator_outcomes.give(failure("Permission denied"));
         EXPECT_EQ(error_of(install()), "Permission denied");
     }
-    EXPECT_EQ(application.administrator_runs.size(), 2);
+    EXPECT_EQ(application.administrator_runs.size(), modes.size());
     EXPECT_EQ(application.restarts, 0);
 
     auto const refusing = refuse_writes(fs::perms{0555});
