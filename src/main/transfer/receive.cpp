@@ -13,8 +13,8 @@ uint64_t announced_length(platform::HttpResponse const& response)
 {
     auto const text = platform::find_header(response.headers(), "content-length").value_or("");
     uint64_t length = 0;
-    std::from_chars(text.begin(), text.end(), length);
-    return length;
+    auto const [end, error] = std::from_chars(text.begin(), text.end(), length);
+    return error == std::errc{} && end == text.end() ? length : 0;
 }
 
 Task<Result<void, ReceiveFault>> receive_body(platform::EventLoop& loop, platform::HttpResponse& response,

@@ -16,7 +16,7 @@ enum class ReceiveFault { Cut, Write };
 
 bool is_success(platform::HttpResponse const&);
 
-// The "Content-Length" of a response, or 0.
+// The "Content-Length" of a response, or 0 where it is missing or not a plain number.
 uint64_t announced_length(platform::HttpResponse const&);
 
 // Writes the body to the file piece by piece, off the main thread, and tells after each how much is written.

@@ -53,12 +53,19 @@ Task<Result<Package>> update_download_task(App& app, Update update, runtime::Cha
     co_return package;
 }
 
+// A folder without write permission refuses with EACCES, and a sticky one that holds another's files with EPERM. An
+// administrator can get past both.
+bool is_refused_write(std::string_view error)
+{
+    return error == system_error_text(EACCES) || error == system_error_text(EPERM);
+}
+
 Task<Result<void>> install(App& app, Package package, std::string signature)
 {
     auto& application = app.platform.application;
     auto work = [package, executable = application.executable()] { return install_package(*package, executable); };
     auto const installed = co_await platform::in_pool(app.platform.loop, std::move(work));
-    if (installed || installed.error() != system_error_text(EACCES))
+    if (installed || !is_refused_write(installed.error()))
         co_return installed;
 
     std::vector<std::string> const arguments{std::string(install_option), std::move(signature)};

@@ -113,6 +113,15 @@ TEST_F(Updater, InstallsASignedPackageAndRestartsWithoutAnswering)
     EXPECT_EQ(installed(), expected);
     EXPECT_EQ(fs::status(folder / "qorn-desktop").permissions(), fs::perms{0755});
     EXPECT_EQ(system.application.restarts, 1);
+
+    // Neither carries the session's token, and neither follows a redirect away from https.
+    std::vector<std::string> const accepted{"application/json", "application/octet-stream"};
+    for (size_t i = 0; i < accepted.size(); ++i) {
+        auto const& request = system.http.sent.at(i).request;
+        EXPECT_EQ(request.headers, platform::Headers({{"Accept", accepted[i]}}));
+        EXPECT_TRUE(request.may_follow(system.url("https://mirror.test/p")));
+        EXPECT_FALSE(request.may_follow(system.url("http://cdn.test/p")));
+    }
 }
 
 TEST_F(Updater, AFailedCheckKeepsTheFoundUpdateAndAnEmptyOneDropsIt)
@@ -171,6 +180,14 @@ TEST_F(Updater, ReportsInStepsAndCanBeCancelled)
     call("update_cancel");
     EXPECT_EQ(error_of(id), "cancelled");
     EXPECT_TRUE(reply.closed);
+
+    // A length that is not a plain number is as good as none.
+    auto& odd = system.http.begin_reply(200, {{"Content-Length", "262145 bytes"}});
+    auto const again = install();
+    odd.send(std::string(262'145, 'x'));
+    EXPECT_EQ(progress()[1], Json::parse(R"({"got": 262145, "total": null})"));
+    call("update_cancel");
+    EXPECT_EQ(error_of(again), "cancelled");
 }
 
 TEST_F(Updater, ABadDownloadFailsBeforeTheInstallNotice)
@@ -217,21 +234,33 @@ TEST_F(Updater, EvenASignedPackageMustBeWholeAndStayInItsFolder)
 TEST_F(Updater, AsksForAnAdministratorWhenTheFolderCannotBeWritten)
 {
     offer(package);
-    // Root may write anywhere, so under root the files are touched as nobody.
-    constexpr uid_t nobody = 65534;
-    fs::permissions(folder, fs::perms{0555});
-    setfsuid(nobody);
-    Subscription const restoring([this] {
-        setfsuid(geteuid());
-        fs::permissions(folder, fs::perms{0755});
-    });
     auto& application = system.application;
+    // Root may write anywhere, so under root the files are touched as nobody, who may pass through the test's folder.
+    fs::permissions(folder.parent_path().parent_path(), fs::perms{0711});
+    auto const refuse_writes = [this](fs::perms mode) {
+        constexpr uid_t nobody = 65534;
+        fs::permissions(folder, mode);
+        setfsuid(nobody);
+        return Subscription([this] {
+            setfsuid(geteuid());
+            fs::permissions(folder, fs::perms{0755});
+        });
+    };
 
-    system.http.reply(200, package);
-    application.administrator_outcomes.give(failure("Permission denied"));
-    EXPECT_EQ(error_of(install()), "Permission denied");
+    // Without write permission, or sticky and holding another's files, which only root can arrange.
+    std::vector modes{fs::perms{0555}};
+    if (geteuid() == 0)
+        modes.push_back(fs::perms{01777});
+    for (auto const mode : modes) {
+        auto const refusing = refuse_writes(mode);
+        system.http.reply(200, package);
+        application.administrator_outcomes.give(failure("Permission denied"));
+        EXPECT_EQ(error_of(install()), "Permission denied");
+    }
+    EXPECT_EQ(application.administrator_runs.size(), modes.size());
     EXPECT_EQ(application.restarts, 0);
 
+    auto const refusing = refuse_writes(fs::perms{0555});
     system.http.reply(200, package);
     auto const id = install();
     call("update_cancel");
