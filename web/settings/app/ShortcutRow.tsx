@@ -20,7 +20,13 @@ export function ShortcutRow({ kind, shortcut, isCapturing, onToggleCapture, onAs
         title="Нажмите и затем новое сочетание"
         onClick={onToggleCapture}
       >
-        {isCapturing ? "Нажмите сочетание… (Esc - отмена)" : keys}
+        {isCapturing ? (
+          <>
+            <span>Нажмите сочетание…</span> <span>(Esc - отмена)</span>
+          </>
+        ) : (
+          keys
+        )}
       </Button>
       <span className="sc-more">
         {shortcut.label !== shortcut.default && (
