@@ -106,3 +106,39 @@ test.each<[string, (view: { unmount(): void }) => unknown, object[]]>([
   expect(isPaused()).toBe(false);
   expect(onClose).not.toHaveBeenCalled();
 });
+
+test("a row offers what its shortcut lacks, and a refusal keeps the keys shown", async () => {
+  const { bridge } = open();
+  const table = {
+    quick: { accel: "Alt+Q", label: "⌥ Q", default: "⌥ Пробел" },
+    screen: { accel: "", label: "", default: "⌥⇧ Пробел" },
+    dictate: { accel: "Alt+Shift+D", label: "⌥⇧ D", default: "⌥⇧ D" },
+  };
+  bridge.on("shortcuts_get", table);
+  const rows = () =>
+    [...document.querySelectorAll(".sc-row")].map((row) =>
+      [...row.querySelectorAll("button")].map((button) => button.textContent),
+    );
+  await click("Приложение");
+  await screen.findByText("⌥ Q");
+  expect(rows()).toEqual([
+    ["⌥ Q", "По умолчанию"],
+    ["Выключено", "По умолчанию"],
+    ["⌥⇧ D", "Выключить"],
+  ]);
+
+  bridge.on("shortcut_set", new Error("Это сочетание уже занято другим действием Тевло"));
+  await click("⌥⇧ D");
+  press({ code: "KeyQ", altKey: true });
+  await screen.findByText("Это сочетание уже занято другим действием Тевло");
+  expect(rows()[2]).toEqual(["⌥⇧ D", "Выключить"]);
+
+  bridge.on("shortcut_set", { ...table, quick: { ...table.quick, accel: "Alt+Space", label: "⌥ Пробел" } });
+  await userEvent.click(screen.getAllByRole("button", { name: "По умолчанию" })[0] as HTMLElement);
+  await waitFor(() => expect(rows()[0]).toEqual(["⌥ Пробел"]));
+  expect(screen.queryByText("Это сочетание уже занято другим действием Тевло")).toBeNull();
+  expect(bridge.calls("shortcut_set")).toEqual([
+    { kind: "dictate", accel: "Alt+Q" },
+    { kind: "quick", accel: null },
+  ]);
+});
