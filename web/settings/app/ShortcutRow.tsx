@@ -20,13 +20,7 @@ export function ShortcutRow({ kind, shortcut, isCapturing, onToggleCapture, onAs
         title="Нажмите и затем новое сочетание"
         onClick={onToggleCapture}
       >
-        {isCapturing ? (
-          <>
-            <span>Нажмите сочетание…</span> <span>(Esc - отмена)</span>
-          </>
-        ) : (
-          keys
-        )}
+        {isCapturing ? "Нажмите сочетание… (Esc - отмена)" : keys}
       </Button>
       <span className="sc-more">
         {shortcut.label !== shortcut.default && (
