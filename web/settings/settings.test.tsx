@@ -14,8 +14,8 @@ const TABLE = { quick: keys("Alt+Q"), screen: keys("Alt+S"), dictate: keys("Alt+
 
 const click = async (name: string) => userEvent.click(await screen.findByRole("button", { name }));
 
-function open(routes: Parameters<typeof fakeService>[0] = {}) {
-  const bridge = fakeBridge({ shortcuts_get: TABLE, shortcut_set: TABLE });
+function open(routes: Parameters<typeof fakeService>[0] = {}, answers: Parameters<typeof fakeBridge>[0] = {}) {
+  const bridge = fakeBridge({ shortcuts_get: TABLE, shortcut_set: TABLE, ...answers });
   const service = fakeService({ "GET /api/me": ME, "GET /api/assistants": {}, ...routes });
   setStore({ authed: true, me: ME });
   const onClose = vi.fn();
@@ -141,4 +141,23 @@ test("a row offers what its shortcut lacks, and a refusal keeps the keys shown",
     { kind: "dictate", accel: "Alt+Q" },
     { kind: "quick", accel: null },
   ]);
+});
+
+test("launch at login that cannot be switched goes back and says why", async () => {
+  const toasts = collectEvents("toast");
+  const { bridge } = open(
+    {},
+    {
+      "plugin:autostart|is_enabled": true,
+      "plugin:autostart|disable": new Error("Нет доступа к папке автозапуска"),
+    },
+  );
+  await click("Приложение");
+  const toggle = await screen.findByRole("switch", { name: /^Открывать Тевло при входе/ });
+  await waitFor(() => expect(toggle.getAttribute("aria-checked")).toBe("true"));
+
+  await userEvent.click(toggle);
+  await waitFor(() => expect(toasts).toHaveLength(1));
+  expect(toggle.getAttribute("aria-checked")).toBe("true");
+  expect(bridge.calls("plugin:autostart|disable")).toHaveLength(1);
 });
