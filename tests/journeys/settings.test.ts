@@ -1,4 +1,4 @@
-import { existsSync } from "node:fs";
+import { readFileSync } from "node:fs";
 import config from "#config/app.json" with { type: "json" };
 import { expect, type Page, test } from "./harness/index.ts";
 import { openSettings } from "./support/settings.ts";
@@ -54,7 +54,10 @@ test("memory, theme, shortcuts and launch at login hold after a restart", async 
   await settings.byButton("Приложение").click();
   await expect.poll(() => shortcutLabels(page)).toEqual(chosen);
   await settings.bySelector(".switch.on").waitFor();
-  expect(existsSync(desktop.path(".config/autostart", `${config.identifier}.desktop`))).toBe(true);
+  // In the tray, without the window.
+  expect(readFileSync(desktop.path(".config/autostart", `${config.identifier}.desktop`), "utf8")).toMatch(
+    /^Exec=.* --hidden$/m,
+  );
   expect(await page.evaluate(() => document.documentElement.dataset.theme)).toBe("dark");
 
   await desktop.neighbours.openTextField();

@@ -14,8 +14,8 @@ const TABLE = { quick: keys("Alt+Q"), screen: keys("Alt+S"), dictate: keys("Alt+
 
 const click = async (name: string) => userEvent.click(await screen.findByRole("button", { name }));
 
-function open(routes: Parameters<typeof fakeService>[0] = {}) {
-  const bridge = fakeBridge({ shortcuts_get: TABLE, shortcut_set: TABLE });
+function open(routes: Parameters<typeof fakeService>[0] = {}, answers: Parameters<typeof fakeBridge>[0] = {}) {
+  const bridge = fakeBridge({ shortcuts_get: TABLE, shortcut_set: TABLE, ...answers });
   const service = fakeService({ "GET /api/me": ME, "GET /api/assistants": {}, ...routes });
   setStore({ authed: true, me: ME });
   const onClose = vi.fn();
@@ -105,4 +105,59 @@ test.each<[string, (view: { unmount(): void }) => unknown, object[]]>([
   await waitFor(() => expect(bridge.calls("shortcut_set")).toEqual(sent));
   expect(isPaused()).toBe(false);
   expect(onClose).not.toHaveBeenCalled();
+});
+
+test("a row offers what its shortcut lacks, and a refusal keeps the keys shown", async () => {
+  const { bridge } = open();
+  const table = {
+    quick: { accel: "Alt+Q", label: "⌥ Q", default: "⌥ Пробел" },
+    screen: { accel: "", label: "", default: "⌥⇧ Пробел" },
+    dictate: { accel: "Alt+Shift+D", label: "⌥⇧ D", default: "⌥⇧ D" },
+  };
+  bridge.on("shortcuts_get", table);
+  const rows = () =>
+    [...document.querySelectorAll(".sc-row")].map((row) =>
+      [...row.querySelectorAll("button")].map((button) => button.textContent),
+    );
+  await click("Приложение");
+  await screen.findByText("⌥ Q");
+  expect(rows()).toEqual([
+    ["⌥ Q", "По умолчанию"],
+    ["Выключено", "По умолчанию"],
+    ["⌥⇧ D", "Выключить"],
+  ]);
+
+  bridge.on("shortcut_set", new Error("Это сочетание уже занято другим действием Тевло"));
+  await click("⌥⇧ D");
+  press({ code: "KeyQ", altKey: true });
+  await screen.findByText("Это сочетание уже занято другим действием Тевло");
+  expect(rows()[2]).toEqual(["⌥⇧ D", "Выключить"]);
+
+  bridge.on("shortcut_set", { ...table, quick: { ...table.quick, accel: "Alt+Space", label: "⌥ Пробел" } });
+  await userEvent.click(screen.getAllByRole("button", { name: "По умолчанию" })[0] as HTMLElement);
+  await waitFor(() => expect(rows()[0]).toEqual(["⌥ Пробел"]));
+  expect(screen.queryByText("Это сочетание уже занято другим действием Тевло")).toBeNull();
+  expect(bridge.calls("shortcut_set")).toEqual([
+    { kind: "dictate", accel: "Alt+Q" },
+    { kind: "quick", accel: null },
+  ]);
+});
+
+test("launch at login that cannot be switched goes back and says why", async () => {
+  const toasts = collectEvents("toast");
+  const { bridge } = open(
+    {},
+    {
+      "plugin:autostart|is_enabled": true,
+      "plugin:autostart|disable": new Error("Нет доступа к папке автозапуска"),
+    },
+  );
+  await click("Приложение");
+  const toggle = await screen.findByRole("switch", { name: /^Открывать Тевло при входе/ });
+  await waitFor(() => expect(toggle.getAttribute("aria-checked")).toBe("true"));
+
+  await userEvent.click(toggle);
+  await waitFor(() => expect(toasts).toHaveLength(1));
+  expect(toggle.getAttribute("aria-checked")).toBe("true");
+  expect(bridge.calls("plugin:autostart|disable")).toHaveLength(1);
 });

@@ -127,12 +127,28 @@ TEST_F(Shortcuts, ARefusedChangeLeavesTheOldKeysWorking)
         {"dictate", "alt+space", "Это сочетание уже занято другим действием Тевло"},
         {"dictate", "Alt+", "Такое сочетание не подходит"},
         {"dictate", "Alt+Q", "Сочетание занято системой или другой программой - выберите другое"},
+        // Our own keys written another way are not seen as ours, but the second grab of them is refused all the same.
+        {"dictate", "Option+Space", "Сочетание занято системой или другой программой - выберите другое"},
     };
     for (auto const& [kind, accel, error] : cases) {
         EXPECT_EQ(refusal("shortcut_set", {{"kind", kind}, {"accel", accel}}), error);
         EXPECT_TRUE(system.shortcuts.grabs.contains(keys("Alt+Shift+D"))) << accel;
+        EXPECT_TRUE(system.shortcuts.grabs.contains(keys("Alt+Space"))) << accel;
     }
     EXPECT_EQ(call("shortcuts_get"), before);
+    EXPECT_FALSE(exists(data_path("shortcuts.json")));
+}
+
+TEST_F(Shortcuts, AChoiceThatCannotBeWrittenHoldsUntilTheEnd)
+{
+    launch();
+    // The file goes in through a temporary one of this name, which cannot be made while a folder has it.
+    std::filesystem::create_directories(data_path("shortcuts.tmp"));
+
+    EXPECT_EQ(call("shortcut_set", {{"kind", "quick"}, {"accel", "Control+Alt+K"}})["quick"]["accel"], "Control+Alt+K");
+    EXPECT_TRUE(system.shortcuts.grabs.contains(keys("Control+Alt+K")));
+    EXPECT_FALSE(system.shortcuts.grabs.contains(keys("Alt+Space")));
+    EXPECT_EQ(tray_label(), "Быстрый вопрос (⌃⌥ K)");
     EXPECT_FALSE(exists(data_path("shortcuts.json")));
 }
 
