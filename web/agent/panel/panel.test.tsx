@@ -89,3 +89,30 @@ test("only the window with a run opens its panel for the agent", async () => {
   stream.end();
   await screen.findByText("Задача выполнена");
 });
+
+test("full-window mode is kept, and Escape outside a field or closing the browser leaves it", async () => {
+  localStorage.setItem("qorn_browser_full", "1");
+  await show(true);
+  const panel = screen.getByRole("complementary", { name: "Браузер" });
+  expect([panel.classList.contains("ab-full"), screen.queryByTitle(/^Потяните/)]).toEqual([true, null]);
+  await userEvent.click(screen.getByRole("textbox"));
+  await userEvent.keyboard("{Escape}");
+  expect(panel.classList.contains("ab-full")).toBe(true);
+  await userEvent.keyboard("{Escape}");
+  expect([panel.classList.contains("ab-full"), localStorage.getItem("qorn_browser_full")]).toEqual([false, "0"]);
+
+  await userEvent.click(screen.getByRole("button", { name: "Развернуть браузер на всё окно" }));
+  await userEvent.click(screen.getByRole("button", { name: "Закрыть браузер и все вкладки" }));
+  expect([panelOpen.get(), localStorage.getItem("qorn_browser_full")]).toEqual([false, "0"]);
+  expect(bridge.calls("agent_browser_close")).toHaveLength(1);
+});
+
+test("tabs in a window of their own leave the panel a button to show it", async () => {
+  const nameless = { ...tab, title: "", url: "не адрес" };
+  bridge.on("agent_browser_tab", { ...list, tabs: [nameless], windowed: true });
+  await show(true);
+  await screen.findByRole("tab", { name: "Новая вкладка" });
+  expect(screen.queryByRole("button", { name: "Новая вкладка" })).toBeNull();
+  await userEvent.click(screen.getByRole("button", { name: "Показать окно" }));
+  expect(bridge.calls("agent_browser_show")).toHaveLength(1);
+});
