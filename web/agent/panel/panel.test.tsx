@@ -116,3 +116,21 @@ test("tabs in a window of their own leave the panel a button to show it", async 
   await userEvent.click(screen.getByRole("button", { name: "Показать окно" }));
   expect(bridge.calls("agent_browser_show")).toHaveLength(1);
 });
+
+test("the window whose agent runs takes the tab back from the panel of another window", async () => {
+  vi.spyOn(Element.prototype, "getBoundingClientRect").mockReturnValue(new DOMRect(500, 100, 400, 300));
+  const reports = () => bridge.calls("agent_browser_panel").length;
+  await show(true);
+  expect(reports()).toBe(1);
+  const stream = fakeStream();
+  fakeService({ "POST /api/agent": stream.response });
+  const task = { model: "m", content: "", chatId: null, attachments: [] };
+  act(() => void agent.start(task, { onEvent() {}, onLog() {} }));
+  await waitFor(() => expect(reports()).toBe(2));
+  act(() => bridge.emit("agent-browser", { kind: "open" }));
+  expect(reports()).toBe(3);
+  act(() => panelOpen.set(false));
+  expect(bridge.calls("agent_browser_panel").at(-1)).toMatchObject({ visible: false });
+  stream.end();
+  await waitFor(() => expect(agent.state.run).toBe("done"));
+});
