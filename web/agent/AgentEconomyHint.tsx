@@ -13,10 +13,11 @@ export function AgentEconomyHint({ files, economy, onChange }: Props) {
   return (
     <div className="agent-economy">
       <p>{files.text}</p>
-      <div className="hstack">
+      {/* biome-ignore lint/a11y/noLabelWithoutControl: the switch is a button, which a label can hold */}
+      <label className="hstack">
         <Switch label={files.toggle} checked={economy} onChange={onChange} />
         <span aria-hidden>{files.toggle}</span>
-      </div>
+      </label>
       <small className="muted">{files.note}</small>
     </div>
   );

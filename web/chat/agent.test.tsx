@@ -42,6 +42,12 @@ test("a task goes out with the stored economy switch, and a refused one returns 
   expect([composer().value, localStorage.getItem("qorn_agent_economy")]).toEqual(["Найди чай", "1"]);
 });
 
+test("the economy switch also answers to its words", async () => {
+  await userEvent.click(await screen.findByText("Экономить"));
+  expect(screen.getByRole("switch", { name: "Экономить" })).toHaveProperty("ariaChecked", "true");
+  expect(localStorage.getItem("qorn_agent_economy")).toBe("1");
+});
+
 test("a run that fails before any text shows its error in the answer", async () => {
   const stored = { e: "chat", chatId: "c", isNew: false, questionId: "q" };
   service.on(AGENT, streamOf(stored, { e: "start", id: "a", model: "gpt-6.1" }, { e: "error", message: "Сайт упал" }));

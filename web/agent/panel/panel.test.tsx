@@ -89,3 +89,48 @@ test("only the window with a run opens its panel for the agent", async () => {
   stream.end();
   await screen.findByText("Задача выполнена");
 });
+
+test("full-window mode is kept, and Escape outside a field or closing the browser leaves it", async () => {
+  localStorage.setItem("qorn_browser_full", "1");
+  await show(true);
+  const panel = screen.getByRole("complementary", { name: "Браузер" });
+  expect([panel.classList.contains("ab-full"), screen.queryByTitle(/^Потяните/)]).toEqual([true, null]);
+  await userEvent.click(screen.getByRole("textbox"));
+  await userEvent.keyboard("{Escape}");
+  expect(panel.classList.contains("ab-full")).toBe(true);
+  await userEvent.keyboard("{Escape}");
+  expect([panel.classList.contains("ab-full"), localStorage.getItem("qorn_browser_full")]).toEqual([false, "0"]);
+
+  await userEvent.click(screen.getByRole("button", { name: "Развернуть браузер на всё окно" }));
+  await userEvent.click(screen.getByRole("button", { name: "Закрыть браузер и все вкладки" }));
+  expect([panelOpen.get(), localStorage.getItem("qorn_browser_full")]).toEqual([false, "0"]);
+  expect(bridge.calls("agent_browser_close")).toHaveLength(1);
+});
+
+test("tabs in a window of their own leave the panel a button to show it", async () => {
+  const nameless = { ...tab, title: "", url: "не адрес" };
+  bridge.on("agent_browser_tab", { ...list, tabs: [nameless], windowed: true });
+  await show(true);
+  await screen.findByRole("tab", { name: "Новая вкладка" });
+  expect(screen.queryByRole("button", { name: "Новая вкладка" })).toBeNull();
+  await userEvent.click(screen.getByRole("button", { name: "Показать окно" }));
+  expect(bridge.calls("agent_browser_show")).toHaveLength(1);
+});
+
+test("the window whose agent runs takes the tab back from the panel of another window", async () => {
+  vi.spyOn(Element.prototype, "getBoundingClientRect").mockReturnValue(new DOMRect(500, 100, 400, 300));
+  const reports = () => bridge.calls("agent_browser_panel").length;
+  await show(true);
+  expect(reports()).toBe(1);
+  const stream = fakeStream();
+  fakeService({ "POST /api/agent": stream.response });
+  const task = { model: "m", content: "", chatId: null, attachments: [] };
+  act(() => void agent.start(task, { onEvent() {}, onLog() {} }));
+  await waitFor(() => expect(reports()).toBe(2));
+  act(() => bridge.emit("agent-browser", { kind: "open" }));
+  expect(reports()).toBe(3);
+  act(() => panelOpen.set(false));
+  expect(bridge.calls("agent_browser_panel").at(-1)).toMatchObject({ visible: false });
+  stream.end();
+  await waitFor(() => expect(agent.state.run).toBe("done"));
+});

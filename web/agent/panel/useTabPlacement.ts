@@ -1,6 +1,6 @@
 // A tab is a native view above the whole page. So the page says where it goes, and has it hidden to draw in its place.
 import { type RefObject, useEffect } from "react";
-import { type Area, placeTab } from "../browser";
+import { type Area, panelOpen, placeTab } from "../browser";
 
 /** Whatever opens over the chat must carry one of these classes, or the tab will cover it. */
 const OVERLAY_SELECTORS = ".modal-bg, .modal, .palette, .picker, .ctx, .slash-menu, .overlay";
@@ -39,9 +39,16 @@ export function useTabPlacement(view: RefObject<HTMLElement | null>): void {
     window.addEventListener("resize", report);
     // Nothing announces an overlay, or a move that keeps the size.
     const timer = setInterval(report, MEASURE_MS);
+    // The agent opens its panel to be watched, and the tabs may lie in the panel of another window by then.
+    const stopClaiming = panelOpen.subscribe(() => {
+      if (!panelOpen.get()) return;
+      sent = undefined;
+      report();
+    });
     report();
 
     return () => {
+      stopClaiming();
       sizes.disconnect();
       window.removeEventListener("resize", report);
       clearInterval(timer);
