@@ -87,8 +87,8 @@ test("the cover and the clip are drawn from their briefs into the chain's chat, 
   const { service, chain, run } = openChain({
     "POST /api/assist": ({ body }) => ({ text: `по заданию ${(body as { task: string }).task}` }),
     "POST /api/chat": ({ body }) => {
-      const [model] = (body as { models: (keyof typeof made)[] }).models;
-      return streamOf(CHAT, { e: "media", id: "a", media: [made[model]] })();
+      const { models } = body as { models: [keyof typeof made] };
+      return streamOf(CHAT, { e: "media", id: "a", media: [made[models[0]]] })();
     },
   });
   act(() => chain.current.edit({ title: "Море", chatId: "c" }));
