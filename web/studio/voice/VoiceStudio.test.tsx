@@ -48,8 +48,12 @@ test("a blank or overlong text is refused, and one of just the limit goes", asyn
   const toasts = collectEvents("toast");
   for (const text of [" ", `${"а".repeat(5000)} `]) {
     set("Текст для озвучки", text);
+    expect(screen.getByRole("button", { name: /^Озвучить/ })).toHaveProperty("disabled", true);
     submit();
   }
+  screen.getByText("140 кр.");
+  set("Текст для озвучки", "");
+  screen.getByText("3 кр.");
   expect(toasts).toEqual(["Напишите текст для озвучки", "Слишком длинный текст: до 5\u00a0000 символов"]);
 
   set("Текст для озвучки", "а".repeat(5000));
