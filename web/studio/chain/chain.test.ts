@@ -79,3 +79,50 @@ test.each([
   const files = filesOf({ ...EMPTY_RELEASE, title: titleOfIdea(idea), cover: { type: "image", url: "/a.png" } });
   expect(files.map((file) => file.name)).toEqual([name]);
 });
+
+test("the cover and the clip are drawn from their briefs into the chain's chat, each keeping the other", async () => {
+  const COVER = { type: "image", url: "/cover.webp" };
+  const CLIP = { type: "video", url: "/clip.mp4" };
+  const made = { "nano-banana": COVER, "grok-imagine": CLIP };
+  const { service, chain, run } = openChain({
+    "POST /api/assist": ({ body }) => ({ text: `по заданию ${(body as { task: string }).task}` }),
+    "POST /api/chat": ({ body }) => {
+      const { models } = body as { models: [keyof typeof made] };
+      return streamOf(CHAT, { e: "media", id: "a", media: [made[models[0]]] })();
+    },
+  });
+  act(() => chain.current.edit({ title: "Море", chatId: "c" }));
+  await run("cover");
+  await run("clip");
+  await run("cover");
+
+  expect(service.sent("POST /api/assist").map(({ body }) => body)).toEqual([
+    {
+      task: "image",
+      text: "Обложка музыкального релиза без текста и букв. Песня «Море», стиль: рок. Идея: Море, лето",
+    },
+    {
+      task: "video",
+      text: "Оживить обложку трека: Море, лето. Стиль музыки: рок. Плавное движение камеры, атмосфера клипа",
+    },
+    expect.objectContaining({ task: "image" }),
+  ]);
+  expect(service.sent("POST /api/chat").map(({ body }) => body)).toEqual([
+    {
+      chatId: "c",
+      models: ["nano-banana"],
+      content: "по заданию image",
+      media: { aspect: "1:1", count: 1 },
+      attachments: [],
+    },
+    {
+      chatId: "c",
+      models: ["grok-imagine"],
+      content: "по заданию video",
+      media: { aspect: "9:16", duration: 6, resolution: "480p" },
+      attachments: [{ name: "cover.png", type: "image/png", url: "/cover.webp", size: 0 }],
+    },
+    expect.objectContaining({ models: ["nano-banana"] }),
+  ]);
+  expect(chain.current.release).toMatchObject({ tracks: [OLD_TRACK], cover: COVER, clip: CLIP });
+});

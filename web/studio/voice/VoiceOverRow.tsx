@@ -52,7 +52,11 @@ export function VoiceOverRow({ st, g, onRestore }: { st: StudioState; g: Generat
           }
         />
       ) : hasFailed(g) ? (
-        <GenerationError g={g} busy={st.busy} onAgain={() => st.generate(q.content, [], options, model?.id)} />
+        <GenerationError
+          g={g}
+          busy={st.busy}
+          onAgain={() => st.generate(q.content, [], { ...options }, a.model_id || undefined)}
+        />
       ) : (
         <ElapsedTimer from={a.created_at} label="Озвучиваю…" />
       )}

@@ -7,9 +7,9 @@ import { VoiceStudio } from "./VoiceStudio";
 function openStudio(model: string, messages: Message[] = []) {
   const service = fakeService({ "GET /api/chats/c": { messages }, "POST /api/chat": streamOf() });
   render(<VoiceStudio chatId="c" seed={{ model, prompt: " Привет " }} onGo={() => {}} />);
-  return async function submitted() {
+  return async function submitted(byKeys = true) {
     const before = service.sent("GET /api/me").length;
-    submit();
+    if (byKeys) submit();
     await waitFor(() => expect(service.sent("GET /api/me")).toHaveLength(before + 1));
     await waitFor(() => expect(screen.queryByText("Остановить")).toBeNull());
     return service.sent("POST /api/chat").at(-1)?.body as ChatRequest;
@@ -48,8 +48,12 @@ test("a blank or overlong text is refused, and one of just the limit goes", asyn
   const toasts = collectEvents("toast");
   for (const text of [" ", `${"а".repeat(5000)} `]) {
     set("Текст для озвучки", text);
+    expect(screen.getByRole("button", { name: /^Озвучить/ })).toHaveProperty("disabled", true);
     submit();
   }
+  screen.getByText("140 кр.");
+  set("Текст для озвучки", "");
+  screen.getByText("3 кр.");
   expect(toasts).toEqual(["Напишите текст для озвучки", "Слишком длинный текст: до 5\u00a0000 символов"]);
 
   set("Текст для озвучки", "а".repeat(5000));
@@ -68,4 +72,17 @@ test("a voice-over goes back to the editor with its model and voice", async () =
   click("В редактор");
   expect(screen.getAllByText("Пример")).toHaveLength(8);
   expect(await submitted()).toMatchObject({ models: ["minimax-speech"], content: "Жил-был кот", media: params });
+});
+
+test.each([
+  ["a model that has left the catalogue", "old-tts", "old-tts"],
+  ["no model", null, "grok-tts"],
+])("a failed voice-over with %s is tried again as it was asked", async (_, answering, asked) => {
+  const params = { voice: "Casual_Guy", emotion: "sad" };
+  const submitted = openStudio("grok-tts", [
+    aMessage({ id: "q", role: "user", content: "Жил-был кот", params }),
+    aMessage({ id: "a", model_id: answering, status: "error", error: "Сбой" }),
+  ]);
+  fireEvent.click(await screen.findByText("Повторить"));
+  expect(await submitted(false)).toMatchObject({ models: [asked], content: "Жил-был кот", media: params });
 });
