@@ -103,3 +103,20 @@ test("an item leads to its chat or job, and only the service's own picture to a 
   expect(onAsk).toHaveBeenCalledWith({ name: "кот", type: "image/png", url: "/api/media/1.png", size: 0 });
   expect(document.querySelector("[role=dialog]")).toBeNull();
 });
+
+test.each([
+  ["", /^Здесь появится всё/, "Нарисовать картинку", "image"],
+  ["image", /^Картинок пока нет/, "Нарисовать картинку", "image"],
+  ["video", /^Видео пока нет/, "Открыть «Видео»", "video"],
+  ["audio", /^Аудио пока нет/, "Создать песню", "music"],
+  ["file", /^Файлов пока нет/, null, null],
+])("the empty tab %j says what will be there, and where to make it", async (tab, text, label, kind) => {
+  localStorage.setItem("media_tab", tab);
+  const { onStudio, queries } = openLibrary({ items: [] });
+  const empty = (await screen.findByText(text)).parentElement;
+  expect(queries()).toEqual([tab && `?type=${tab}`]);
+  const invitation = empty?.querySelector("button");
+  expect(invitation?.textContent ?? null).toBe(label);
+  if (invitation) fireEvent.click(invitation);
+  expect(onStudio.mock.calls).toEqual(kind ? [[kind]] : []);
+});
