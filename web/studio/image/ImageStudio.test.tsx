@@ -120,3 +120,14 @@ test("the viewer stops at the last picture and hands it on", async () => {
   expect(references()).toEqual(["/y"]);
   expect(onGo).toHaveBeenCalledWith("video", { atts: [urlAttachment("/y", "кадр.png")], prompt: "" });
 });
+
+test.each([
+  ["nano-banana-2-lite", "nano-banana-2-lite", ["Взять как референс", "Ещё варианты"]],
+  ["flux-2", "remove-bg", []],
+])("with %s chosen, the viewer offers for a result of %s", async (chosen, answering, more) => {
+  const media = [{ type: "image", url: "/x" } as const];
+  openStudio({ model: chosen }, generated({ model_id: answering, media }));
+  fireEvent.click(await screen.findByAltText("кот"));
+  const offered = [...document.querySelectorAll(".st-next b")].map(({ textContent }) => textContent);
+  expect(offered).toEqual(["Оживить в видео", "Улучшить качество", "Убрать фон", "Заменить фрагмент", ...more]);
+});
