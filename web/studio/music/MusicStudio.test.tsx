@@ -41,10 +41,10 @@ test("a fine option goes out once it is set, a zero included, and an untouched s
 
   fireEvent.keyDown(document.body, { key: "Enter", ctrlKey: true });
   await waitFor(() => expect(service.sent("POST /api/chat")).toHaveLength(1));
-  expect(service.sent("POST /api/chat")[0]?.body).toMatchObject({
-    content: "о море",
-    media: { version: "V6", instrumental: false, vocal: "m", weirdness: 0, variety: 1 },
-  });
-  const { media } = service.sent("POST /api/chat")[0]?.body as { media: object };
-  expect(Object.keys(media).sort()).toEqual(["instrumental", "variety", "version", "vocal", "weirdness"]);
+  expect(service.sent("POST /api/chat")[0]?.body).toEqual(
+    expect.objectContaining({
+      content: "о море",
+      media: { version: "V6", instrumental: false, vocal: "m", weirdness: 0, variety: 1 },
+    }),
+  );
 });
