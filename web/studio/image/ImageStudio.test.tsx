@@ -61,15 +61,15 @@ test("the form follows the model, and keeps its negative text", async () => {
   });
 });
 
-test("another model's generation comes back fitted to the chosen one, at its price", async () => {
-  const { submitted } = openStudio({ model: "gemini-pro-image" }, generated({ status: "pending" }));
+test.each([
+  ["gemini-pro-image", "112 кр.", { content: "кот", attachments: REFERENCES, media: { aspect: "1:1", count: 2 } }],
+  ["flux-2", "20 кр.", { content: "кот", attachments: [], media: { aspect: "1:1", count: 4 } }],
+  ["remove-bg", "2 кр.", { content: "", attachments: REFERENCES.slice(0, 1), media: { count: 1 } }],
+])("another model's generation comes back fitted to %s, at its price", async (model, price, sent) => {
+  const { submitted } = openStudio({ model }, generated({ status: "pending" }));
   fireEvent.click(await screen.findByText("Изменить"));
-  expect(screen.getByText("112 кр.")).toBeTruthy();
-  expect(await submitted()).toMatchObject({
-    content: "кот",
-    attachments: REFERENCES,
-    media: { aspect: "1:1", count: 2 },
-  });
+  expect(screen.getByText(price)).toBeTruthy();
+  expect(await submitted()).toMatchObject(sent);
 });
 
 test.each([
