@@ -68,6 +68,7 @@ test.each([
   [400, "/api/chat", { models: "gpt-6.1", content: "" }, {}],
   [404, "/api/chat", { models: ["gpt-6.1"], content: "", answerTo: "nothing" }, {}],
   [400, "/api/chat", { models: ["flux-2"], content: "", media: { aspect: "21:9" } }, {}],
+  [400, "/api/chat", { models: ["suno"], content: "о море", media: { weirdness: "0" } }, {}],
   [415, "/api/upload", {}, {}],
 ])("refuses with %i: %s %j", async (status, path, body, headers) => {
   const reply = await call(path, body, headers);

@@ -34,9 +34,12 @@ async function strokeMs(side: number, isBare: boolean): Promise<number> {
     await new Promise(requestAnimationFrame);
   }
   if (!isBare) point("pointerup", segments);
-  // Reading a pixel makes the engine finish what it has put off.
-  context.getImageData(0, 0, 1, 1);
-  return performance.now() - startedAt;
+  // Reading a pixel makes the engine finish what it has put off; the middle of the stroke must have been painted.
+  const { width, height } = context.canvas;
+  const [, , , alpha] = context.getImageData(width / 2, height / 2, 1, 1).data;
+  const elapsed = performance.now() - startedAt;
+  if (!alpha) throw new Error("The stroke painted nothing");
+  return elapsed;
 }
 
 export const measure: Measure = async ({ app, desktop }) => {

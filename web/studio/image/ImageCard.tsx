@@ -1,3 +1,4 @@
+import type { CSSProperties } from "react";
 import { findModel } from "@/shared/catalog";
 import { mediaUrl } from "@/shared/service";
 import { aspectLabel } from "../controls/aspects";
@@ -28,7 +29,8 @@ function Tiles({ g, onView }: Pick<ImageCardProps, "g" | "onView">) {
     key: resultKey(g, index),
     picture: g.a.media[index],
   }));
-  const style = { aspectRatio: aspectLabel(aspect) };
+  // The picture's proportions decide the width too, or a tall one would be cut to the highest tile.
+  const style = { "--ar": aspectLabel(aspect) } as CSSProperties;
   return (
     <div className={`st-tiles n${Math.min(tiles.length, MOST_COLUMNS)}`}>
       {tiles.map(({ key, picture }) =>

@@ -61,15 +61,15 @@ test("the form follows the model, and keeps its negative text", async () => {
   });
 });
 
-test("another model's generation comes back fitted to the chosen one, at its price", async () => {
-  const { submitted } = openStudio({ model: "gemini-pro-image" }, generated({ status: "pending" }));
+test.each([
+  ["gemini-pro-image", "112 кр.", { content: "кот", attachments: REFERENCES, media: { aspect: "1:1", count: 2 } }],
+  ["flux-2", "20 кр.", { content: "кот", attachments: [], media: { aspect: "1:1", count: 4 } }],
+  ["remove-bg", "2 кр.", { content: "", attachments: REFERENCES.slice(0, 1), media: { count: 1 } }],
+])("another model's generation comes back fitted to %s, at its price", async (model, price, sent) => {
+  const { submitted } = openStudio({ model }, generated({ status: "pending" }));
   fireEvent.click(await screen.findByText("Изменить"));
-  expect(screen.getByText("112 кр.")).toBeTruthy();
-  expect(await submitted()).toMatchObject({
-    content: "кот",
-    attachments: REFERENCES,
-    media: { aspect: "1:1", count: 2 },
-  });
+  expect(screen.getByText(price)).toBeTruthy();
+  expect(await submitted()).toMatchObject(sent);
 });
 
 test.each([
@@ -119,4 +119,15 @@ test("the viewer stops at the last picture and hands it on", async () => {
   }
   expect(references()).toEqual(["/y"]);
   expect(onGo).toHaveBeenCalledWith("video", { atts: [urlAttachment("/y", "кадр.png")], prompt: "" });
+});
+
+test.each([
+  ["nano-banana-2-lite", "nano-banana-2-lite", ["Взять как референс", "Ещё варианты"]],
+  ["flux-2", "remove-bg", []],
+])("with %s chosen, the viewer offers for a result of %s", async (chosen, answering, more) => {
+  const media = [{ type: "image", url: "/x" } as const];
+  openStudio({ model: chosen }, generated({ model_id: answering, media }));
+  fireEvent.click(await screen.findByAltText("кот"));
+  const offered = [...document.querySelectorAll(".st-next b")].map(({ textContent }) => textContent);
+  expect(offered).toEqual(["Оживить в видео", "Улучшить качество", "Убрать фон", "Заменить фрагмент", ...more]);
 });

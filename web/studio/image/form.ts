@@ -53,11 +53,14 @@ export function withPictures(form: ImageForm, model: ModelRecord, added: readonl
   return { ...form, pictures: [...form.pictures, ...added].slice(0, pictureLimit(model)) };
 }
 
-/** An earlier generation, which another model may have made, back in the form of this one. */
+/**
+ * An earlier generation, which another model may have made, back in the form of this one: with only the options and
+ * as many pictures as this model takes, so that what is sent, and its price, are this model's.
+ */
 export function restoreToForm(form: ImageForm, model: ModelRecord, generation: Generation): ImageForm {
   const { content, attachments = [] } = generation.q;
   const restored = { ...form, ...optionsOf(generation), prompt: content, pictures: attachments.filter(isPicture) };
-  return fitOptions(restored, model);
+  return fitToModel(restored, model);
 }
 
 /** What to tell the user while the form is incomplete. */
