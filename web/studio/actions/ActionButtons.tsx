@@ -28,7 +28,7 @@ export function ActionButtons({ a, g, index, item, busy }: ActionButtonsProps) {
         className={cx("st-act", isOpen && "on")}
         title={act.hint}
         icon={<ActionIcon id={act.id} />}
-        disabled={busy || price === null}
+        disabled={busy}
         onClick={() => a.open(g, index, item, act)}
       >
         {act.label} {price !== null && <small>{formatCredits(price)} кр.</small>}

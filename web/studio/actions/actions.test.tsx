@@ -1,4 +1,4 @@
-import { fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { act, fireEvent, render, renderHook, screen, waitFor } from "@testing-library/react";
 import { useState } from "react";
 import { expect, test } from "vitest";
 import { type MediaKind, modelsOfKind } from "@/shared/catalog";
@@ -74,4 +74,15 @@ test("a cover waits for its style", async () => {
   press("Кавер");
   await captioned("Кавер");
   expect(sent()).toMatchObject([{ media: { style: "джаз", action: { type: "cover" } } }]);
+});
+
+test("an action that has no price for the result is refused with a word, not sent", async () => {
+  const toasts = collectEvents("toast");
+  const service = fakeService({});
+  const { result } = renderHook(() => useResultActions(useStudio("music", { seed: {} })));
+  const unpriced = { id: "4k", label: "В 4K", hint: "", out: "video", prompt: "none", prices: {} } as const;
+  const g = { q: aMessage({ role: "user" }), a: aMessage({ id: "source", model_id: "suno" }) };
+  act(() => result.current.open(g, 0, { type: "audio", url: "/song" }, unpriced));
+  expect(toasts).toEqual(["Для этого результата действие недоступно"]);
+  expect([service.sent("POST /api/chat"), result.current.sheet]).toEqual([[], null]);
 });

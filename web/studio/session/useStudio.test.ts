@@ -125,6 +125,12 @@ describe("generating", () => {
       expect.objectContaining({ chatId: "new" }),
     ]);
     expect(service.sent("GET /api/chats/new")).toEqual([]);
+
+    service.on("GET /api/chats/new", { messages: exchange("new") });
+    act(() => studio.current.setChatId("two"));
+    await shows("q-two", "a-two");
+    act(() => studio.current.setChatId("new"));
+    await shows("q-new", "a-new");
   });
 
   test("the stream of a session that was left changes only the poller and the chat list", async () => {
