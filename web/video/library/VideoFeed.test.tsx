@@ -1,7 +1,14 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { expect, test, vi } from "vitest";
+import { openAuthed, saveFile } from "@/shared/service";
 import { collectEvents, fakeService, reply } from "@/shared/testing";
 import { VideoFeed } from "./VideoFeed";
+
+vi.mock("@/shared/service", async (original) => ({
+  ...(await original<object>()),
+  saveFile: vi.fn(async () => true),
+  openAuthed: vi.fn(async () => {}),
+}));
 
 const FEED = "GET /api/video/library";
 
@@ -49,4 +56,26 @@ test("an item opens where it was made, and the filter offers the sources that ar
   expect(screen.getByLabelText("Откуда видео").textContent).toBe("Все 3Студия 1Нарезка 2");
   fireEvent.click(screen.getByText("Студия"));
   expect(screen.getAllByText("Эфир")).toHaveLength(1);
+});
+
+test("a studio item without a session opens its page on the web site", async () => {
+  const { opened } = await openFeed(anItem({ source: "studio", href: "/video?tab=x" }));
+  fireEvent.click(screen.getByText("В студии"));
+  expect([opened.mock.calls, vi.mocked(openAuthed).mock.calls]).toEqual([[], [["/video?tab=x"]]]);
+});
+
+test("clips show their count, and each item is saved under its own kind of name", async () => {
+  await openFeed(
+    anItem({ id: "1", source: "clips", count: 1, download: "/api/tools/video/1/zip" }),
+    anItem({ id: "3", source: "clips", count: 3, download: "/api/tools/video/3/zip", title: "Эфир: «итоги»" }),
+    anItem({ id: "5", source: "clips", count: 5 }),
+    anItem({ id: "s", source: "studio", title: '?*/"', download: "/api/media/s.mp4" }),
+  );
+  expect(screen.queryAllByText(/клип/).map(({ textContent }) => textContent)).toEqual(["3 клипа", "5 клипов"]);
+  for (const button of screen.getAllByText(/^(Все \(zip\)|Сохранить)$/)) fireEvent.click(button);
+  expect(vi.mocked(saveFile).mock.calls.map(([path, name]) => [path, name])).toEqual([
+    ["/api/tools/video/1/zip", "Эфир.zip"],
+    ["/api/tools/video/3/zip", "Эфир «итоги».zip"],
+    ["/api/media/s.mp4", "Видео Тевло.mp4"],
+  ]);
 });
