@@ -7,7 +7,16 @@ import type { CastMember } from "../types";
 import { CastPicker } from "./CastPicker";
 
 const HEROES = "/api/tools/director/heroes";
-const hero = (id: string): Hero => ({ id, name: id, refs: [`/${id}.jpg`], look: "" });
+const hero = (id: string): Hero => ({
+  id,
+  name: id,
+  kind: "person",
+  refs: [`/${id}.jpg`],
+  sheet: null,
+  look: "",
+  note: "",
+  voice: null,
+});
 const inCast = ({ id, name, refs }: Hero): CastMember => ({ id, name, refs });
 
 const settle = () => act(() => vi.advanceTimersByTimeAsync(0));
@@ -71,7 +80,10 @@ test("a video's frames fill the three places, and closing during an upload frees
   );
   expect(screen.queryByText("Фото или видео")).toBeNull();
   expect(native.calls("upload_file")).toMatchObject([
-    { url: expect.stringMatching(/\/api\/tools\/director\/hero\?name=%D0%B0/), contentType: "application/octet-stream" },
+    {
+      url: expect.stringMatching(/\/api\/tools\/director\/hero\?name=%D0%B0/),
+      contentType: "application/octet-stream",
+    },
   ]);
 
   fireEvent.click(screen.getAllByLabelText("Убрать фото")[0] as HTMLElement);
