@@ -1,5 +1,5 @@
 import "@/shared/testing/inApp";
-import { act, fireEvent, render, screen } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { expect, test, vi } from "vitest";
 import { fakeBridge, fakeService, type SentRequest } from "@/shared/testing";
 import { BrandStyleEditor } from "./BrandStyleEditor";
@@ -11,11 +11,11 @@ const brand = { logo: { url: "/logo", alpha: true }, logoPos: "tl", logoSize: 10
 
 const pass = (ms = 0) => act(() => vi.advanceTimersByTimeAsync(ms));
 
-async function openEditor() {
+async function openEditor(stored: object = brand) {
   vi.useFakeTimers();
   const service = fakeService({
-    "GET /api/tools/brand": { brand },
-    [SAVE]: ({ body }: SentRequest) => ({ brand: { ...brand, ...(body as object) } }),
+    "GET /api/tools/brand": { brand: stored },
+    [SAVE]: ({ body }: SentRequest) => ({ brand: { ...stored, ...(body as object) } }),
     [UPLOAD]: { brand },
   });
   render(<BrandStyleEditor style="box" mode="word" format="1:1" />);
@@ -63,4 +63,19 @@ test.each([
   fireEvent.click(screen.getByText("Заменить"));
   await pass();
   expect([service.sent(UPLOAD).length, document.querySelector(".err")?.textContent ?? null]).toEqual([uploads, error]);
+});
+
+test("a logo without transparency is noted, and a removed font gives way to the default one", async () => {
+  const note = "У этого PNG нет прозрачного фона - логотип ляжет прямоугольником.";
+  const { saved } = await openEditor({ ...brand, logo: { url: "/logo", alpha: false }, font: { name: "Golos" } });
+  screen.getByText(note);
+  const fontField = screen.getByText("Golos").closest(".field") as HTMLElement;
+  fireEvent.click(within(fontField).getByText("Убрать"));
+  await pass();
+  expect(saved()).toEqual([{ font: null }]);
+  screen.getByText("Liberation Sans Bold - по умолчанию");
+  cleanup();
+
+  await openEditor();
+  expect(screen.queryByText(note)).toBeNull();
 });

@@ -1,7 +1,7 @@
-import { act, fireEvent, render, screen } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { expect, test, vi } from "vitest";
 import { fakeService } from "@/shared/testing";
-import type { Series } from "./api";
+import type { Series, SeriesEpisode } from "./api";
 import { SeriesPage } from "./SeriesPage";
 
 const PATH = "/api/tools/series/s";
@@ -46,4 +46,72 @@ test("edits go out in turn, and an episode is scripted after the last of them", 
   answers[1]?.();
   await settle();
   expect(onOpenJob).toHaveBeenCalledWith("j");
+});
+
+function showPage(shown: Series, routes: Record<string, unknown> = {}) {
+  vi.useFakeTimers();
+  const service = fakeService({ [`PATCH ${PATH}`]: { series: shown }, ...routes });
+  const onChange = vi.fn();
+  render(<SeriesPage series={shown} onBack={vi.fn()} onChange={onChange} onDeleted={vi.fn()} onOpenJob={vi.fn()} />);
+  return { service, onChange };
+}
+
+const episode = (n: number, fields: Partial<SeriesEpisode> = {}): SeriesEpisode => ({
+  n,
+  title: `Серия ${n}`,
+  synopsis: `Содержание ${n}`,
+  ...fields,
+});
+const buttons = () =>
+  screen.getAllByRole("listitem").map((row) =>
+    [...row.querySelectorAll(".btn")].map((button) => {
+      const isMain = button.classList.contains("primary");
+      return `${button.textContent}${isMain ? "!" : ""}`;
+    }),
+  );
+
+test("the first episode that is not done carries the main action, and a finished series has none", () => {
+  const done = { job: "j", status: "done", video: "/v.mp4" };
+  showPage({
+    ...series,
+    episodes: [episode(1, done), episode(2, { job: "k", status: "error" }), episode(3, { job: "l", status: "draft" })],
+  });
+  expect(buttons()).toEqual([["Сохранить", "Открыть"], ["Открыть!"], ["Открыть сценарий"]]);
+  cleanup();
+
+  showPage({ ...series, episodes: [episode(1, done), episode(2, done)] });
+  expect(buttons()).toEqual([
+    ["Сохранить", "Открыть"],
+    ["Сохранить", "Открыть"],
+  ]);
+});
+
+test("a synopsis is saved only when it changed and is not blank", async () => {
+  const { service } = showPage(series);
+  const edit = async (text: string) => {
+    fireEvent.click(screen.getByTitle("Нажмите, чтобы изменить"));
+    const field = screen.getByLabelText("Содержание серии");
+    fireEvent.change(field, { target: { value: text } });
+    fireEvent.blur(field);
+    await settle();
+  };
+  await edit(" Утро ");
+  await edit("   ");
+  expect(service.sent(`PATCH ${PATH}`)).toEqual([]);
+  await edit(" Вечер");
+  expect(service.sent(`PATCH ${PATH}`).map(({ body }) => body)).toEqual([{ episodes: [{ n: 1, synopsis: " Вечер" }] }]);
+});
+
+test("the page polls while an episode is queued or running, and not while one is being cancelled", async () => {
+  const shooting = { ...series, episodes: [episode(1, { job: "j", status: "running", progress: 10 })] };
+  const { service, onChange } = showPage(shooting, { [`GET ${PATH}`]: { series: shooting } });
+  await act(() => vi.advanceTimersByTimeAsync(16_000));
+  expect([service.sent(`GET ${PATH}`).length, onChange.mock.calls.length]).toEqual([2, 2]);
+  cleanup();
+
+  const cancelling = { ...series, episodes: [episode(1, { job: "j", status: "cancelling" })] };
+  const quiet = showPage(cancelling, { [`GET ${PATH}`]: { series: cancelling } });
+  screen.getByText("отменяется");
+  await act(() => vi.advanceTimersByTimeAsync(16_000));
+  expect(quiet.service.sent(`GET ${PATH}`)).toEqual([]);
 });

@@ -1,6 +1,6 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, expect, test, vi } from "vitest";
-import { fakeMicrophone, fakeService } from "@/shared/testing";
+import { collectEvents, fakeMicrophone, fakeService, reply } from "@/shared/testing";
 import { OwnVoices } from "./OwnVoices";
 import { fileRefusal, lifetimeText } from "./rules";
 
@@ -63,4 +63,41 @@ test.each([1, 1000])("days left are rounded up, with %d units to a second", (uni
   expect(lifetimeText({ expired: false, expires_at: (now + 1.2 * 86_400) * units }, now * 1000)).toContain(
     "через 2 дн.",
   );
+});
+
+test("a recording becomes the chosen voice only on a 200 with a voice, and a first voice needs no cancel", async () => {
+  const microphone = fakeMicrophone();
+  const toasts = collectEvents("toast");
+  const service = fakeService({
+    "GET /api/tools/director/voice": { voices: [], minSec: 1, credits: 150 },
+    "POST /api/tools/director/voice": reply(201, { voice: { id: "n", name: "Бас", gender: "f" } }),
+  });
+  const onPick = vi.fn();
+  render(<OwnVoices value={null} onPick={onPick} locked={false} />);
+  await wait();
+  expect(screen.queryByText("Отмена")).toBeNull();
+  fireEvent.change(screen.getByLabelText("Название голоса"), { target: { value: "  Бас " } });
+  fireEvent.click(screen.getByText("Женский"));
+  await press("Записать с микрофона");
+  microphone.hear(100);
+  await wait(2000);
+  await press("Стоп");
+  await press("Создать голос · 150 кредитов");
+  screen.getByText("Не удалось создать голос");
+  screen.getByText("Перезаписать");
+
+  const voice = { id: "n", name: "Бас", gender: "f" };
+  service.on("POST /api/tools/director/voice", { voice });
+  service.on("GET /api/tools/director/voice", { voices: [voice], minSec: 1, credits: 150 });
+  await press("Создать голос · 150 кредитов");
+  const [sent] = service.sent("POST /api/tools/director/voice");
+  expect(Object.fromEntries(sent?.url.searchParams ?? [])).toEqual({
+    name: "voice.wav",
+    gender: "f",
+    label: "Бас",
+    src: "mic",
+  });
+  expect([onPick.mock.calls, toasts]).toEqual([[["n"]], ["Голос «Бас» готов"]]);
+  expect(service.sent("GET /api/tools/director/voice")).toHaveLength(2);
+  screen.getByText("Новый голос");
 });
