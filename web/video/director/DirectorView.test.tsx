@@ -68,6 +68,16 @@ test.each([
   expect(sent("update")).toMatchObject(Array(saves).fill({ script: { title: "Утро" } }));
 });
 
+test("a draft is not saved back unchanged, neither after a pause nor on leaving", async () => {
+  const { sent } = await open(aJob());
+  type(screen.getByLabelText("Название"), "Утро");
+  type(screen.getByLabelText("Название"), "Кофейня");
+  await wait(1000);
+  cleanup();
+  await wait();
+  expect(sent("update")).toEqual([]);
+});
+
 test("a draft that is being started can be neither deleted, rewritten nor saved", async () => {
   const { service } = await open(aJob());
   service.on(`POST ${JOB}`, () => new Promise(() => {}));
