@@ -109,6 +109,8 @@ test("repairs name scenes by index, and send only what was changed", async () =>
 
   await press("Переснять");
   type(screen.getByLabelText("Надпись"), "Утро");
+  type(screen.getByLabelText("Кадр для видеомодели"), "Другой");
+  type(screen.getByLabelText("Кадр для видеомодели"), "Кадр");
   await press("Переснять");
   expect(sent("redo")).toEqual([{ action: "redo", scenes: [0], patch: { 0: { text: "Утро" } } }]);
 });
