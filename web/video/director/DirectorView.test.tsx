@@ -133,3 +133,58 @@ test("the failure card tells of a removal that was refused", async () => {
   await wait();
   expect(screen.queryByText("Не вышло убрать")).not.toBeNull();
 });
+
+const RUNNING = aJob({ status: "running", progress: 40, stage: "render" });
+const lists = ({ service }: Awaited<ReturnType<typeof open>>) => service.sent("GET /api/tools/director").length;
+
+test("a running job is polled through a failure until it ends, and the history is then read again", async () => {
+  const director = await open(RUNNING);
+  const { service } = director;
+  service.on(`GET ${JOB}`, reply(500, { error: "Сбой" }));
+  await wait(3000);
+  screen.getByText(/^40%/);
+  service.on(`GET ${JOB}`, { job: { ...RUNNING, progress: 70 } });
+  await wait(3000);
+  screen.getByText(/^70%/);
+  expect(lists(director)).toBe(1);
+  service.on(`GET ${JOB}`, { job: DONE });
+  await wait(3000);
+  screen.getByText("Сохранить ролик");
+  expect(lists(director)).toBe(2);
+  await wait(9000);
+  expect(service.sent(`GET ${JOB}`)).toHaveLength(4);
+});
+
+test("a poll that comes back after another job was opened changes nothing", async () => {
+  const { service } = await open(RUNNING);
+  let answer: (value: unknown) => void = () => {};
+  service.on(`GET ${JOB}`, () => new Promise((resolve) => (answer = resolve)));
+  const other = aJob({ id: "other", name: "Пекарня", script: { title: "Пекарня", music: "", scenes: [aScene()] } });
+  service.on("GET /api/tools/director/other", { job: other });
+  await wait(3000);
+  await press("Пекарня", "b");
+  answer({ job: DONE });
+  await wait();
+  expect(screen.getByLabelText("Название")).toHaveProperty("value", "Пекарня");
+  expect(screen.queryByText("Сохранить ролик")).toBeNull();
+});
+
+test("the history is read again once a cancel has ended the job, and once a dropped draft is deleted", async () => {
+  const running = await open(RUNNING);
+  running.service.on(`GET ${JOB}`, { job: aJob({ status: "error", error: "Отменено" }) });
+  await press("Отменить и вернуть кредиты");
+  expect(running.sent("cancel")).toHaveLength(1);
+  screen.getByText("Съёмка отменена");
+  expect(lists(running)).toBe(2);
+  cleanup();
+
+  const draft = await open(aJob());
+  let deleted = () => {};
+  draft.service.on(`DELETE ${JOB}`, () => new Promise((resolve) => (deleted = () => resolve({ ok: true }))));
+  await press("Новая идея");
+  screen.getByText("Написать сценарий");
+  expect(lists(draft)).toBe(1);
+  deleted();
+  await wait();
+  expect(lists(draft)).toBe(2);
+});
