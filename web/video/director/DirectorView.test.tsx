@@ -188,3 +188,39 @@ test("the history is read again once a cancel has ended the job, and once a drop
   await wait();
   expect(lists(draft)).toBe(2);
 });
+
+test("the form and the editor offer only what the voice-over, the scene count and the model allow", async () => {
+  const scenes = (count: number) => Array.from({ length: count }, () => aScene());
+  await open(aJob({ script: { title: "", music: "", scenes: scenes(1) } }));
+  const checkbox = (name: string) => screen.getByRole("checkbox", { name }) as HTMLInputElement;
+  expect(screen.queryByLabelText("Убрать сцену 1")).toBeNull();
+  fireEvent.click(checkbox("Сцены продолжают друг друга"));
+  fireEvent.change(screen.getByLabelText("Видеомодель для сцен"), { target: { value: "kling-3-turbo" } });
+  expect(checkbox("Сцены продолжают друг друга")).toMatchObject({ checked: false, disabled: true });
+  fireEvent.click(checkbox("Голос диктора"));
+  expect(checkbox("Субтитры")).toMatchObject({ checked: true, disabled: true });
+  for (const gone of ["Шаблон субтитров", "Готовые голоса", "без голоса"]) {
+    expect(screen.queryByText(gone) ?? screen.queryByPlaceholderText(gone)).toBeNull();
+  }
+  cleanup();
+
+  await open(aJob({ script: { title: "", music: "", scenes: scenes(15) } }));
+  expect(screen.queryByText("Сцена", { selector: "button" })).toBeNull();
+  screen.getByLabelText("Убрать сцену 15");
+  cleanup();
+
+  await open({ ...RUNNING, progress: 0 });
+  expect(screen.getByRole("progressbar").getAttribute("aria-valuenow")).toBe("2");
+});
+
+test("removing the open draft from the history brings back the form with its options", async () => {
+  const { service, sent } = await open(
+    aJob({ opts: { ...aJob().opts, idea: "Кофейня утром" } as DirectorJob["opts"] }),
+  );
+  service.on(`DELETE ${JOB}`, { ok: true });
+  fireEvent.click(screen.getAllByLabelText("Убрать из списка")[0] as HTMLElement);
+  await wait();
+  expect(screen.getByLabelText("Идея ролика")).toHaveProperty("value", "Кофейня утром");
+  expect(screen.queryByText("Сценарий и раскадровка")).toBeNull();
+  expect(sent("update")).toEqual([]);
+});
