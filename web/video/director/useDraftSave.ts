@@ -7,15 +7,21 @@ import type { DirectorQuote } from "./types";
 const SAVE_DELAY_MS = 400;
 
 /**
- * Saves the draft once per pause, and on leaving the screen; null saves nothing.
+ * Saves the draft once per pause after a change, and on leaving the screen; null saves nothing.
  * Gives the way to save a waiting change at once.
  */
 export function useDraftSave(draft: Draft | null, onQuote: (quote: DirectorQuote) => void): () => void {
   const content = draft && JSON.stringify(draft);
   const sentContent = useRef<string>(null);
+  // A draft as the service gave it is saved already.
+  const shownId = useRef<string>(null);
+  if (draft && draft.id !== shownId.current) {
+    shownId.current = draft.id;
+    sentContent.current = content;
+  }
 
   async function save(): Promise<DirectorQuote | null | undefined> {
-    if (!draft) return undefined;
+    if (!draft || content === sentContent.current) return undefined;
     sentContent.current = content;
     try {
       return await saveDraft(draft);
@@ -35,9 +41,7 @@ export function useDraftSave(draft: Draft | null, onQuote: (quote: DirectorQuote
     content,
   );
 
-  const saveWaiting = useLatest(() => {
-    if (content !== sentContent.current) void save();
-  });
+  const saveWaiting = useLatest(() => void save());
   useEffect(() => () => saveWaiting.current(), [saveWaiting]);
   return () => saveWaiting.current();
 }

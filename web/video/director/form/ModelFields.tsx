@@ -15,7 +15,7 @@ export function ModelFields({ director: { options, models, model, hero, changeOp
     );
 
   return (
-    <div className="vt-row">
+    <div className="vt-row vt-model-row">
       <Field label="Видеомодель для сцен">
         <select value={model?.id} onChange={(event) => choose(event.target.value)}>
           {offered.map(({ id, name, perScene, hero: heroMode }) => {

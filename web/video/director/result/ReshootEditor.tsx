@@ -14,13 +14,18 @@ interface ReshootEditorProps {
 export function ReshootEditor({ director, scene, index, onClose }: ReshootEditorProps) {
   const { options, busy } = director;
   const [patch, setPatch] = useState<ScenePatch>({});
-  const shown = { ...scene, ...patch };
+  const shown = { ...scene, hero: Boolean(scene.hero), ...patch };
+  /** A field set back to what the scene has is no change. */
+  function change<Key extends keyof ScenePatch>(key: Key, value: ScenePatch[Key]) {
+    const { [key]: _, ...others } = patch;
+    setPatch(value === (key === "hero" ? Boolean(scene.hero) : scene[key]) ? others : { ...others, [key]: value });
+  }
   const field = (key: keyof typeof SCENE_LIMITS, label: string) => ({
     "aria-label": label,
     placeholder: label,
     maxLength: SCENE_LIMITS[key],
     value: shown[key],
-    onChange: (text: string) => setPatch({ ...patch, [key]: text }),
+    onChange: (text: string) => change(key, text),
   });
   const reshoot = () => director.repair({ action: "redo", scenes: [index], patch: { [index]: patch } });
 
@@ -30,7 +35,7 @@ export function ReshootEditor({ director, scene, index, onClose }: ReshootEditor
       <Input {...field("text", "Надпись")} />
       {options.voiceover && <Input {...field("voice", "Голос диктора")} />}
       {options.hero && (
-        <Checkbox checked={Boolean(shown.hero)} onChange={(hero) => setPatch({ ...patch, hero })}>
+        <Checkbox checked={shown.hero} onChange={(hero) => change("hero", hero)}>
           Главный герой в кадре
         </Checkbox>
       )}
