@@ -128,3 +128,14 @@ test("an upload that ends after a job was picked from the history leaves that jo
   expect(result.current).toMatchObject({ job: { id: "b" }, quote: { credits: 2 }, upload: null });
   expect(service.sent(LIST)).toHaveLength(2);
 });
+
+test.each([
+  ["still runs", "running", "Сервис занят"],
+  ["has ended meanwhile", "done", undefined],
+])("a refused cancel of a job that %s", async (_, status, text) => {
+  const { service, result } = await openJob(aJob("running"), { [ACT]: reply(503, { error: "Сервис занят" }) });
+  service.on(READ, aJob(status));
+  await act(() => result.current.cancel());
+  expect(result.current).toMatchObject({ job: { status }, busy: false });
+  expect(result.current.err?.text).toBe(text);
+});
