@@ -1,20 +1,23 @@
-import { act, fireEvent, render, screen } from "@testing-library/react";
+import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { expect, test, vi } from "vitest";
-import { fakeService } from "@/shared/testing";
+import { fakeService, reply } from "@/shared/testing";
 import { ClipsView } from "./ClipsView";
 
 const OPTS = { count: 6, fit: "crop", subs: "word", style: "classic", title: true, caps: false };
+const QUOTE = { credits: 9, requests: 1, model: "Test LLM", lines: [] };
+const QUOTED = { quote: QUOTE };
 const aClip = (i: number) => ({ i, url: `/c${i}.mp4`, start: 0, end: 40, title: `Момент ${i}`, hashtags: ["#a"] });
 
-async function openClips(job: object) {
+async function openClips(job: object, quoted: object = QUOTED) {
   const opened = { id: "a", tool: "clips", name: "Эфир.mp4", duration: 75, created_at: 0, opts: OPTS, ...job };
-  fakeService({
+  const service = fakeService({
     "GET /api/tools/video": { jobs: [opened] },
     "GET /api/tools/video/a": { job: opened },
-    "POST /api/tools/video/a": { quote: { credits: 9, requests: 1, model: "Test LLM", lines: [] } },
+    "POST /api/tools/video/a": quoted,
   });
   render(<ClipsView jobId="a" onScrollTop={vi.fn()} />);
   await screen.findByText("Ваши задачи");
+  return service;
 }
 
 test.each([
@@ -54,4 +57,12 @@ test("a done job counts its clips and offers the archive", async () => {
   expect(screen.getByText("Списано 12 кредитов")).toBeTruthy();
   expect(screen.getByRole("button", { name: /Сохранить все \(zip\)/ })).toBeTruthy();
   expect(document.querySelector(".vt-hist small")?.textContent).toMatch(/· 1:15 · 2 клипа$/);
+});
+
+test("a draft whose options could not be had cannot be started", async () => {
+  const service = await openClips({ status: "draft", opts: null, quote: QUOTE }, reply(500));
+  await waitFor(() => expect(service.sent("POST /api/tools/video/a")).toHaveLength(1));
+  expect(await screen.findByText("Считаю стоимость…")).toBeTruthy();
+  expect(screen.getByRole("button", { name: "Сделать клипы" })).toMatchObject({ disabled: true });
+  expect(screen.getByRole("button", { name: "Другое видео" })).toMatchObject({ disabled: false });
 });

@@ -31,7 +31,14 @@ export function VideoJobScreen<Options, Result>(props: VideoJobScreenProps<Optio
           <VideoJobHeader job={job} />
           {form}
           <ErrorLine e={err} />
-          <VideoJobQuote tool={tool} quote={state.quote} busy={busy} onStart={state.start} onReset={state.reset} />
+          <VideoJobQuote
+            tool={tool}
+            // Nothing starts before the options are shown.
+            quote={state.opts && state.quote}
+            busy={busy}
+            onStart={state.start}
+            onReset={state.reset}
+          />
         </section>
       )}
       {job && isJobActive(job) && <VideoJobProgress tool={tool} job={job} busy={busy} onCancel={state.cancel} />}
