@@ -1,11 +1,10 @@
 import type { ReactNode } from "react";
-import { formatDuration } from "@/shared/text";
 import { ErrorLine } from "@/shared/ui";
-import { activeJobText, isJobActive, JobHistory } from "../jobs";
-import { dotted } from "../kit";
+import { isJobActive } from "../jobs";
 import { VideoJobFailed, VideoJobHeader, VideoJobProgress, VideoJobQuote } from "./cards";
-import { CANCELLED, type VideoJob } from "./types";
+import type { VideoJob } from "./types";
 import type { VideoJobState } from "./useVideoJob";
+import { VideoJobHistory } from "./VideoJobHistory";
 import { VideoUploadZone } from "./VideoUploadZone";
 import "./processing.css";
 
@@ -24,12 +23,6 @@ export function VideoJobScreen<Options, Result>(props: VideoJobScreenProps<Optio
   const { state, form, result, describeDone, onScrollTop } = props;
   const { tool, job, busy, err } = state;
 
-  function statusText(listed: VideoJob<Options, Result>): string | undefined {
-    if (listed.status === "done") return describeDone(listed);
-    if (listed.status === "error") return listed.error === CANCELLED ? "отменено" : "ошибка";
-    return listed.status === "draft" ? "не запущено" : activeJobText(tool, listed);
-  }
-
   return (
     <>
       {!job && <VideoUploadZone tool={tool} upload={state.upload} onFile={state.send} onAbort={state.abortUpload} />}
@@ -38,18 +31,25 @@ export function VideoJobScreen<Options, Result>(props: VideoJobScreenProps<Optio
           <VideoJobHeader job={job} />
           {form}
           <ErrorLine e={err} />
-          <VideoJobQuote tool={tool} quote={state.quote} busy={busy} onStart={state.start} onReset={state.reset} />
+          <VideoJobQuote
+            tool={tool}
+            // Nothing starts before the options are shown.
+            quote={state.opts && state.quote}
+            busy={busy}
+            onStart={state.start}
+            onReset={state.reset}
+          />
         </section>
       )}
       {job && isJobActive(job) && <VideoJobProgress tool={tool} job={job} busy={busy} onCancel={state.cancel} />}
       {job?.status === "error" && <VideoJobFailed job={job} onReset={state.reset} />}
       {result}
       {job?.status !== "draft" && <ErrorLine e={err} />}
-      <JobHistory
-        title="Ваши задачи"
+      <VideoJobHistory
+        tool={tool}
         items={state.history}
         current={job?.id}
-        describe={(listed) => dotted(formatDuration(listed.duration), statusText(listed))}
+        describeDone={describeDone}
         busy={busy}
         onPick={(id) => {
           void state.open(id);

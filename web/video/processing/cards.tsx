@@ -25,7 +25,7 @@ interface VideoJobQuoteProps {
 }
 
 function requestsNote({ requests, model = "модели" }: JobQuote): string | false {
-  return requests > 0 && `+ ${requests > 1 ? "до " : ""}${requestsText(requests)} к ${model}`;
+  return requests > 0 && `+ ${requests > 1 ? `до ${requestsText(requests)}` : requestsText(1)} к ${model}`;
 }
 
 export function VideoJobQuote({ tool, quote, busy, onStart, onReset }: VideoJobQuoteProps) {

@@ -116,3 +116,26 @@ test("the end of an aborted upload does not touch the next one", async () => {
   expect(bridge.calls("upload_cancel")).toEqual([{ id: bridge.calls("upload_file")[0]?.id }]);
   expect(result.current).toMatchObject({ upload: { name: "другой.mov" }, err: null });
 });
+
+test("an upload that ends after a job was picked from the history leaves that job open", async () => {
+  let finish: (answer: object) => void = () => {};
+  fakeBridge({ upload_file: () => new Promise((resolve) => (finish = resolve)) });
+  const { service, result } = await openJob(aJob("done"));
+  act(() => result.current.reset());
+  act(() => void result.current.send(FILE));
+  await act(() => result.current.open("b"));
+  await act(async () => finish({ status: 200, body: JSON.stringify(aJob("draft", { id: "new" })) }));
+  expect(result.current).toMatchObject({ job: { id: "b" }, quote: { credits: 2 }, upload: null });
+  expect(service.sent(LIST)).toHaveLength(2);
+});
+
+test.each([
+  ["still runs", "running", "Сервис занят"],
+  ["has ended meanwhile", "done", undefined],
+])("a refused cancel of a job that %s", async (_, status, text) => {
+  const { service, result } = await openJob(aJob("running"), { [ACT]: reply(503, { error: "Сервис занят" }) });
+  service.on(READ, aJob(status));
+  await act(() => result.current.cancel());
+  expect(result.current).toMatchObject({ job: { status }, busy: false });
+  expect(result.current.err?.text).toBe(text);
+});

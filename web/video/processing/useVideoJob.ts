@@ -1,6 +1,7 @@
 import { useState } from "react";
 import type { PickedFile } from "@/shared/desktop";
 import { errorInfo } from "@/shared/errors";
+import { useLatest } from "@/shared/hooks";
 import { replyError } from "@/shared/service";
 import { useJobs } from "../jobs";
 import { isVideoName, useDebouncedRequest } from "../kit";
@@ -35,6 +36,7 @@ export function useVideoJob<Options, Result>(tool: VideoTool, jobId?: string) {
   const listPath = `${PATH}?tool=${tool}`;
   const jobs = useJobs<JobReply, "start">({ path: PATH, listPath, jobId, onOpened: follow, onClosed: follow });
   const { job } = jobs;
+  const shownJob = useLatest(job);
 
   // Asked with no options, the service suggests some.
   useDebouncedRequest(
@@ -56,7 +58,8 @@ export function useVideoJob<Options, Result>(tool: VideoTool, jobId?: string) {
       const reply = await uploader.send<JobReply>(`${listPath}&name=${encodeURIComponent(file.name)}`, file);
       if (!reply) return;
       if (reply.status !== 200 || !reply.data.job) throw replyError(reply, "Не удалось загрузить видео");
-      jobs.show(reply.data);
+      // A job picked from the history during the upload stays open, and the new draft waits in the history.
+      if (!shownJob.current) jobs.show(reply.data);
       void jobs.reloadHistory();
     } catch (error) {
       jobs.setErr(errorInfo(error));
