@@ -177,3 +177,47 @@ test("the frame takes real keys, and its scripts reach nothing of ours", async (
   expect(await page.evaluate(() => "pwned" in window)).toBe(false);
   expect(await desktop.opened()).toEqual(["https://example.com/asked"]);
 });
+
+const TEXTS_PAGE = `<body>
+<p><strong id="bold">Жирное</strong> слово</p>
+<div id="mixed"><svg width="8" height="8"></svg>Своё со значком</div>
+<ul><li id="item">Пункт</li></ul>
+<h2 id="head">Заголовок</h2>
+<p id="same">Как было</p>
+</body>`;
+
+test("a click edits the smallest text around it, and keys and pastes stay plain", async ({
+  page,
+  standin,
+  desktop,
+}) => {
+  const chat = storeSite(standin, new Map([["index.html", TEXTS_PAGE]]));
+  const site = previewOf(page);
+  const editBar = page.bySelector(".sb-editbar");
+  await openSite(page);
+  await page.byButton("Править").click();
+
+  await site.bySelector("[data-ve-on] #bold").click();
+  expect(await site.bySelector(".ve-on").attribute("id")).toBe("bold");
+  await page.press("End", "exclam", "Return");
+  expect(await site.bySelector(".ve-on").count()).toBe(0);
+
+  await site.bySelector("#mixed").click();
+  await editBar.byText(/^Нажмите на текст/).waitFor();
+  await site.bySelector("#same").click();
+  await site.bySelector("#head").click();
+  await page.press("End", "Return");
+  await editBar.byText("Изменений: 1").waitFor();
+
+  await site.bySelector("#item").click();
+  await desktop.clipboard.write("а\nб");
+  await page.press("End", "ctrl+v", "Escape");
+  await editBar.byText("Изменений: 2").waitFor();
+  await editBar.byButton("Сохранить").click();
+  await page.byText("Сохранено").waitFor();
+
+  const saved = filesOf(standin.service, chat).get("index.html");
+  expect(saved).toContain('<p><strong id="bold">Жирное!</strong> слово</p>');
+  expect(saved).toContain('<li id="item">Пункта<br>б</li>');
+  expect(saved).toContain('<h2 id="head">Заголовок</h2>\n<p id="same">Как было</p>');
+});

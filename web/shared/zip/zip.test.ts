@@ -23,3 +23,40 @@ test("no name leads out of the archive's folder", async () => {
   expect(text).toContain("\0a/b/c.txt");
   expect(text).not.toContain("../");
 });
+
+test("entries follow each other, and the directory after them points back to each", async () => {
+  const contents = ["<p>Привет</p>", "<svg/>"];
+  const zip = makeZip([
+    { path: "index.html", content: contents[0] ?? "" },
+    { path: "img/a.svg", content: contents[1] ?? "" },
+  ]);
+  const bytes = new DataView(await zip.arrayBuffer());
+  const first = 30 + 10 + new TextEncoder().encode(contents[0]).length;
+  const directory = first + 30 + 9 + 6;
+  const second = directory + 46 + 10;
+  const end = second + 46 + 9;
+
+  expect(zip.type).toBe("application/zip");
+  expect(bytes.byteLength).toBe(end + 22);
+  expect([0, first, directory, second, end].map((at) => bytes.getUint32(at, true).toString(16))).toEqual([
+    "4034b50",
+    "4034b50",
+    "2014b50",
+    "2014b50",
+    "6054b50",
+  ]);
+  expect([bytes.getUint32(directory + 42, true), bytes.getUint32(second + 42, true)]).toEqual([0, first]);
+  // The same moment in each header.
+  expect(bytes.getUint32(first + 10, true)).toBe(bytes.getUint32(10, true));
+  expect([8, 10, 12, 16].map((at) => bytes.getUint32(end + at, true) & (at < 12 ? 0xffff : ~0))).toEqual([
+    2,
+    2,
+    second + 46 + 9 - directory,
+    directory,
+  ]);
+});
+
+test("an empty list gives the end record alone", async () => {
+  const bytes = new Uint8Array(await makeZip([]).arrayBuffer());
+  expect([...bytes]).toEqual([0x50, 0x4b, 0x05, 0x06, ...Array<number>(18).fill(0)]);
+});

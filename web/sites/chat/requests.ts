@@ -1,7 +1,10 @@
 // The ready requests of the composer. Their wording fixes the markup that business data and lead forms rely on.
 
-const MAP_WIDGET = "https://yandex.ru/map-widget/v1/";
-const CLICK_TO_CHAT = "https://wa.me/79000000000";
+import { clickToChat, mapWidget } from "#config/app.json";
+
+const MAP_WIDGET = `${mapWidget}/map-widget/v1/`;
+/** A placeholder number, which the business data replaces. */
+const CLICK_TO_CHAT = `${clickToChat}/79000000000`;
 
 export const CONTINUE_REQUEST = "Продолжи ровно с того места, где ответ оборвался. Пришли оставшиеся файлы целиком.";
 
