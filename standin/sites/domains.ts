@@ -17,7 +17,10 @@ function offersFor(query: string) {
   ];
 }
 
+/** A paid order waits for the registrar, which then takes a while to register the domain. */
 async function register(service: Service, site: Site, domain: string): Promise<void> {
+  sitesOf(service).update(site, { order: { status: "paid", domain } });
+  await service.clock.step("site.payment", 3000);
   sitesOf(service).update(site, { order: { status: "registering", domain } });
   await service.clock.step("site.registration", 15_000);
   sitesOf(service).update(site, { order: { status: "registered", domain } });

@@ -24,7 +24,7 @@ export interface Site {
   status: "on" | "off";
   publishedAt: number;
   hosts: Host[];
-  order?: { status: "registering" | "registered"; domain: string };
+  order?: { status: "paid" | "registering" | "registered"; domain: string };
 }
 
 export const sitesOf = ({ store }: Service) => store.collection<Site>("sites");

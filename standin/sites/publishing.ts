@@ -82,7 +82,12 @@ export function publishingRoutes(service: Service): void {
       .flatMap(({ attachments }) => attachments)
       .reduce((sum, { url }) => sum + (service.files.at(url)?.size ?? 0), 0);
     const used = Math.ceil(bytes / MB);
-    const fullness = used < QUOTA_MB ? { level: "ok" } : { level: "full", warn: "Место закончилось" };
+    const fullness =
+      used >= QUOTA_MB
+        ? { level: "full", warn: "Место закончилось" }
+        : used >= QUOTA_MB * 0.8
+          ? { level: "warn", warn: "Место почти закончилось" }
+          : { level: "ok" };
     return c.json({ label: `${used} МБ из ${QUOTA_MB} МБ`, used, quota: QUOTA_MB, ...fullness });
   });
 

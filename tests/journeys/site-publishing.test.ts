@@ -116,13 +116,20 @@ test("an own domain is attached and detached, and another is bought", async ({ p
   await pay.click();
   await expect.poll(() => desktop.opened()).toEqual([expect.stringContaining("/domain-payments/")]);
 
-  const register = standin.hold("site.registration");
+  const steps = [
+    ["paid", standin.hold("site.payment")],
+    ["registering", standin.hold("site.registration")],
+  ] as const;
   const [paymentPage = ""] = await desktop.opened();
   await standin.visit(paymentPage);
-  await reopenPublication(page);
-  await panel.byText("Оплата получена, регистрируем домен zerno.ru…").waitFor();
-  register();
-  await expect.poll(() => sitesOf(standin.service).all()[0]?.order?.status).toBe("registered");
+  const orderStatus = () => sitesOf(standin.service).all()[0]?.order?.status;
+  for (const [status, goOn] of steps) {
+    await expect.poll(orderStatus).toBe(status);
+    await reopenPublication(page);
+    await panel.byText("Оплата получена, регистрируем домен zerno.ru…").waitFor();
+    goOn();
+  }
+  await expect.poll(orderStatus).toBe("registered");
   await reopenPublication(page);
   await panel.bySelector(".sp-host", "Купленный домен").byButton("zerno.ru").waitFor();
 });

@@ -28,7 +28,7 @@ export function SiteHostCard({ host, site }: { host: SiteHost; site: Site }) {
     <div className={`sp-host ${status}`}>
       <div className="sp-host-h">
         <small>{KINDS[host.kind]}</small>
-        <span className={`sp-badge sb-pill ${status === "dns" ? "cert" : status}`}>{BADGES[status]}</span>
+        <span className={`sp-badge sb-pill ${status}`}>{BADGES[status]}</span>
       </div>
       <button type="button" className="sp-link" onClick={() => openExternal(host.url)}>
         {host.host} <IconOpen size={12} />

@@ -17,7 +17,10 @@ export function useLabel() {
   }, CHECK_DELAY_MS);
 
   function type(text: string) {
-    const name = text.toLowerCase().replace(/[^a-z\d-]/g, "");
+    const name = text
+      .toLowerCase()
+      .replace(/[^a-z\d-]/g, "")
+      .slice(0, MAX_LABEL);
     setLabel(name);
     changes.current += 1;
     if (name) return check(name, changes.current);
