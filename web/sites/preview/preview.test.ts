@@ -1,9 +1,11 @@
+import { act, renderHook } from "@testing-library/react";
 import { expect, test, vi } from "vitest";
-import { buildSitePreview } from "./buildSitePreview";
+import { buildSitePreview, PREVIEW_SANDBOX } from "./buildSitePreview";
 import { pagesOf } from "./pages";
 import { readReport } from "./protocol";
 import RUNTIME from "./runtime.frame.js?raw";
 import { frameSize, type Viewport } from "./sizing";
+import { useBrowserWindow } from "./useBrowserWindow";
 
 const filesOf = (texts: Record<string, string>) =>
   new Map(Object.entries(texts).map(([path, content]) => [path, { content }]));
@@ -78,4 +80,30 @@ test.each<[Partial<Viewport>, number[]]>([
 ])("%o on a stage of 410 by 1000", (viewport, expected) => {
   const size = frameSize({ device: "desk", width: 1280, zoom: "fit", ...viewport }, { width: 410, height: 1000 });
   expect([size.width, size.height, size.scale]).toEqual(expected);
+});
+
+test("the browser's window holds the site only inside a sandboxed frame, and follows its text", () => {
+  const holder = document.body.appendChild(document.createElement("iframe"));
+  const popup = holder.contentWindow;
+  const open = vi.spyOn(window, "open").mockReturnValue(popup);
+  const site = "<body><script>parent.opener.localStorage.clear()</script></body>";
+  const { result, rerender } = renderHook(({ html }) => useBrowserWindow("c", html, "Кофейня"), {
+    initialProps: { html: site },
+  });
+
+  act(() => void expect(result.current.open()).toBe(true));
+  expect(open).toHaveBeenCalledWith("", "qorn-preview-c", "width=1280,height=860");
+  const shell = popup?.document;
+  const frame = shell?.querySelector("iframe");
+  expect([shell?.title, frame?.getAttribute("sandbox"), frame?.srcdoc]).toEqual([
+    "Кофейня - предпросмотр",
+    PREVIEW_SANDBOX,
+    site,
+  ]);
+  // Its own script is the one that passes the messages on.
+  expect([...(shell?.scripts ?? [])].map(({ text }) => text)).toEqual([expect.stringContaining("postMessage")]);
+
+  rerender({ html: "<p>Меню</p>" });
+  expect(frame?.srcdoc).toBe("<p>Меню</p>");
+  holder.remove();
 });
