@@ -54,6 +54,24 @@ test.each([
   expect(parent.postMessage.mock.lastCall?.[0]).toEqual(message);
 });
 
+test.each([
+  ["", "<p>Спасибо! Заявка отправлена, скоро свяжемся с вами.</p>"],
+  ['data-success="<b>Ждём</b>"', "<p>&lt;b&gt;Ждём&lt;/b&gt;</p>"],
+  ["data-ve-on", '<input name="phone">'],
+])("a form sent in the preview, %s, is kept from the network", (attribute, shown) => {
+  const { inner, parent, fire } = runInFrame("index.html");
+  const form = inner.body.appendChild(inner.createElement("form"));
+  form.innerHTML = '<input name="phone">';
+  if (attribute === "data-ve-on") inner.body.setAttribute(attribute, "");
+  else if (attribute) form.setAttribute("data-success", "<b>Ждём</b>");
+  const event = { target: form, preventDefault: vi.fn(), stopImmediatePropagation: vi.fn() };
+  fire("submit", event);
+  expect(event.preventDefault).toHaveBeenCalledOnce();
+  expect(event.stopImmediatePropagation).toHaveBeenCalledOnce();
+  expect(parent.postMessage).toHaveBeenCalledExactlyOnceWith({ qornLead: 1 }, "*");
+  expect(form.innerHTML.replace(/ style="[^"]*"/, "")).toBe(shown);
+});
+
 test("only the editor can restyle the page", () => {
   const { inner, parent, fire } = runInFrame("index.html");
   const look = () => inner.head.innerHTML;
