@@ -17,7 +17,8 @@ function aWindow(): Window {
 function openPreview({ editing = false } = {}) {
   const frame = document.body.appendChild(document.createElement("iframe"));
   frame.focus();
-  const shown = new Map(["index.html", "menu.html"].map((path) => [path, { content: `<p>${path}</p>` }]));
+  const stored = (path: string) => ({ path, lang: "html", content: `<p>${path}</p>`, version: 1, msgId: "a" });
+  const shown = new Map(["index.html", "menu.html"].map((path) => [path, stored(path)]));
   const files = { shown, page: "index.html", images: [] } as Partial<SiteFiles> as SiteFiles;
   const visual = { edits: [], attachments: [], resets: 0, select: vi.fn(), setText: vi.fn() };
   const onPage = vi.fn();
