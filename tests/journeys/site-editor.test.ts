@@ -149,6 +149,12 @@ const HOSTILE_PAGE = `<body>
   parent.postMessage({ qornOpen: "file:///etc/passwd" }, "*");
   parent.postMessage({ qornOpen: "https://example.com/unasked" }, "*");
   parent.postMessage({ ve: "text", i: 2, html: '<img src="x" onerror="top.pwned = 1">Домой' }, "*");
+  addEventListener("load", () => {
+    try { webkit.messageHandlers.bridge.postMessage(' 1 ["plugin:opener|open_url",{"url":"https://example.com/bridge"}]'); } catch {}
+    open("https://example.com/popup");
+    try { top.location.href = "https://example.com/top"; } catch {}
+    location.href = "https://example.com/away";
+  });
 </script></body>`;
 
 test("the frame takes real keys, and its scripts reach nothing of ours", async ({ page, standin, desktop }) => {
@@ -175,6 +181,7 @@ test("the frame takes real keys, and its scripts reach nothing of ours", async (
     '<p id="text">Первая<br>a</p><button id="button">Купить b</button><a id="link" href="../index"><img src="x">Домой</a>',
   );
   expect(await page.evaluate(() => "pwned" in window)).toBe(false);
+  expect(await site.evaluate(() => location.href)).toBe("about:srcdoc");
   expect(await desktop.opened()).toEqual(["https://example.com/asked"]);
 });
 

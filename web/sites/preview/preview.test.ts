@@ -1,9 +1,11 @@
+import { act, renderHook } from "@testing-library/react";
 import { expect, test, vi } from "vitest";
-import { buildSitePreview } from "./buildSitePreview";
+import { buildSitePreview, PREVIEW_SANDBOX } from "./buildSitePreview";
 import { pagesOf } from "./pages";
 import { readReport } from "./protocol";
 import RUNTIME from "./runtime.frame.js?raw";
 import { frameSize, type Viewport } from "./sizing";
+import { useBrowserWindow } from "./useBrowserWindow";
 
 const filesOf = (texts: Record<string, string>) =>
   new Map(Object.entries(texts).map(([path, content]) => [path, { content }]));
@@ -52,6 +54,24 @@ test.each([
   expect(parent.postMessage.mock.lastCall?.[0]).toEqual(message);
 });
 
+test.each([
+  ["", "<p>Спасибо! Заявка отправлена, скоро свяжемся с вами.</p>"],
+  ['data-success="<b>Ждём</b>"', "<p>&lt;b&gt;Ждём&lt;/b&gt;</p>"],
+  ["data-ve-on", '<input name="phone">'],
+])("a form sent in the preview, %s, is kept from the network", (attribute, shown) => {
+  const { inner, parent, fire } = runInFrame("index.html");
+  const form = inner.body.appendChild(inner.createElement("form"));
+  form.innerHTML = '<input name="phone">';
+  if (attribute === "data-ve-on") inner.body.setAttribute(attribute, "");
+  else if (attribute) form.setAttribute("data-success", "<b>Ждём</b>");
+  const event = { target: form, preventDefault: vi.fn(), stopImmediatePropagation: vi.fn() };
+  fire("submit", event);
+  expect(event.preventDefault).toHaveBeenCalledOnce();
+  expect(event.stopImmediatePropagation).toHaveBeenCalledOnce();
+  expect(parent.postMessage).toHaveBeenCalledExactlyOnceWith({ qornLead: 1 }, "*");
+  expect(form.innerHTML.replace(/ style="[^"]*"/, "")).toBe(shown);
+});
+
 test("only the editor can restyle the page", () => {
   const { inner, parent, fire } = runInFrame("index.html");
   const look = () => inner.head.innerHTML;
@@ -78,4 +98,30 @@ test.each<[Partial<Viewport>, number[]]>([
 ])("%o on a stage of 410 by 1000", (viewport, expected) => {
   const size = frameSize({ device: "desk", width: 1280, zoom: "fit", ...viewport }, { width: 410, height: 1000 });
   expect([size.width, size.height, size.scale]).toEqual(expected);
+});
+
+test("the browser's window holds the site only inside a sandboxed frame, and follows its text", () => {
+  const holder = document.body.appendChild(document.createElement("iframe"));
+  const popup = holder.contentWindow;
+  const open = vi.spyOn(window, "open").mockReturnValue(popup);
+  const site = "<body><script>parent.opener.localStorage.clear()</script></body>";
+  const { result, rerender } = renderHook(({ html }) => useBrowserWindow("c", html, "Кофейня"), {
+    initialProps: { html: site },
+  });
+
+  act(() => void expect(result.current.open()).toBe(true));
+  expect(open).toHaveBeenCalledWith("", "qorn-preview-c", "width=1280,height=860");
+  const shell = popup?.document;
+  const frame = shell?.querySelector("iframe");
+  expect([shell?.title, frame?.getAttribute("sandbox"), frame?.srcdoc]).toEqual([
+    "Кофейня - предпросмотр",
+    PREVIEW_SANDBOX,
+    site,
+  ]);
+  // Its own script is the one that passes the messages on.
+  expect([...(shell?.scripts ?? [])].map(({ text }) => text)).toEqual([expect.stringContaining("postMessage")]);
+
+  rerender({ html: "<p>Меню</p>" });
+  expect(frame?.srcdoc).toBe("<p>Меню</p>");
+  holder.remove();
 });
