@@ -8,6 +8,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr auto blinking = "gtk-cursor-blink";
 constexpr auto pace = "gtk-cursor-blink-time";
 
 // The desktop's fields take the timeout's largest value to mean that blinking never stops.
@@ -61,14 +62,32 @@ std::shared_ptr<CaretRest> CaretRest::shared()
     return rest;
 }
 
+CaretRest::CaretRest()
+{
+    auto* const settings = gtk_settings_get_default();
+    gboolean blinks = TRUE;
+    g_object_get(settings, blinking, &blinks, nullptr);
+    if (blinks)
+        return;
+    m_steady = true;
+    // In this order, so that the engine never hears of blinking at the usual pace.
+    g_object_set(settings, pace, never, nullptr);
+    g_object_set(settings, blinking, TRUE, nullptr);
+}
+
 CaretRest::~CaretRest()
 {
-    if (m_resting)
-        gtk_settings_reset_property(gtk_settings_get_default(), pace);
+    auto* const settings = gtk_settings_get_default();
+    if (m_steady)
+        gtk_settings_reset_property(settings, blinking);
+    if (m_steady || m_resting)
+        gtk_settings_reset_property(settings, pace);
 }
 
 void CaretRest::restarted()
 {
+    if (m_steady)
+        return;
     auto* const settings = gtk_settings_get_default();
     if (m_resting) {
         // Back to the desktop's value, which may have changed meanwhile.

@@ -36,7 +36,7 @@ public:
     // One for the whole program, for as long as a view holds it: the settings are the program's.
     static std::shared_ptr<CaretRest> shared();
 
-    CaretRest() = default;
+    CaretRest();
     CaretRest(CaretRest const&) = delete;
     CaretRest& operator=(CaretRest const&) = delete;
     ~CaretRest();
@@ -50,6 +50,8 @@ private:
     void rest();
 
     CaretPhase m_phase;
+    // The desktop's carets do not blink, and ours are told so in the engine's terms.
+    bool m_steady = false;
     bool m_blinking = false;
     bool m_resting = false;
     CaretPhase::Clock::time_point m_deadline;
