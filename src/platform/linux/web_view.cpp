@@ -20,6 +20,7 @@ using namespace std::chrono_literals;
 constexpr auto reload_delay = 500ms;
 
 constexpr auto isolated_world = "isolated";
+constexpr auto caret_world = "caret";
 
 void turn_off_features(WebKitSettings* settings, std::initializer_list<std::string_view> names)
 {
@@ -130,6 +131,7 @@ EngineView::EngineView(EngineContext& context, WebViewOptions options)
     }
     if (!m_options.bridge_script.empty())
         install_bridge();
+    follow_caret();
     if (m_options.takes_file_drops)
         m_drop_target.emplace(widget(), file_dragged);
     if (m_options.automated) {
@@ -210,6 +212,16 @@ void EngineView::on(char const* signal, Handler handler)
 
 void EngineView::listen()
 {
+    // The engine draws the caret anew when its view gets the focus.
+    on("focus-in-event", [this](GdkEvent*) -> gboolean {
+        m_caret->restarted();
+        return FALSE;
+    });
+    on("draw", [this](cairo_t*) -> gboolean {
+        if (gtk_widget_has_focus(widget()))
+            m_caret->repainted();
+        return FALSE;
+    });
     on("load-changed", [this](WebKitLoadEvent event) { load_changed(event); });
     // The engine's error page would replace the load that takes our window back from a link to its own page.
     on("load-failed", [this](WebKitLoadEvent, char const*, GError*) -> gboolean { return m_options.trusted; });
@@ -255,6 +267,23 @@ void EngineView::install_bridge()
             bridge_message.emit(OwnedText(jsc_value_to_string(value)).get());
     }));
     webkit_user_content_manager_register_script_message_handler(content, "bridge");
+}
+
+// Any page's caret, in a world of its own where the page cannot see the listener.
+void EngineView::follow_caret()
+{
+    auto* const content = webkit_web_view_get_user_content_manager(handle());
+    Handle<WebKitUserScript, webkit_user_script_unref> const script(webkit_user_script_new_for_world(
+        "document.addEventListener('selectionchange', () => webkit.messageHandlers.caret.postMessage(0), true)",
+        WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, caret_world, nullptr,
+        nullptr));
+    webkit_user_content_manager_add_script(content, script.get());
+    m_subscriptions.push_back(connect(content, "script-message-received::caret", [this](WebKitJavascriptResult*) {
+        // Only the focused view of the active window shows its caret.
+        if (gtk_widget_has_focus(widget()))
+            m_caret->restarted();
+    }));
+    webkit_user_content_manager_register_script_message_handler_in_world(content, "caret", caret_world);
 }
 
 void EngineView::load_changed(WebKitLoadEvent event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/linux/caret_rest.h"
 #include "platform/linux/file_drop.h"
 #include "platform/linux/page_dialogs.h"
 #include "platform/linux/widget.h"
@@ -7,6 +8,7 @@
 
 #include <webkit2/webkit2.h>
 
+#include <memory>
 #include <optional>
 
 namespace qorn::platform {
@@ -35,6 +37,7 @@ private:
     void on(char const* signal, Handler);
     void listen();
     void install_bridge();
+    void follow_caret();
     void load_changed(WebKitLoadEvent);
     void report_load(std::string const& address);
     bool decide(WebKitPolicyDecision*, WebKitPolicyDecisionType);
@@ -57,6 +60,7 @@ private:
     bool m_load_committed = false;
     std::optional<PageDialogs> m_dialogs;
     std::optional<FileDropTarget> m_drop_target;
+    std::shared_ptr<CaretRest> m_caret = CaretRest::shared();
     Subscription m_reload;
     std::vector<Subscription> m_subscriptions;
 };
