@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace qorn::runtime {
 
 namespace {
@@ -63,8 +65,16 @@ Result<PageWindow*> Windows::open(WindowPlan plan)
     window.frame->set_content(*window.view);
 
     auto const url = own_page ? app_local_url(own_page->path) : std::get<OutsidePage>(plan.page).url.text;
-    window.subscriptions.push_back(m_platform.loop.after(plan.load_delay, [&window, url] { window.view->load(url); }));
+    window.pending_load = [&window, url] { window.view->load(url); };
+    window.pending_load_timer = m_platform.loop.after(plan.load_delay, [&window] { load_now(window); });
     return &window;
+}
+
+void Windows::load_now(PageWindow& window)
+{
+    window.pending_load_timer = {};
+    if (auto const load = std::exchange(window.pending_load, nullptr))
+        load();
 }
 
 void Windows::add_own_view(PageWindow& window, platform::WindowOptions const& options)
