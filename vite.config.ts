@@ -5,7 +5,7 @@ import { defineConfig, type Plugin } from "vitest/config";
 const web = resolve(import.meta.dirname, "web");
 
 const SHARED = /\/(web\/shared|node_modules)\/|\/web\/quick\/.*\.css$/;
-/** The main page starts with the renderer, but the quick window and the pill must not pay for it. */
+/** The Markdown renderer is fetched after the first paint, in a chunk of its own. */
 const MARKDOWN = /\/(web\/shared\/markdown|node_modules\/(marked|dompurify|highlight\.js))\//;
 
 /** KaTeX lists each font in three formats. Every engine we run on reads the first, so the others are not shipped. */

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace qorn::runtime {
 
 namespace {
@@ -47,6 +49,13 @@ Result<PageWindow*> Windows::open(WindowPlan plan)
     auto& window = entry->second;
     window.label = plan.label;
 
+    // The view first, since making it starts the web process that its page waits for.
+    auto const* own_page = std::get_if<OwnPage>(&plan.page);
+    if (own_page)
+        add_own_view(window, plan.options);
+    else
+        add_outside_view(window);
+
     if (plan.remembers_geometry) {
         window.frame = m_geometry.restore(m_platform.display, plan.label, plan.options);
         window.subscriptions.push_back(m_geometry.track(plan.label, *window.frame));
@@ -54,17 +63,21 @@ Result<PageWindow*> Windows::open(WindowPlan plan)
         window.frame = m_platform.display.create_window(plan.options);
     }
     window.subscriptions.push_back(window.frame->close_requested.connect([this, &window] { close(window.label); }));
-
-    auto const* own_page = std::get_if<OwnPage>(&plan.page);
-    if (own_page)
-        add_own_view(window, plan.options);
-    else
-        add_outside_view(window);
     window.frame->set_content(*window.view);
+    if (own_page)
+        own_page_opened.emit(window);
 
     auto const url = own_page ? app_local_url(own_page->path) : std::get<OutsidePage>(plan.page).url.text;
-    window.subscriptions.push_back(m_platform.loop.after(plan.load_delay, [&window, url] { window.view->load(url); }));
+    window.pending_load = [&window, url] { window.view->load(url); };
+    window.pending_load_timer = m_platform.loop.after(plan.load_delay, [&window] { load_now(window); });
     return &window;
+}
+
+void Windows::load_now(PageWindow& window)
+{
+    window.pending_load_timer = {};
+    if (auto const load = std::exchange(window.pending_load, nullptr))
+        load();
 }
 
 void Windows::add_own_view(PageWindow& window, platform::WindowOptions const& options)
@@ -77,7 +90,6 @@ void Windows::add_own_view(PageWindow& window, platform::WindowOptions const& op
         .takes_file_drops = true,
     });
     window.subscriptions.push_back(m_bridge.attach(*window.view, window.label, std::move(secret)));
-    own_page_opened.emit(window);
 }
 
 void Windows::add_outside_view(PageWindow& window)

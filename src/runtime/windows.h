@@ -47,6 +47,9 @@ struct PageWindow {
     std::function<void()> on_close_request;
     // Listeners and timers that end with the window.
     std::vector<Subscription> subscriptions;
+    // The load that `open` put off, until it runs or `load_now` brings it forward.
+    std::function<void()> pending_load;
+    Subscription pending_load_timer;
 };
 
 class Windows {
@@ -57,6 +60,9 @@ public:
     // The window is hidden. Its page starts loading in a later turn of the loop, so hooks can be set first.
     // Fails when the label is taken.
     Result<PageWindow*> open(WindowPlan);
+    // Starts the put-off load at once, for a page that the user waits for, so that it goes on while the rest of the
+    // application is set up. Does nothing once the load has started.
+    static void load_now(PageWindow&);
     PageWindow* find(std::string_view label);
     std::vector<std::string> labels() const;
     // As the user would: `on_close_request` decides, if the window has one.

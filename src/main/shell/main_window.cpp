@@ -26,6 +26,8 @@ Result<void> open_main_window(App& app)
             show_tray_hint_once(app);
         };
         schedule_fit_window(app, *window);
+        // The page is what the user waits for: it starts loading while the rest of the application is set up.
+        runtime::Windows::load_now(*window);
     });
 }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 namespace qorn::platform {
 namespace {
@@ -143,16 +144,16 @@ private:
     Subscription m_catch_up;
 };
 
-X11Shortcuts::X11Shortcuts()
-{
-    if (XConnection display{XOpenDisplay(nullptr)})
-        m_connection = std::make_unique<Connection>(std::move(display));
-}
+X11Shortcuts::X11Shortcuts() = default;
 
 X11Shortcuts::~X11Shortcuts() = default;
 
 std::optional<Subscription> X11Shortcuts::grab(Accelerator const& accelerator, std::function<void(KeyState)> handler)
 {
+    if (!std::exchange(m_opened, true)) {
+        if (XConnection display{XOpenDisplay(nullptr)})
+            m_connection = std::make_unique<Connection>(std::move(display));
+    }
     auto const key = x11_key_code(accelerator.code);
     if (!m_connection || !key)
         return std::nullopt;

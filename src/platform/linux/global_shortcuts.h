@@ -6,7 +6,8 @@
 
 namespace qorn::platform {
 
-// Has a connection of its own to the X server. Without one, every grab is refused.
+// Has a connection of its own to the X server, opened at the first grab so that it costs the start-up nothing. Without
+// one, every grab is refused.
 class X11Shortcuts final : public GlobalShortcuts {
 public:
     X11Shortcuts();
@@ -18,6 +19,7 @@ private:
     class Connection;
 
     std::unique_ptr<Connection> m_connection;
+    bool m_opened = false;
 };
 
 }

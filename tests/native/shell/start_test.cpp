@@ -26,6 +26,16 @@ TEST_F(Start, ShowsTheMainWindowAndKeepsTheFloatingOnesReady)
     EXPECT_THAT(system.launcher.schemes, ElementsAre("qorn"));
 }
 
+TEST_F(Start, LoadsTheMainPageBeforeTheLoopTurnsAndOnlyOnce)
+{
+    app = start(system.platform, runtime::load_settings()).value();
+    EXPECT_THAT(view("main").loads, ElementsAre("app://localhost/index.html"));
+    EXPECT_TRUE(view("quick").loads.empty());
+
+    system.loop.advance();
+    EXPECT_THAT(view("main").loads, ElementsAre("app://localhost/index.html"));
+}
+
 TEST_F(Start, IsHiddenOnlyByTheExactArgument)
 {
     for (auto const& [argument, visible] : {std::pair("--hidden", false), {"--hidden=1", true}, {"--Hidden", true}}) {

@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { renderMarkdown } from "@/shared/markdown";
+import { renderMarkdown } from "@/shared/markdown/renderMarkdown";
 import type { Message } from "@/shared/service";
 import { aMessage } from "@/shared/testing";
 import { classifyBlock } from "./blocks";

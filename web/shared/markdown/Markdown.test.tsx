@@ -2,7 +2,8 @@ import { act, fireEvent, render, screen, waitFor } from "@testing-library/react"
 import type { ComponentProps } from "react";
 import { describe, expect, test, vi } from "vitest";
 import { collectEvents } from "@/shared/testing";
-import { Markdown, renderMarkdown } from ".";
+import { Markdown } from ".";
+import { renderMarkdown } from "./renderMarkdown";
 import { Segmenter } from "./stream/segmenter";
 
 const root = () => document.querySelector(".md") as HTMLElement;

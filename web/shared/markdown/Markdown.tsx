@@ -2,8 +2,8 @@ import { memo, useEffect, useLayoutEffect, useRef } from "react";
 import { cx } from "@/shared/ui";
 import { handleClick } from "./clicks";
 import { useKatexVersion } from "./katex";
-import { renderMarkdown } from "./renderMarkdown";
-import { StreamView } from "./stream/StreamView";
+import { loadedRenderer, loadRenderer, useRendererVersion } from "./renderer";
+import type { StreamView } from "./stream/StreamView";
 import type { MarkdownOptions } from "./types";
 import "./markdown.css";
 
@@ -19,8 +19,11 @@ interface Props extends Omit<MarkdownOptions, "plain"> {
   onOpenResult?: (index: number) => void;
 }
 
-/** What the element holds now: a whole rendering, or a stream with the settings that its settled blocks depend on. */
-type Drawn = { html: string } | { stream: StreamView; settings: string };
+/**
+ * What the element holds now: a whole rendering, a stream with the settings that its settled blocks depend on, or the
+ * plain text until the renderer arrives.
+ */
+type Drawn = { html: string } | { stream: StreamView; settings: string } | { plain: string };
 
 export const Markdown = memo(function Markdown({
   text,
@@ -34,24 +37,31 @@ export const Markdown = memo(function Markdown({
   const root = useRef<HTMLDivElement>(null);
   const drawn = useRef<Drawn>({ html: "" });
   const katexVersion = useKatexVersion();
+  const rendererVersion = useRendererVersion();
 
+  // biome-ignore lint/correctness/useExhaustiveDependencies: the plain text is drawn again when the renderer arrives
   useLayoutEffect(() => {
     const element = root.current;
     if (!element) return;
     const last = drawn.current;
-    if (streaming) {
+    const renderer = loadedRenderer();
+    if (!renderer) {
+      void loadRenderer();
+      if (!("plain" in last) || last.plain !== text) element.textContent = text;
+      drawn.current = { plain: text };
+    } else if (streaming) {
       const settings = JSON.stringify([katexVersion, fileCards, sources?.map(({ url }) => url)]);
       const goesOn = "stream" in last && last.settings === settings && last.stream.canShow(text);
-      const stream = goesOn ? last.stream : new StreamView(element, { sources, fileCards });
+      const stream = goesOn ? last.stream : new renderer.StreamView(element, { sources, fileCards });
       stream.show(text, codeBlockHook);
       drawn.current = { stream, settings };
     } else {
-      const html = renderMarkdown(text, { sources, fileCards, codeBlockHook });
+      const html = renderer.renderMarkdown(text, { sources, fileCards, codeBlockHook });
       // Writing the same HTML again would drop the user's selection.
       if (!("html" in last) || last.html !== html) element.innerHTML = html;
       drawn.current = { html };
     }
-  }, [text, sources, fileCards, codeBlockHook, streaming, katexVersion]);
+  }, [text, sources, fileCards, codeBlockHook, streaming, katexVersion, rendererVersion]);
 
   useEffect(() => {
     const element = root.current;

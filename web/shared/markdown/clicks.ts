@@ -1,6 +1,5 @@
 import { openLink } from "@/shared/desktop";
 import { emit, toast } from "@/shared/events";
-import { COPY_LABEL } from "./codeBlocks";
 
 declare module "@/shared/events" {
   interface WindowEvents {
@@ -9,6 +8,7 @@ declare module "@/shared/events" {
   }
 }
 
+export const COPY_LABEL = "Копировать";
 const COPIED_MS = 1500;
 const labelTimers = new WeakMap<Element, number>();
 

@@ -1,9 +1,8 @@
 import { pluralRu } from "@/shared/text";
+import { COPY_LABEL } from "./clicks";
 import { escapeHtml } from "./escapeHtml";
 import { highlightCode } from "./highlight";
 import type { MarkdownOptions } from "./types";
-
-export const COPY_LABEL = "Копировать";
 
 const LABEL_NAME = /(?:path|file|title)=["']?([^\s"']+)/;
 const CARD_NAME = /(?:path|file|title|filename)=["']?([^\s"']+)/;

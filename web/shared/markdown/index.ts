@@ -1,6 +1,5 @@
 export { escapeHtml } from "./escapeHtml";
-export { highlightCode } from "./highlight";
 export { loadKatex, useKatexVersion } from "./katex";
 export { Markdown } from "./Markdown";
-export { renderMarkdown } from "./renderMarkdown";
+export { loadedRenderer, loadRenderer, useRendererVersion } from "./renderer";
 export type { CodeBlockHook } from "./types";

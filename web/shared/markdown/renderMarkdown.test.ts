@@ -1,5 +1,6 @@
 import { beforeAll, describe, expect, test, vi } from "vitest";
-import { loadKatex, renderMarkdown } from ".";
+import { loadKatex } from ".";
+import { renderMarkdown } from "./renderMarkdown";
 import type { MarkdownOptions } from "./types";
 
 function show(text: string, options?: MarkdownOptions) {

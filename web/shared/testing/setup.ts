@@ -1,7 +1,13 @@
 import { cleanup, configure } from "@testing-library/react";
-import { afterEach, vi } from "vitest";
+import { afterEach, beforeAll, vi } from "vitest";
 
 configure({ asyncUtilTimeout: 10_000 });
+
+// The pages fetch the renderer after their first paint. Tests read what it draws at once, so it is there from the start:
+// fetched once the test's own mocks are in place, since it brings modules that they may replace.
+beforeAll(async () => {
+  if (typeof window !== "undefined") await (await import("@/shared/markdown/renderer")).loadRenderer();
+});
 
 // jsdom lays nothing out, so nothing ever changes its size or comes into view.
 class IdleObserver {

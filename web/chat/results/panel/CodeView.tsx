@@ -1,14 +1,20 @@
 import { useDeferredValue, useMemo } from "react";
-import { escapeHtml, highlightCode } from "@/shared/markdown";
+import { escapeHtml, loadedRenderer, loadRenderer, useRendererVersion } from "@/shared/markdown";
 
 const LONGEST_HIGHLIGHTED = 200_000;
 const DETECTION_SAMPLE = 30_000;
 
 function listingOf(text: string, lang: string) {
+  // Plain until the highlighter arrives.
+  const highlighter = loadedRenderer();
+  if (!highlighter) void loadRenderer();
   return {
     numbers: Array.from(text.split("\n"), (_, index) => index + 1).join("\n"),
     html: {
-      __html: text.length > LONGEST_HIGHLIGHTED ? escapeHtml(text) : highlightCode(text, lang, true, DETECTION_SAMPLE),
+      __html:
+        !highlighter || text.length > LONGEST_HIGHLIGHTED
+          ? escapeHtml(text)
+          : highlighter.highlightCode(text, lang, true, DETECTION_SAMPLE),
     },
   };
 }
@@ -16,7 +22,9 @@ function listingOf(text: string, lang: string) {
 export function CodeView({ text, lang }: { text: string; lang: string }) {
   // While the code is being written, highlighting it again gives way to the chat.
   const shown = useDeferredValue(text);
-  const { numbers, html } = useMemo(() => listingOf(shown, lang), [shown, lang]);
+  const rendererVersion = useRendererVersion();
+  // biome-ignore lint/correctness/useExhaustiveDependencies: the listing is highlighted again when the highlighter arrives
+  const { numbers, html } = useMemo(() => listingOf(shown, lang), [shown, lang, rendererVersion]);
   return (
     <div className="result-body">
       <div className="code-view">
