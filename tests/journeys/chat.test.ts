@@ -41,6 +41,14 @@ test("a question about a screenshot: a cut answer, variants, branches, a link an
   await expect
     .poll(() => page.bySelector(".u .att img").evaluate((image) => (image as HTMLImageElement).naturalWidth))
     .toBeCloseTo(300, -1);
+  // A sent picture shows larger than a file would.
+  const sizeOf = (selector: string) =>
+    page.bySelector(selector).evaluate((element) => {
+      const { width, height } = element.getBoundingClientRect();
+      return [width, height];
+    });
+  expect(await sizeOf(".u .att-preview")).toEqual([48, 48]);
+  expect((await sizeOf(".u .att"))[1]).toBe(58);
 
   await page.byLabel("Что дальше").waitFor();
   chats.answerNext("Ничего особенного.");

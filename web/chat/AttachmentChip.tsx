@@ -1,9 +1,12 @@
 import type { ReactNode } from "react";
 import { IconFile, IconMusic, IconVideo } from "@/shared/icons";
 import { type Attachment, mediaUrl } from "@/shared/service";
+import { cx } from "@/shared/ui";
+
+export const isPicture = ({ type }: Pick<Attachment, "type">) => type.startsWith("image/");
 
 function Preview({ type, url }: Attachment) {
-  if (type.startsWith("image/")) return <img src={mediaUrl(url)} alt="" loading="lazy" />;
+  if (isPicture({ type })) return <img src={mediaUrl(url)} alt="" loading="lazy" />;
   if (type.startsWith("video/")) return <IconVideo />;
   return type.startsWith("audio/") ? <IconMusic /> : <IconFile />;
 }
@@ -12,7 +15,7 @@ function Preview({ type, url }: Attachment) {
 export function AttachmentChip({ attachment, children }: { attachment: Attachment; children?: ReactNode }) {
   return (
     <div className="att" title={attachment.name}>
-      <span className="att-preview">
+      <span className={cx("att-preview", isPicture(attachment) && "picture")}>
         <Preview {...attachment} />
       </span>
       <span className="ellipsis">{attachment.name}</span>

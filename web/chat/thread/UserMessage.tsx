@@ -3,7 +3,7 @@ import { IconPencil } from "@/shared/icons";
 import type { Message } from "@/shared/service";
 import { isStored } from "@/shared/store";
 import { cx, IconButton, VariantPager } from "@/shared/ui";
-import { AttachmentChip } from "../AttachmentChip";
+import { AttachmentChip, isPicture } from "../AttachmentChip";
 import { openQuestionVersion } from "../session/branches";
 import { useChat, useSession } from "../session/context";
 import { isBusy } from "../session/state";
@@ -20,7 +20,7 @@ export const UserMessage = memo(function UserMessage({ message }: { message: Mes
   return (
     <div className={cx("u", !isStored(message) && "fresh")} data-message-id={id}>
       {attachments.length > 0 && (
-        <div className="atts">
+        <div className={cx("atts", attachments.some(isPicture) && "pictures")}>
           {attachments.map((attachment) => (
             <AttachmentChip key={attachment.url + attachment.name} attachment={attachment} />
           ))}

@@ -1,7 +1,7 @@
-import { useState } from "react";
+import { useMemo, useState } from "react";
 import { useStoredState } from "@/shared/hooks";
 import { IconGallery, IconPlus, IconRefresh } from "@/shared/icons";
-import { Button, EmptyState, IconButton, Segmented, ViewBody, ViewHeader } from "@/shared/ui";
+import { Button, cx, EmptyState, IconButton, Segmented, ViewBody, ViewHeader } from "@/shared/ui";
 import { LoadFailure, PlaceholderCards } from "../controls/loading";
 import type { LibraryItem } from "./api";
 import { Lightbox } from "./Lightbox";
@@ -11,12 +11,16 @@ import { type ItemExits, useItemActions } from "./useItemActions";
 import { useLibraryPages } from "./useLibraryPages";
 import "./library.css";
 
+/** Audio items take a whole row of the grid. */
+const isFullWidth = (item: LibraryItem) => item.type === "audio";
+
 export function MediaLibraryView({ onStudio, ...exits }: ItemExits & { onStudio: (kind: StudioKind) => void }) {
   const [tab, setTab] = useStoredState("media_tab", readTab);
   const { items, next, loading, error, refresh, loadNext } = useLibraryPages(tab);
   const [viewed, setViewed] = useState<LibraryItem | null>(null);
   const actions = useItemActions(exits, setViewed);
   const invitation = LIBRARY_EMPTY_ACTIONS[tab];
+  const hasRows = useMemo(() => items?.some(isFullWidth) ?? false, [items]);
 
   return (
     <section className="view">
@@ -43,7 +47,7 @@ export function MediaLibraryView({ onStudio, ...exits }: ItemExits & { onStudio:
         )}
         {items && items.length > 0 && (
           <>
-            <div className="card-grid media-grid">
+            <div className={cx("card-grid media-grid", hasRows && "with-rows")}>
               {items.map((item) => (
                 <MediaItemCard key={item.id} item={item} actions={actions} />
               ))}

@@ -120,3 +120,13 @@ test.each([
   if (invitation) fireEvent.click(invitation);
   expect(onStudio.mock.calls).toEqual(kind ? [[kind]] : []);
 });
+
+test.each([
+  ["pictures alone are placed in order", [], false],
+  ["a song's full-width row has its gaps filled", [{ type: "audio", url: "/api/media/2.mp3" }], true],
+] satisfies [string, Partial<LibraryItem>[], boolean][])("%s", async (_, others, isDense) => {
+  const items = [anItem("a"), ...others.map((fields, index) => anItem(`другое ${index}`, fields)), anItem("b")];
+  openLibrary({ items });
+  await screen.findByText("b");
+  expect(document.querySelector(".media-grid")?.classList.contains("with-rows")).toBe(isDense);
+});
