@@ -77,7 +77,7 @@ it("shows the leads without the form's own fields, and spam apart", async () => 
     aLead({ id: "b", data: { name: "Анна" }, page: "/" }),
   ]);
   const untitled = (await screen.findByText("Заявка")).closest("article");
-  expect(untitled?.className).toBe("sbp-lead new");
+  expect(untitled?.className).toBe("sbp-leads new");
   expect(untitled?.textContent).not.toContain("_token");
   expect(screen.getAllByText(/^Страница /).map(({ textContent }) => textContent)).toEqual(["Страница /menu.html"]);
   expect(screen.getByText("2").className).toBe("sbp-count");
