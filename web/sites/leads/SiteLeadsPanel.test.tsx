@@ -28,9 +28,11 @@ function showPanel(leads: SiteLead[] = [], routes: Parameters<typeof fakeService
 
 afterEach(() => vi.useRealTimers());
 
-it("saves where leads go only when that changes", async () => {
+it("saves where leads go only when that changes, and not before the settings have come", async () => {
   const service = showPanel();
   const toasts = collectEvents("toast");
+  expect(screen.getAllByRole<HTMLInputElement>("checkbox").map(({ disabled }) => disabled)).toEqual([true]);
+  expect(screen.getByPlaceholderText<HTMLInputElement>("zayavki@example.ru").disabled).toBe(true);
   const email = await screen.findByDisplayValue("owner@example.com");
   fireEvent.change(email, { target: { value: "Owner@Example.com" } });
   fireEvent.blur(email);
