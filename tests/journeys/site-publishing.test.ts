@@ -25,10 +25,11 @@ test("a site is published, updated, taken off and deleted", async ({ page, stand
   await desktop.dialogs.choose(desktop.writeFile("logo.svg", '<svg xmlns="http://www.w3.org/2000/svg"/>'));
   await page.byText("Иконка загружена").waitFor();
   await panel.byButton("Из буквы").click();
+  await panel.byLabel("Буква или две").fill("ЗП");
   await panel.byButton("Фон #F5F0E8").click();
-  await panel.bySelector(".sp-icon-colors > .on").waitFor();
+  await panel.bySelector('.sp-icon-colors > .on[aria-label="Фон #F5F0E8"]').waitFor();
   expect(standin.received("POST /api/sites/icon").at(-1)?.json).toEqual({
-    text: "К",
+    text: "ЗП",
     bg: "#F5F0E8",
     fg: "#121212",
     shape: "round",

@@ -55,7 +55,7 @@ test("leads are read and sorted, and an e-mail for them is confirmed", async ({ 
   receiveLead(service, chat.id, { name: "<img src=x>", email: "a@example.com?bcc=b@example.com" }, "/menu.html");
   receiveLead(service, chat.id, { name: "Робот", message: "https://spam.example" });
   const panel = page.bySelector(".sb-pub");
-  const titles = () => panel.bySelector(".sp-sec > .sbp-lead b").texts();
+  const titles = () => panel.bySelector(".sp-sec > .sbp-leads b").texts();
 
   await openSite(page);
   await page.bySelector(".sb-badge", "2").click();
@@ -67,7 +67,7 @@ test("leads are read and sorted, and an e-mail for them is confirmed", async ({ 
   await panel.bySelector("summary").click();
   await panel.byButton("Не спам").click();
   await expect.poll(titles).toEqual(["Робот", "<img src=x>", "Анна"]);
-  await panel.bySelector(".sbp-lead", "Анна").byButton("Удалить").click();
+  await panel.bySelector(".sbp-leads", "Анна").byButton("Удалить").click();
   await desktop.dialogs.accept();
   await expect.poll(titles).toEqual(["Робот", "<img src=x>"]);
 

@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { type MouseEvent, useState } from "react";
 import { cx, Field, Input, isSubmitKey, Segmented } from "@/shared/ui";
 import { ICON_SHAPES, type LetterIcon, letterOf, onBackground, type SiteIconSpec } from "./letter";
 
@@ -7,6 +7,10 @@ interface Props {
   title: string;
   colors: readonly string[];
   onApply: (icon: LetterIcon) => void;
+}
+
+function keepFocusOnButtons(event: MouseEvent) {
+  if (event.target instanceof Element && event.target.closest("button")) event.preventDefault();
 }
 
 export function LetterEditor({ spec, title, colors, onApply }: Props) {
@@ -25,8 +29,11 @@ export function LetterEditor({ spec, title, colors, onApply }: Props) {
     if (!isLetter || text.trim() !== current.text) apply({ text: text.trim() });
   }
 
+  // A colour or a shape picked right after typing takes the typed text along. Were the field to lose the focus first,
+  // its own change would start and the pick would be dropped as coming during a change.
   return (
-    <div className="sp-fields">
+    // biome-ignore lint/a11y/noStaticElementInteractions: only keeps the focus where it is; the buttons take the keys
+    <div className="sp-fields" onMouseDown={keepFocusOnButtons}>
       <Field label="Буква или две">
         <Input
           className="sp-letter"

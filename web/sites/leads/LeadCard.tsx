@@ -18,7 +18,7 @@ export function LeadCard({
 }) {
   const { data, page, createdAt, read, spam, spamWhy } = lead;
   return (
-    <article className={cx("sbp-lead", !read && !spam && "new")}>
+    <article className={cx("sbp-leads", !read && !spam && "new")}>
       <div className="sbp-lead-h">
         <b className="ellipsis grow">{data.name || data.phone || "Заявка"}</b>
         <small>{formatWhen(createdAt)}</small>

@@ -1,0 +1,73 @@
+import { expect, test } from "./harness/index.ts";
+import type { Page } from "./harness/page.ts";
+import { until } from "./harness/until.ts";
+import { openSite, storeSite } from "./support/sites.ts";
+
+async function resize(page: Page, width: number): Promise<void> {
+  const window = await page.window();
+  const { height } = await window.geometry();
+  await window.resize(width, height);
+  await until("the page to take its width", () => page.evaluate((wanted) => innerWidth === wanted, width));
+}
+
+const tracks = (page: Page, selector: string) =>
+  page.evaluate((found) => {
+    const element = document.querySelector(found);
+    return element ? getComputedStyle(element).gridTemplateColumns.split(" ").length : 0;
+  }, selector);
+
+/** The colour of lime, and those that the editing controls take in the dark theme (fills, so that hover adds nothing). */
+const darkColours = (page: Page) =>
+  page.evaluate(async () => {
+    document.documentElement.dataset.theme = "dark";
+    await new Promise(requestAnimationFrame);
+    for (const animation of document.getAnimations()) animation.finish();
+    const probe = document.body.appendChild(document.createElement("i"));
+    const colourOf = (value: string) => {
+      probe.style.color = value;
+      return getComputedStyle(probe).color;
+    };
+    const variable = (selector: string, name: string) => {
+      const element = document.querySelector(selector);
+      return element ? colourOf(getComputedStyle(element).getPropertyValue(name).trim()) : null;
+    };
+    const checkbox = document.querySelector(".sb-pub input[type=checkbox]:checked");
+    const found = {
+      lime: colourOf("var(--lime)"),
+      editButton: variable(".sb-edit-btn.on", "--btn-fill"),
+      checkbox: checkbox && getComputedStyle(checkbox).backgroundColor,
+      slider: variable(".sb-sliders input", "--accent"),
+    };
+    probe.remove();
+    return found;
+  });
+
+test("the site builder's columns follow the window and the side panel", async ({ page, standin, desktop }) => {
+  storeSite(standin);
+  await page.bySelector("nav.rail").byButton("Сайты").click();
+  await page.bySelector(".shx-cols").waitFor();
+  await resize(page, 1000);
+  await expect.poll(() => tracks(page, ".shx-cols")).toBe(1);
+  await resize(page, 1001);
+  await expect.poll(() => tracks(page, ".shx-cols")).toBe(2);
+  await resize(page, 1280);
+
+  await openSite(page);
+  expect(await tracks(page, ".sb-body")).toBe(3);
+  // Dragged over the preview, the split keeps following the pointer.
+  const chat = page.bySelector(".sb-chat");
+  const before = (await chat.box()).width;
+  const grip = await page.bySelector(".sb-split.chat").centre();
+  await desktop.mouse.drag(grip, { ...grip, x: grip.x + 160 });
+  await expect.poll(async () => (await chat.box()).width - before).toBeGreaterThan(150);
+
+  await page.byButton("Заявки").click();
+  await expect.poll(() => tracks(page, ".sb-body")).toBe(5);
+
+  await page.byButton("Править").click();
+  const { lime, ...controls } = await darkColours(page);
+  expect(controls).toEqual({ editButton: lime, checkbox: lime, slider: lime });
+
+  await page.bySelector(".sb-pub").byButton("Закрыть").click();
+  await expect.poll(() => tracks(page, ".sb-body")).toBe(3);
+});
