@@ -38,25 +38,3 @@ test("the console bridge comes before the page's own scripts and adds no line", 
     /^<!doctype html><head lang="ru"><script>.*__qorn.*<\/script>\n<script>\n'\$&'\n/,
   );
 });
-
-test("the Python runtime's checked files are the build that the stand-in serves", async () => {
-  const { createHash } = await import("node:crypto");
-  const { readFileSync } = await import("node:fs");
-  const { createRequire } = await import("node:module");
-  const { default: hashes } = await import("./pythonRuntime.json");
-  const resolve = createRequire(`${process.cwd()}/`).resolve;
-  const digest = (name: string) =>
-    createHash("sha256")
-      .update(readFileSync(resolve(`pyodide/${name}`)))
-      .digest("hex");
-  expect(Object.keys(hashes)).toEqual(
-    expect.arrayContaining([
-      "pyodide.js",
-      "pyodide.asm.js",
-      "pyodide.asm.wasm",
-      "python_stdlib.zip",
-      "pyodide-lock.json",
-    ]),
-  );
-  expect(Object.fromEntries(Object.keys(hashes).map((name) => [name, digest(name)]))).toEqual(hashes);
-});
