@@ -157,6 +157,18 @@ test("a private repository is searched, run, packed and published", async ({ pag
   standin.refuse("GET /pyodide/*/full/pyodide.js", 503, "Недоступно");
   await run("app/main.py");
   await page.byText(/^Не удалось загрузить Python/).waitFor();
+  // A runtime file that is not the known build never runs.
+  const tampered = { headers: { "Access-Control-Allow-Origin": "*" }, text: "var _createPyodideModule = () => {};" };
+  standin.script("GET /pyodide/*/full/pyodide.asm.js", { reply: tampered });
+  await run("app/main.py");
+  await expect
+    .poll(() => output(page))
+    .toEqual([
+      "▶ app/main.py",
+      expect.stringMatching(/^Загружаем Python/),
+      "pyodide.asm.js: не та сборка Python, запуск отменён",
+      "Готово",
+    ]);
   await run("app/main.py");
   await expect
     .poll(() => output(page), { timeout: 120_000 })

@@ -1,6 +1,7 @@
 import { PYODIDE_BASE_URL } from "@/shared/env";
 import OUTBOX from "./outbox.worker.js?raw";
 import PYTHON from "./python.worker.js?raw";
+import PYTHON_RUNTIME_SHA256 from "./pythonRuntime.json";
 import SCRIPT from "./script.worker.js?raw";
 
 const OBJECT_URL_LIFE_MS = 10_000;
@@ -9,7 +10,11 @@ const OBJECT_URL_LIFE_MS = 10_000;
 const program = (...parts: string[]) => `"use strict";\n{\n${[OUTBOX, ...parts].join("\n")}\n}`;
 
 export const JS_WORKER_SOURCE = program(SCRIPT);
-export const PYTHON_WORKER_SOURCE = program(`const PYODIDE_BASE_URL = ${JSON.stringify(PYODIDE_BASE_URL)};`, PYTHON);
+export const PYTHON_WORKER_SOURCE = program(
+  `const PYODIDE_BASE_URL = ${JSON.stringify(PYODIDE_BASE_URL)};`,
+  `const PYTHON_RUNTIME_SHA256 = ${JSON.stringify(PYTHON_RUNTIME_SHA256)};`,
+  PYTHON,
+);
 
 /** A worker never sees the bridge's secret, which only the page's top frame has. */
 export function startWorker(source: string): Worker {
