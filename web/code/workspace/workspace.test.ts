@@ -192,3 +192,18 @@ test("the question before a write names at most 15 files, and a file is never em
   expect(one?.[0]).toBe("Записать в папку «p» 1 файл?");
   expect(disk.calls("plugin:fs|write_file")).toEqual([]);
 });
+
+test("saving the model's own text back writes it to the folder but leaves no draft and sends nothing", async () => {
+  const { workspace, disk, imports, answer, save } = open("c");
+  const toasts = collectEvents("toast");
+  workspace.addImport([attachment("a.js", "0")], "/p");
+  answer({ "a.js": "1" });
+  await save("a.js", "1");
+  expect(disk.calls("plugin:fs|write_file").map(({ path }) => path)).toEqual(["/p/a.js"]);
+  expect([workspace.state.drafts.size, imports.mock.calls.length, workspace.state.disk.get("a.js")]).toEqual([
+    0,
+    0,
+    "1",
+  ]);
+  expect(toasts).toEqual(["Сохранено в папку и для модели: a.js"]);
+});
