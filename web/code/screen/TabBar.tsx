@@ -1,4 +1,4 @@
-import type { MouseEvent } from "react";
+import { type MouseEvent, useEffect, useRef } from "react";
 import { useExternalStore } from "@/shared/hooks";
 import { IconClose } from "@/shared/icons";
 import { cx } from "@/shared/ui";
@@ -21,10 +21,20 @@ function keepInSight(tab: HTMLElement | null) {
 export function TabBar({ workspace, runner }: { workspace: Workspace; runner: Runner }) {
   const { tabs, active, review, dirty } = useExternalStore(workspace.store);
   const { running } = useExternalStore(runner.store);
+  const row = useRef<HTMLDivElement>(null);
+
+  // The row narrows with the window and the panels beside it, and the active tab must not drift out of it.
+  useEffect(() => {
+    const element = row.current;
+    if (!element) return;
+    const observer = new ResizeObserver(() => keepInSight(element.querySelector(".ide-tab.on")));
+    observer.observe(element);
+    return () => observer.disconnect();
+  }, []);
 
   return (
     <div className="ide-tabbar">
-      <div className="ide-tabs" role="tablist" onMouseDown={preventPaste} onMouseUp={preventPaste}>
+      <div ref={row} className="ide-tabs" role="tablist" onMouseDown={preventPaste} onMouseUp={preventPaste}>
         {tabs.map((path) => (
           <div
             key={path}

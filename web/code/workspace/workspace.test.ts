@@ -5,7 +5,7 @@ import type { Attachment, Message } from "@/shared/service";
 import { aMessage, collectEvents } from "@/shared/testing";
 import { fakeDisk } from "../disk/fakeDisk";
 import * as service from "../import/api";
-import { saveEdits, writeToFolder } from "./saving";
+import { rejectModelChange, saveEdits, writeToFolder } from "./saving";
 import { Workspace } from "./Workspace";
 
 const attachment = (name: string, text: string): Attachment => ({ name, text, type: "", size: 1, url: name + text });
@@ -163,4 +163,47 @@ test("a disk record that no longer fits leaves no older one behind", () => {
   });
   workspace.recordWritten(new Map([["a.js", "2"]]));
   expect(new Workspace("c").state.disk.size).toBe(0);
+});
+
+test("a rejected change goes back to the model as a draft, and every version stays", async () => {
+  const { workspace, answer, attached } = open("c");
+  for (const text of ["1", "2", "3"]) answer({ "a.js": text });
+  rejectModelChange(workspace, "a.js");
+  expect(workspace.state).toMatchObject({ drafts: new Map([["a.js", "2"]]), review: new Set() });
+  expect(workspace.state.history.get("a.js")?.map(({ version }) => version)).toEqual([1, 2, 3]);
+  await expect.poll(attached).toEqual(["2"]);
+  expect(workspace.state.files.get("a.js")?.version).toBe(3);
+});
+
+test("the question before a write names at most 15 files, and a file is never emptied", async () => {
+  const { workspace, disk, report } = open("c");
+  const names = Array.from({ length: 16 }, (_, index) => `f${index + 10}.js`);
+  workspace.addImport([attachment("f10.js", "old")], "/p");
+  report({ atts: names.map((name) => attachment(name, "x")) });
+  workspace.setDrafts(new Map([["empty.js", ""]]));
+  disk.on("plugin:dialog|message", false);
+  expect(workspace.state.paths.length).toBe(17);
+  await writeToFolder(workspace, workspace.state.paths);
+  await writeToFolder(workspace, ["f10.js"]);
+  const [many, one] = disk.calls("plugin:dialog|message").map(({ text }) => String(text).split("\n"));
+  expect(many?.[0]).toBe("Записать в папку «p» 16 файлов (новых: 15)?");
+  expect(many?.filter((line) => line.startsWith("• ")).length).toBe(15);
+  expect(many?.at(-3)).toBe("…");
+  expect(one?.[0]).toBe("Записать в папку «p» 1 файл?");
+  expect(disk.calls("plugin:fs|write_file")).toEqual([]);
+});
+
+test("saving the model's own text back writes it to the folder but leaves no draft and sends nothing", async () => {
+  const { workspace, disk, imports, answer, save } = open("c");
+  const toasts = collectEvents("toast");
+  workspace.addImport([attachment("a.js", "0")], "/p");
+  answer({ "a.js": "1" });
+  await save("a.js", "1");
+  expect(disk.calls("plugin:fs|write_file").map(({ path }) => path)).toEqual(["/p/a.js"]);
+  expect([workspace.state.drafts.size, imports.mock.calls.length, workspace.state.disk.get("a.js")]).toEqual([
+    0,
+    0,
+    "1",
+  ]);
+  expect(toasts).toEqual(["Сохранено в папку и для модели: a.js"]);
 });
