@@ -121,8 +121,9 @@ test("dictation lands in another program's field and leaves the clipboard as it 
   await expect.poll(() => field.text()).toBe(TRANSCRIPT);
   expect(standin.log).toContain("Dictation: sound");
   const heardMs = Number(/^Heard for (\d+) ms$/.exec(standin.log.find((line) => line.startsWith("Heard")) ?? "")?.[1]);
-  // All of the sound but a moment: a whole one is heard for 2926 ms, since its last note fades out early.
-  expect(heardMs).toBeGreaterThanOrEqual(2800);
+  // A whole sound is heard for 2926 ms, since its last note fades out early. People begin to speak about 300 ms after
+  // they press the keys, so losing less than that loses no word; a slower start of the microphone would.
+  expect(heardMs).toBeGreaterThanOrEqual(2926 - 300);
   await expect.poll(() => desktop.clipboard.read()).toBe("моё");
   await expect.poll(listeners).toBe(listenersAtRest);
   await desktop.keyboard.up("alt+shift");
