@@ -1,5 +1,6 @@
 #include "runtime/commands.h"
 
+#include "base/keys.h"
 #include "base/log.h"
 
 #include <cstdlib>
@@ -25,11 +26,7 @@ Task<Reply> Commands::run(Call call) const
 
 std::vector<std::string> Commands::names() const
 {
-    std::vector<std::string> names;
-    names.reserve(m_handlers.size());
-    for (auto const& [name, handler] : m_handlers)
-        names.push_back(name);
-    return names;
+    return keys_of(m_handlers);
 }
 
 namespace detail {

@@ -1,5 +1,7 @@
 #include "runtime/windows.h"
 
+#include "base/keys.h"
+
 #include <fmt/core.h>
 
 #include <utility>
@@ -107,11 +109,7 @@ PageWindow* Windows::find(std::string_view label)
 
 std::vector<std::string> Windows::labels() const
 {
-    std::vector<std::string> labels;
-    labels.reserve(m_windows.size());
-    for (auto const& [label, window] : m_windows)
-        labels.push_back(label);
-    return labels;
+    return keys_of(m_windows);
 }
 
 void Windows::close(std::string_view label)
