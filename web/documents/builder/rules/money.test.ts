@@ -33,6 +33,7 @@ describe("amounts", () => {
     [999.995, "1 000,00 ₽"],
     [1234567.891, "1 234 567,89 ₽"],
     [-1234.5, "-1 234,50 ₽"],
+    [-0.004, "0,00 ₽"],
     [999_999_999_999_999, "999 999 999 999 999,00 ₽"],
   ])("%d is printed as %s", (amount, text) => expect(formatRubles(amount)).toBe(text.replaceAll(" ", "\u00a0")));
 });
@@ -65,6 +66,16 @@ describe("totals", () => {
     expect(computeTotals([line(1, price)], { mode, rate })).toMatchObject({ vat, net, total, vatLabel });
   });
 
+  test("without lines everything is nought, under the label of the mode", () => {
+    expect(computeTotals([], { mode: "in", rate: 10 })).toEqual({
+      lines: [],
+      net: 0,
+      vat: 0,
+      total: 0,
+      vatLabel: "В том числе НДС 10%",
+    });
+  });
+
   test("VAT is rounded once, on the whole sum", () => {
     const lines = [line(1, 0.1), line(1, 0.1), line(1, 0.1)];
     expect(computeTotals(lines, { mode: "over", rate: 5 })).toMatchObject({ net: 0.3, vat: 0.02, total: 0.32 });
@@ -74,6 +85,7 @@ describe("totals", () => {
 describe("words", () => {
   test.each([
     [0, "ноль"],
+    [Number.NaN, "ноль"],
     [40, "сорок"],
     [219, "двести девятнадцать"],
     [1001, "одна тысяча один"],
@@ -96,11 +108,13 @@ describe("words", () => {
   ])("%d is %s", (n, words) => expect(numberWordsRu(n)).toBe(words));
 
   test.each([
+    [0, "ноль рублей 00 копеек"],
     [0.01, "ноль рублей 01 копейка"],
     [1.02, "один рубль 02 копейки"],
     [3.05, "три рубля 05 копеек"],
     [11.11, "одиннадцать рублей 11 копеек"],
     [21.21, "двадцать один рубль 21 копейка"],
+    [101.5, "сто один рубль 50 копеек"],
     [111.14, "сто одиннадцать рублей 14 копеек"],
     [0.999, "один рубль 00 копеек"],
     [2000, "две тысячи рублей 00 копеек"],
@@ -115,7 +129,18 @@ describe("words", () => {
   test("the largest amount is spelled, and the next is refused", () => {
     const groups = ["триллионов", "миллиардов", "миллионов", "тысяч", "рублей"];
     const words = groups.map((scale) => `девятьсот девяносто девять ${scale}`).join(" ");
-    expect(amountInWordsRu(999_999_999_999_999)).toContain(words);
+    expect(amountInWordsRu(999_999_999_999_999)).toBe(`${words} 00 копеек`);
     expect(() => amountInWordsRu(1e15)).toThrow("Слишком большое число");
+    expect(() => amountInWordsRu(-1e15)).toThrow("Слишком большое число");
   });
+
+  // Beyond about 70 trillion rubles a double no longer holds every kopeck.
+  test.each(["123 456 789 012 345,67", "555 555 555 555 555,5", "98 765 432 109 876,54", "12,34"])(
+    "the words of %s rubles carry the kopecks of their figure",
+    (typed) => {
+      const amount = parseDecimal(typed);
+      const kopecks = formatRubles(amount).slice(-4, -2);
+      expect(amountInWordsRu(amount)).toMatch(new RegExp(` ${kopecks} копе\\S+$`));
+    },
+  );
 });

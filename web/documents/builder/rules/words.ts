@@ -1,5 +1,5 @@
 import { pluralRu } from "../../../shared/text/numbers.ts";
-import { toKopecks } from "./money.ts";
+import { digitsOf, toKopecks } from "./money.ts";
 
 const MASCULINE = ["", "один", "два", "три", "четыре", "пять", "шесть", "семь", "восемь", "девять"];
 const FEMININE = ["", "одна", "две", ...MASCULINE.slice(3)];
@@ -30,9 +30,9 @@ function groupWords(group: number, units: string[]): (string | undefined)[] {
   return [HUNDREDS[Math.floor(group / 100)], ...ending];
 }
 
-/** The whole part of the number, without its sign. */
+/** The whole part of the number, without its sign. What is not a number is nought. */
 export function numberWordsRu(n: number): string {
-  const whole = Math.floor(Math.abs(n));
+  const whole = Math.floor(Math.abs(n)) || 0;
   if (whole === 0) return "ноль";
   if (isTooLarge(whole)) throw new RangeError(TOO_LARGE);
   return SCALES.flatMap(({ size, units, forms }) => {
@@ -45,15 +45,13 @@ export function numberWordsRu(n: number): string {
 
 /** "два рубля 50 копеек": documents spell the rubles and leave the kopecks in digits. */
 export function amountInWordsRu(amount: number, { capital = false } = {}): string {
-  const whole = toKopecks(amount);
-  if (whole < 0) return `минус ${amountInWordsRu(-amount)}`;
-  const rubles = Math.floor(whole / 100);
-  const kopecks = whole % 100;
+  if (toKopecks(amount) < 0) return `минус ${amountInWordsRu(-amount)}`;
+  const { rubles, kopecks } = digitsOf(amount);
   const words = [
-    numberWordsRu(rubles),
-    pluralRu(rubles, "рубль", "рубля", "рублей"),
-    String(kopecks).padStart(2, "0"),
-    pluralRu(kopecks, "копейка", "копейки", "копеек"),
+    numberWordsRu(Number(rubles)),
+    pluralRu(Number(rubles), "рубль", "рубля", "рублей"),
+    kopecks,
+    pluralRu(Number(kopecks), "копейка", "копейки", "копеек"),
   ].join(" ");
   return capital ? words.charAt(0).toUpperCase() + words.slice(1) : words;
 }
