@@ -24,7 +24,8 @@ export function ogrnValid(text: string): boolean {
   return (hasDigits(ogrn, 13) && holds(11)) || (hasDigits(ogrn, 15) && holds(13));
 }
 
-export const kppValid = (text: string): boolean => /^\d{4}[\dA-Z]{2}\d{3}$/.test(withoutBlanks(text).toUpperCase());
+/** Latin letters in either case; upper-casing first would turn "ß" into the two letters "SS". */
+export const kppValid = (text: string): boolean => /^\d{4}[\dA-Z]{2}\d{3}$/i.test(withoutBlanks(text));
 
 export const bikValid = (text: string): boolean => /^04\d{7}$/.test(withoutBlanks(text));
 
