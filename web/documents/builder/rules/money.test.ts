@@ -34,6 +34,7 @@ describe("amounts", () => {
     [1234567.891, "1 234 567,89 ₽"],
     [-1234.5, "-1 234,50 ₽"],
     [-0.004, "0,00 ₽"],
+    [-0.005, "-0,01 ₽"],
     [999_999_999_999_999, "999 999 999 999 999,00 ₽"],
   ])("%d is printed as %s", (amount, text) => expect(formatRubles(amount)).toBe(text.replaceAll(" ", "\u00a0")));
 });
@@ -119,6 +120,9 @@ describe("words", () => {
     [0.999, "один рубль 00 копеек"],
     [2000, "две тысячи рублей 00 копеек"],
     [-5, "минус пять рублей 00 копеек"],
+    [-1.005, "минус один рубль 01 копейка"],
+    [-0.005, "минус ноль рублей 01 копейка"],
+    [-0.004, "ноль рублей 00 копеек"],
   ])("%d rubles are %s", (amount, words) => expect(amountInWordsRu(amount)).toBe(words));
 
   test("the legal line starts with a capital, unless it is negative", () => {

@@ -26,19 +26,18 @@ const TWO_DECIMALS = new Intl.NumberFormat("en", {
 });
 
 /**
- * The digits of an amount without its sign. The figure and the words are both made of them: past about 70 trillion
- * rubles a double no longer holds every kopeck, and the two would otherwise disagree.
+ * The digits of an amount, and whether it is below zero once rounded. The figure and the words are both made of them:
+ * past about 70 trillion rubles a double no longer holds every kopeck, and the two would otherwise disagree.
  */
-export function digitsOf(amount: number): { rubles: string; kopecks: string } {
+export function digitsOf(amount: number): { negative: boolean; rubles: string; kopecks: string } {
   const [rubles = "0", kopecks = "00"] = TWO_DECIMALS.format(roundToKopecks(Math.abs(amount))).split(".");
-  return { rubles, kopecks };
+  return { negative: amount < 0 && /[1-9]/.test(rubles + kopecks), rubles, kopecks };
 }
 
-/** "1 234,50". An amount that rounds to nothing has no sign. */
+/** "1 234,50" */
 export function formatAmount(amount: number): string {
-  const { rubles, kopecks } = digitsOf(amount);
-  const sign = amount < 0 && /[1-9]/.test(rubles + kopecks) ? "-" : "";
-  return `${sign}${rubles.replace(/\B(?=(\d{3})+$)/g, NO_BREAK_SPACE)},${kopecks}`;
+  const { negative, rubles, kopecks } = digitsOf(amount);
+  return `${negative ? "-" : ""}${rubles.replace(/\B(?=(\d{3})+$)/g, NO_BREAK_SPACE)},${kopecks}`;
 }
 
 export const formatRubles = (amount: number): string => `${formatAmount(amount)}${NO_BREAK_SPACE}₽`;

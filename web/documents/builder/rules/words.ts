@@ -1,5 +1,5 @@
 import { pluralRu } from "../../../shared/text/numbers.ts";
-import { digitsOf, toKopecks } from "./money.ts";
+import { digitsOf } from "./money.ts";
 
 const MASCULINE = ["", "один", "два", "три", "четыре", "пять", "шесть", "семь", "восемь", "девять"];
 const FEMININE = ["", "одна", "две", ...MASCULINE.slice(3)];
@@ -45,8 +45,8 @@ export function numberWordsRu(n: number): string {
 
 /** "два рубля 50 копеек": documents spell the rubles and leave the kopecks in digits. */
 export function amountInWordsRu(amount: number, { capital = false } = {}): string {
-  if (toKopecks(amount) < 0) return `минус ${amountInWordsRu(-amount)}`;
-  const { rubles, kopecks } = digitsOf(amount);
+  const { negative, rubles, kopecks } = digitsOf(amount);
+  if (negative) return `минус ${amountInWordsRu(-amount)}`;
   const words = [
     numberWordsRu(Number(rubles)),
     pluralRu(Number(rubles), "рубль", "рубля", "рублей"),
