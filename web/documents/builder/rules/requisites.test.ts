@@ -25,6 +25,10 @@ test.each<[string, number, (text: string) => boolean]>([
   ["40802810044050098765", 8, (text) => settlementAccountValid(text, "045004641")],
   [KS, 8, (text) => corrAccountValid(text, BIK)],
   ["30101810500000000641", 8, (text) => corrAccountValid(text, "045004641")],
+  // Published requisites of a large bank.
+  ["7707083893", 9, innValid],
+  ["1027700132195", 12, ogrnValid],
+  ["30101810400000000225", 8, (text) => corrAccountValid(text, "044525225")],
 ])("%s holds with its own digit at %i and with no other", (number, position, isValid) => {
   const variants = [..."0123456789"].map((digit) => [...number].with(position, digit).join(""));
   expect(variants.filter(isValid)).toEqual([number]);
@@ -53,6 +57,7 @@ test.each<[Party, Messages]>([
     { rs: "Расчётный счёт - 20 цифр", ks: "Корр. счёт - 20 цифр" },
   ],
   [{ bik: "044525124", rs: RS }, { rs: "Счёт не сходится с БИК - проверьте обе цифры" }],
+  [{ rs: "1".repeat(20), ks: "1".repeat(20) }, {}],
   // Its key holds, but it does not begin with 301.
   [{ bik: BIK, ks: "30201810800000000123" }, { ks: "Корр. счёт не сходится с БИК" }],
   [{ email: "anna@example" }, { email: "Почта с ошибкой" }],
