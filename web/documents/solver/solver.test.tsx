@@ -161,7 +161,7 @@ test("a solution is explained more simply with the photos kept, then checked aga
   expect(service.sent("GET /api/tools/solve")).toHaveLength(4);
 });
 
-test("a pasted picture becomes a photo, and pasted text is left to the field", async () => {
+test("a pasted picture becomes a photo, and pasted text or another file is left to the field", async () => {
   fakeService({ "GET /api/tools/solve": { runs: [] } });
   render(<HomeworkSolver />);
   function paste(types: string[], ...files: File[]): boolean {
@@ -172,6 +172,7 @@ test("a pasted picture becomes a photo, and pasted text is left to the field", a
   }
 
   expect(paste(["text/plain"])).toBe(true);
+  expect(paste(["Files"], new File(["%PDF"], "task.pdf", { type: "application/pdf" }))).toBe(true);
   expect(paste(["Files"], new File(["x"], "", { type: "image/heic" }))).toBe(false);
   expect((await screen.findByAltText<HTMLImageElement>("Фото 1")).getAttribute("src")).toBe("image.png");
 });
