@@ -1,6 +1,7 @@
 import { act, fireEvent, render, renderHook, screen, waitFor, within } from "@testing-library/react";
 import { expect, onTestFinished, test, vi } from "vitest";
 import { type LocalFile, pickFiles } from "@/shared/desktop";
+import { errorText } from "@/shared/errors";
 import { collectEvents, fakeService, reply } from "@/shared/testing";
 import { HomeworkSolver } from "./HomeworkSolver";
 import { baseLine, copiedText, recentLines, runByline } from "./labels";
@@ -175,4 +176,37 @@ test("a pasted picture becomes a photo, and pasted text or another file is left 
   expect(paste(["Files"], new File(["%PDF"], "task.pdf", { type: "application/pdf" }))).toBe(true);
   expect(paste(["Files"], new File(["x"], "", { type: "image/heic" }))).toBe(false);
   expect((await screen.findByAltText<HTMLImageElement>("Фото 1")).getAttribute("src")).toBe("image.png");
+});
+
+test("a recent run opens at once, and a slower one pressed before it does not replace it", async () => {
+  watchScrolling();
+  const toasts = collectEvents("toast");
+  const runs: SolveRun[] = [
+    { ...RUN, id: "slow", subject: "math", problem: "Первая", solution: "Решение первой" },
+    { ...RUN, id: "fast", subject: "chemistry", problem: "Вторая", solution: "Решение второй" },
+    { ...RUN, id: "gone", problem: "Третья" },
+  ];
+  let release = () => {};
+  const held = new Promise<void>((resolve) => {
+    release = resolve;
+  });
+  fakeService({
+    "GET /api/tools/solve": async ({ url }) => {
+      const id = url.searchParams.get("run");
+      if (id === "gone") return reply(404, { error: "Решение удалено" })();
+      if (id === "slow") await held;
+      return id ? { run: runs.find((run) => run.id === id) } : { runs };
+    },
+  });
+  render(<HomeworkSolver />);
+
+  fireEvent.click(await screen.findByText("Первая"));
+  fireEvent.click(screen.getByText("Вторая"));
+  await screen.findByText("Химия - решение");
+  await act(async () => release());
+  expect(screen.queryByText("Решение первой")).toBeNull();
+
+  fireEvent.click(screen.getByText("Третья"));
+  await waitFor(() => expect(toasts.map(errorText)).toEqual(["Решение удалено"]));
+  screen.getByText("Решение второй");
 });
