@@ -119,10 +119,13 @@ const canvas = (shapes = "") => `<p:cSld>
   <p:spTree><p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>${shapes}</p:spTree>
 </p:cSld>`;
 
+/** A text box has no colour of its own, and the readers' default is black, whatever the slide's ground. */
+const TEXT_COLOUR = `<a:solidFill><a:schemeClr val="tx1"/></a:solidFill>`;
+
 function slide(lines: string[]): string {
   const paragraphs = lines.map(
     (text, index) =>
-      `<a:p><a:r><a:rPr lang="ru-RU" sz="${index === 0 ? 3600 : 2000}"/><a:t>${escaped(text)}</a:t></a:r></a:p>`,
+      `<a:p><a:r><a:rPr lang="ru-RU" sz="${index === 0 ? 3600 : 2000}">${TEXT_COLOUR}</a:rPr><a:t>${escaped(text)}</a:t></a:r></a:p>`,
   );
   return `<p:sld ${PRESENTATION}>${canvas(`<p:sp>
     <p:nvSpPr><p:cNvPr id="2" name="Text"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr>

@@ -17,7 +17,7 @@ export function HomeworkSolver() {
   useEffect(() => void loadKatex(), []);
 
   return (
-    <section className="view">
+    <section className="view hub">
       <ViewHeader title="Решить задачу по фото" sub="Математика, физика, химия - решение по шагам с формулами" />
       <ViewBody ref={reveal.scrollRef} width="narrow">
         <SolverForm solver={solver} />

@@ -48,7 +48,7 @@ export function SolverForm({ solver }: { solver: Solver }) {
   const wording = WORDING[form.mode];
   return (
     <div className="card tl-card sv-card">
-      <div className="seg sv-modes" role="tablist" onKeyDown={(event) => moveFocusByArrow(event)?.click()}>
+      <div className="seg wide sv-modes" role="tablist" onKeyDown={(event) => moveFocusByArrow(event)?.click()}>
         {MODES.map(([mode, label]) => (
           <button
             key={mode}

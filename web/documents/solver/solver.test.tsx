@@ -1,10 +1,11 @@
-import { act, fireEvent, render, renderHook, screen } from "@testing-library/react";
-import { expect, test, vi } from "vitest";
+import { act, fireEvent, render, renderHook, screen, waitFor, within } from "@testing-library/react";
+import { expect, onTestFinished, test, vi } from "vitest";
 import { type LocalFile, pickFiles } from "@/shared/desktop";
+import { errorText } from "@/shared/errors";
 import { collectEvents, fakeService, reply } from "@/shared/testing";
 import { HomeworkSolver } from "./HomeworkSolver";
 import { baseLine, copiedText, recentLines, runByline } from "./labels";
-import type { SolveRun } from "./types";
+import type { SolveRequest, SolveRun } from "./types";
 import { usePhotos } from "./usePhotos";
 
 vi.mock(import("@/shared/desktop"), async (original) => ({ ...(await original()), pickFiles: vi.fn() }));
@@ -93,4 +94,119 @@ test("text alone is enough to solve but not to check, and a refusal keeps the fo
     force: "auto",
   });
   expect(button("Проверить").disabled).toBe(false);
+});
+
+/** jsdom lays nothing out and scrolls nothing; these record what the screen asks for. */
+function watchScrolling() {
+  const scrolls = { intoView: vi.fn(), toTop: vi.fn() };
+  Object.assign(Element.prototype, { scrollIntoView: scrolls.intoView, scrollTo: scrolls.toTop });
+  onTestFinished(() => {
+    Reflect.deleteProperty(Element.prototype, "scrollIntoView");
+    Reflect.deleteProperty(Element.prototype, "scrollTo");
+  });
+  return scrolls;
+}
+
+test("a solution is explained more simply with the photos kept, then checked against the user's own", async () => {
+  const scrolls = watchScrolling();
+  const solved: SolveRun = { ...RUN, id: "r1", subject: "physics", problem: "Найти $v$", answer: "$90$ км/ч" };
+  let runs: SolveRun[] = [];
+  const service = fakeService({
+    "GET /api/tools/solve": () => ({ runs }),
+    "POST /api/tools/solve": ({ body }) => {
+      const { action } = body as SolveRequest;
+      const run: SolveRun =
+        action === "simple"
+          ? { ...solved, simple: "Проще некуда" }
+          : action === "check"
+            ? { ...solved, id: "r2", mode: "check" }
+            : solved;
+      runs = [run, ...runs.filter(({ id }) => id !== run.id)];
+      return { run };
+    },
+  });
+  render(<HomeworkSolver />);
+  const addPhoto = async (name: string, invitation: string) => {
+    choose(name);
+    fireEvent.click(screen.getByText(invitation));
+    await screen.findByAltText("Фото 1");
+  };
+  const result = () => within(document.querySelector<HTMLElement>(".sv-res") ?? document.body);
+
+  await addPhoto("a", "Фото задачи");
+  fireEvent.click(screen.getByText("Решить"));
+  await screen.findByText("Физика - решение");
+  await screen.findByText("Физика · ответ: 90 км/ч · 5 мар.");
+  expect(screen.queryByAltText("Фото 1")).toBeNull();
+  await waitFor(() => expect(scrolls.intoView).toHaveBeenCalledWith({ behavior: "smooth", block: "start" }));
+
+  await addPhoto("b", "Фото задачи");
+  fireEvent.click(result().getByText("Объясни проще"));
+  await screen.findByText("Проще некуда");
+  expect(result().queryByText("Объясни проще")).toBeNull();
+  screen.getByAltText("Фото 1");
+
+  fireEvent.click(result().getByText("Проверить моё решение"));
+  expect(screen.queryByAltText("Фото 1")).toBeNull();
+  expect(scrolls.toTop).toHaveBeenCalledWith({ top: 0, behavior: "smooth" });
+  expect(document.querySelector(".sv-base")?.textContent).toBe("Проверяем решение задачи:Найти vДругая задача");
+  await addPhoto("c", "Фото вашего решения");
+  fireEvent.click(screen.getByText("Проверить"));
+  await screen.findByText("Проверка решения");
+
+  expect(service.sent("POST /api/tools/solve").map(({ body }) => body)).toEqual([
+    { action: "solve", images: ["a"], text: "", force: "auto" },
+    { action: "simple", runId: "r1" },
+    { action: "check", images: ["c"], text: "", force: "auto", runId: "r1" },
+  ]);
+  expect(service.sent("GET /api/tools/solve")).toHaveLength(4);
+});
+
+test("a pasted picture becomes a photo, and pasted text or another file is left to the field", async () => {
+  fakeService({ "GET /api/tools/solve": { runs: [] } });
+  render(<HomeworkSolver />);
+  function paste(types: string[], ...files: File[]): boolean {
+    const event = Object.assign(new Event("paste", { bubbles: true, cancelable: true }), {
+      clipboardData: { types, files },
+    });
+    return fireEvent(screen.getByRole("textbox"), event);
+  }
+
+  expect(paste(["text/plain"])).toBe(true);
+  expect(paste(["Files"], new File(["%PDF"], "task.pdf", { type: "application/pdf" }))).toBe(true);
+  expect(paste(["Files"], new File(["x"], "", { type: "image/heic" }))).toBe(false);
+  expect((await screen.findByAltText<HTMLImageElement>("Фото 1")).getAttribute("src")).toBe("image.png");
+});
+
+test("a recent run opens at once, and a slower one pressed before it does not replace it", async () => {
+  watchScrolling();
+  const toasts = collectEvents("toast");
+  const runs: SolveRun[] = [
+    { ...RUN, id: "slow", subject: "math", problem: "Первая", solution: "Решение первой" },
+    { ...RUN, id: "fast", subject: "chemistry", problem: "Вторая", solution: "Решение второй" },
+    { ...RUN, id: "gone", problem: "Третья" },
+  ];
+  let release = () => {};
+  const held = new Promise<void>((resolve) => {
+    release = resolve;
+  });
+  fakeService({
+    "GET /api/tools/solve": async ({ url }) => {
+      const id = url.searchParams.get("run");
+      if (id === "gone") return reply(404, { error: "Решение удалено" })();
+      if (id === "slow") await held;
+      return id ? { run: runs.find((run) => run.id === id) } : { runs };
+    },
+  });
+  render(<HomeworkSolver />);
+
+  fireEvent.click(await screen.findByText("Первая"));
+  fireEvent.click(screen.getByText("Вторая"));
+  await screen.findByText("Химия - решение");
+  await act(async () => release());
+  expect(screen.queryByText("Решение первой")).toBeNull();
+
+  fireEvent.click(screen.getByText("Третья"));
+  await waitFor(() => expect(toasts.map(errorText)).toEqual(["Решение удалено"]));
+  screen.getByText("Решение второй");
 });

@@ -8,6 +8,8 @@ export const MAX_PHOTOS = 3;
 
 const PHOTO_TYPES = /^image\/(png|jpe?g|webp|gif|heic|heif)$/i;
 
+const isPicture = ({ type }: { type: string }) => type.startsWith("image/");
+
 export type Photos = ReturnType<typeof usePhotos>;
 
 /** The photos of a problem, as data URLs, and the three ways in: picking, dropping and pasting. */
@@ -31,9 +33,12 @@ export function usePhotos() {
 
   const isDragging = useFileDrop(add);
 
-  // On the window, because with no field in focus a paste goes to the page's body.
+  // On the window, because with no field in focus a paste goes to the page's body. Only a picture is taken over: any
+  // other paste goes on to the field as usual.
   useDomEvent("paste", async (event) => {
-    const pictures = (await takePastedFiles(event)).filter(({ type }) => type.startsWith("image/"));
+    const files = [...(event.clipboardData?.files ?? [])];
+    if (files.length > 0 && !files.some(isPicture)) return;
+    const pictures = (await takePastedFiles(event)).filter(isPicture);
     if (pictures.length > 0) await add(pictures);
   });
 

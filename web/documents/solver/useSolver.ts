@@ -1,4 +1,5 @@
-import { useState } from "react";
+import { useRef, useState } from "react";
+import { toast } from "@/shared/events";
 import { useAction, useLoad } from "@/shared/hooks";
 import { failureText } from "../failureText";
 import type { Reveal } from "../useReveal";
@@ -45,7 +46,17 @@ export function useSolver({ revealResult, revealForm }: Reveal) {
     (failure) => setError(failureText(failure)),
   );
 
-  const [open] = useAction(async (id: SolveRun["id"]) => show(await openRun(id)));
+  // Each row opens at once, even while another is on its way; only the row pressed last is shown.
+  const opening = useRef(0);
+  async function open(id: SolveRun["id"]) {
+    const asked = ++opening.current;
+    try {
+      const opened = await openRun(id);
+      if (asked === opening.current) show(opened);
+    } catch (failure) {
+      if (asked === opening.current) toast(failure);
+    }
+  }
 
   function startCheck(solved: SolveRun) {
     edit({ mode: "check", base: solved });
