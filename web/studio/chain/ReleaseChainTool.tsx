@@ -25,7 +25,7 @@ export function ReleaseChainTool({ onOpen }: { onOpen: (chatId: string) => void 
           <ClipStep chain={chain} />
         </ol>
         {chain.error && (
-          <p ref={bringIntoView} className="err selectable chain-error" role="alert">
+          <p ref={bringIntoView} className="err tl-err selectable chain-error" role="alert">
             {chain.error}
           </p>
         )}
