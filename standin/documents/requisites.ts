@@ -1,10 +1,32 @@
 import { validateRequisites } from "../../web/documents/builder/rules/requisites.ts";
-import type { Messages, Party, SavedParty } from "../../web/documents/builder/rules/types.ts";
+import type { Messages, Party, PartyField, SavedParty } from "../../web/documents/builder/rules/types.ts";
 import { type Account, is, owned, readJson, refuse, type Service } from "../core/index.ts";
 
 const rowsOf = ({ store }: Service) => store.collection<SavedParty & { accountId: string }>("requisites");
 
-export const PARTY = { kind: is.optional(is.oneOf("ooo", "ip", "self", "person")), name: is.optional(is.string) };
+const TEXTS: PartyField[] = [
+  "name",
+  "inn",
+  "kpp",
+  "ogrn",
+  "passport",
+  "address",
+  "signer",
+  "position",
+  "basis",
+  "bank",
+  "bik",
+  "rs",
+  "ks",
+  "phone",
+  "email",
+];
+
+/** Every requisite is text, or the checks of the numbers would fail on it. */
+export const PARTY = {
+  kind: is.optional(is.oneOf("ooo", "ip", "self", "person")),
+  ...Object.fromEntries(TEXTS.map((field) => [field, is.optional(is.string)])),
+};
 
 export function savedSets(service: Service, account: Account): SavedParty[] {
   return rowsOf(service)
