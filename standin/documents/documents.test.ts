@@ -96,7 +96,6 @@ test("a document composed again or corrected keeps its id and takes a later stam
 test("a saved set is overwritten by its id, and each save stamps it anew", async () => {
   const { id } = (await call<{ id: string }>("POST", "/api/tools/requisites", ROMASHKA)).json;
   const [saved] = (await overview()).requisites;
-  await new Promise((resolve) => setTimeout(resolve, 5));
   await call("POST", "/api/tools/requisites", { ...ROMASHKA, id, name: "Василёк" });
   const [overwritten, ...others] = (await overview()).requisites;
   expect([overwritten?.id, overwritten?.name, others]).toEqual([id, "Василёк", []]);

@@ -39,6 +39,9 @@ export function partyErrors(side: "own" | "other", party: Party, bank = false): 
   return Object.fromEntries(messages.map(([field, message]) => [`${side}.${field}`, message]));
 }
 
+/** The client redraws a document when this changes, so two saves within a millisecond must still differ. */
+export const nextStamp = (before?: { updated_at: number }) => Math.max(Date.now(), (before?.updated_at ?? 0) + 1);
+
 export function refuseFields(fields: Messages): void {
   if (Object.keys(fields).length > 0) refuse(422, "Проверьте отмеченные поля", { fields });
 }
@@ -51,9 +54,9 @@ export function requisites(service: Service): void {
   app.post("/api/tools/requisites", async (c) => {
     const account = accounts.require(c);
     const set = await readJson(c, { ...PARTY, id: is.optional(is.string) });
-    if (set.id) owned(rows.get(set.id), account);
+    const before = set.id ? owned(rows.get(set.id), account) : undefined;
     refuseFields(partyErrors("own", set));
-    return c.json({ id: rows.add({ ...set, accountId: account.id, updated_at: Date.now() }).id });
+    return c.json({ id: rows.add({ ...set, accountId: account.id, updated_at: nextStamp(before) }).id });
   });
 
   app.delete("/api/tools/requisites", (c) => {
