@@ -1,8 +1,10 @@
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { expect, test } from "vitest";
 import { collectEvents, fakeService } from "@/shared/testing";
+import { templateOf } from "../rules/templates";
 import type { Party, PartyKind } from "../rules/types";
 import { MyRequisites } from "./MyRequisites";
+import { ownHeading } from "./OwnSide";
 import { PartyEditor } from "./PartyEditor";
 
 const labels = () => [...document.querySelectorAll(".field-label")].map(({ textContent }) => textContent);
@@ -48,4 +50,14 @@ test("a saved set is checked in full before it is sent, and a private person nee
   expect(service.sent("POST /api/tools/requisites").map(({ body }) => body as Party)).toEqual([
     { kind: "person", name: "Петров Пётр" },
   ]);
+});
+
+test.each([
+  ["services", true, "Исполнитель - мы"],
+  ["services", false, "Заказчик - мы"],
+  ["poa", false, "Доверитель - мы"],
+  ["statement", false, "Заявитель - мы"],
+  ["offer", false, "Наши реквизиты"],
+])("our side of a %s with weFirst %s is headed %j", (template, weFirst, heading) => {
+  expect(ownHeading(templateOf(template), weFirst)).toBe(heading);
 });
