@@ -6,7 +6,7 @@ import { isTooLarge, TOO_LARGE } from "../../web/documents/builder/rules/words.t
 import { checked, is, owned, readJson, refuse, type Service } from "../core/index.ts";
 import { parseDescription } from "./description.ts";
 import { renderFile } from "./files.ts";
-import { PARTY, partyErrors, refuseFields, savedSets } from "./requisites.ts";
+import { nextStamp, PARTY, partyErrors, refuseFields, savedSets } from "./requisites.ts";
 import { titleOf, writeText } from "./wording.ts";
 
 type DocRow = DocRecord & { accountId: string };
@@ -52,9 +52,6 @@ function counterpartiesOf(newestFirst: DocRow[]): Party[] {
   const parties = newestFirst.flatMap(({ form }) => form.other ?? []);
   return [...Map.groupBy(parties, ({ inn, name }) => inn || name).values()].flatMap((same) => same.slice(0, 1));
 }
-
-/** The client redraws a document when this changes, so two saves within a millisecond must still differ. */
-const nextStamp = (before?: DocRow) => Math.max(Date.now(), (before?.updated_at ?? 0) + 1);
 
 const docReply = ({ accountId, ...doc }: DocRow) => ({ doc });
 

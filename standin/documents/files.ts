@@ -14,7 +14,12 @@ function itemRows({ items, vat }: DocForm): Row[] {
   const totals = computeTotals(items, vat);
   return [
     ["Наименование", "Количество", "Цена, руб.", "Сумма, руб."],
-    ...totals.lines.map(({ name, qty, unit, price, sum }) => [name, `${qty} ${unit}`, price, sum]),
+    ...totals.lines.map(({ name, qty, unit, price, sum }) => [
+      name,
+      `${String(qty).replace(".", ",")} ${unit}`,
+      price,
+      sum,
+    ]),
     ["Сумма без НДС", totals.net],
     [totals.vatLabel, totals.vat],
     ["Итого", totals.total],

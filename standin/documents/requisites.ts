@@ -1,10 +1,32 @@
 import { validateRequisites } from "../../web/documents/builder/rules/requisites.ts";
-import type { Messages, Party, SavedParty } from "../../web/documents/builder/rules/types.ts";
+import type { Messages, Party, PartyField, SavedParty } from "../../web/documents/builder/rules/types.ts";
 import { type Account, is, owned, readJson, refuse, type Service } from "../core/index.ts";
 
 const rowsOf = ({ store }: Service) => store.collection<SavedParty & { accountId: string }>("requisites");
 
-export const PARTY = { kind: is.optional(is.oneOf("ooo", "ip", "self", "person")), name: is.optional(is.string) };
+const TEXTS: PartyField[] = [
+  "name",
+  "inn",
+  "kpp",
+  "ogrn",
+  "passport",
+  "address",
+  "signer",
+  "position",
+  "basis",
+  "bank",
+  "bik",
+  "rs",
+  "ks",
+  "phone",
+  "email",
+];
+
+/** Every requisite is text, or the checks of the numbers would fail on it. */
+export const PARTY = {
+  kind: is.optional(is.oneOf("ooo", "ip", "self", "person")),
+  ...Object.fromEntries(TEXTS.map((field) => [field, is.optional(is.string)])),
+};
 
 export function savedSets(service: Service, account: Account): SavedParty[] {
   return rowsOf(service)
@@ -16,6 +38,9 @@ export function partyErrors(side: "own" | "other", party: Party, bank = false): 
   const messages = Object.entries(validateRequisites(party, { strict: true, bank }));
   return Object.fromEntries(messages.map(([field, message]) => [`${side}.${field}`, message]));
 }
+
+/** The client redraws a document when this changes, so two saves within a millisecond must still differ. */
+export const nextStamp = (before?: { updated_at: number }) => Math.max(Date.now(), (before?.updated_at ?? 0) + 1);
 
 export function refuseFields(fields: Messages): void {
   if (Object.keys(fields).length > 0) refuse(422, "Проверьте отмеченные поля", { fields });
@@ -29,9 +54,9 @@ export function requisites(service: Service): void {
   app.post("/api/tools/requisites", async (c) => {
     const account = accounts.require(c);
     const set = await readJson(c, { ...PARTY, id: is.optional(is.string) });
-    if (set.id) owned(rows.get(set.id), account);
+    const before = set.id ? owned(rows.get(set.id), account) : undefined;
     refuseFields(partyErrors("own", set));
-    return c.json({ id: rows.add({ ...set, accountId: account.id, updated_at: Date.now() }).id });
+    return c.json({ id: rows.add({ ...set, accountId: account.id, updated_at: nextStamp(before) }).id });
   });
 
   app.delete("/api/tools/requisites", (c) => {

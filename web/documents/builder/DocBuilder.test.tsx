@@ -3,7 +3,7 @@ import { beforeEach, describe, expect, test, vi } from "vitest";
 import { collectEvents, type FakeService, fakeService, reply } from "@/shared/testing";
 import { DocBuilder } from "./DocBuilder";
 import { newDocForm } from "./rules/form";
-import type { DocRecord, DocsOverview, SavedParty } from "./rules/types";
+import type { DocForm, DocRecord, DocsOverview, SavedParty } from "./rules/types";
 
 const LIST = "GET /api/tools/docs";
 const COMPOSE = "POST /api/tools/docs";
@@ -116,6 +116,26 @@ describe("our side", () => {
     await press("Составить документ");
     await waitFor(() => expect(service.sent(COMPOSE)).toHaveLength(2));
     expect(service.sent(SAVE_SET).map(({ body }) => (body as SavedParty).id)).toEqual([undefined, "s1"]);
+  });
+
+  test("other requisites are kept through reloads, and saved as a new set once they pass the checks", async () => {
+    const { service, lists } = await show({ requisites: [DAISY] });
+    fill(await screen.findByLabelText("Сохранённые реквизиты"), "");
+    fill(field("name"), "Василёк");
+    fill(field("inn"), "123");
+    await press("Составить документ");
+    await waitFor(() => expect(service.sent(LIST)).toHaveLength(2));
+    expect([service.sent(SAVE_SET), field("name").value]).toEqual([[], "Василёк"]);
+
+    service.on(SAVE_SET, { id: "s2" });
+    service.on(LIST, { ...lists, requisites: [DAISY, { ...DAISY, id: "s2", name: "Василёк" }] });
+    fill(field("inn"), "1234567894");
+    await press("Составить заново");
+    await screen.findByText("ООО «Василёк» · ИНН 1234567894");
+    expect(service.sent(SAVE_SET).map(({ body }) => body)).toEqual([
+      { kind: "ooo", name: "Василёк", inn: "1234567894" },
+    ]);
+    expect(service.sent(COMPOSE).map(({ body }) => (body as DocForm).own.name)).toEqual(["Василёк", "Василёк"]);
   });
 
   test("a refusal of a bank field unfolds the details that the user folded", async () => {

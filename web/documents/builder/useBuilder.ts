@@ -29,10 +29,13 @@ export function useBuilder({ revealResult, revealForm }: Reveal) {
   const [state, dispatch] = useReducer(reduceBuilder, undefined, startBuilder);
   const { form, result } = state;
 
-  const { data: lists, error: listError, reload } = useLoad(listDocs);
-  useEffect(() => {
-    if (lists) dispatch({ type: "sets-loaded", sets: lists.requisites });
-  }, [lists]);
+  // Our side follows the saved sets in the very render that shows them, never a render later.
+  async function loadLists(signal: AbortSignal) {
+    const overview = await listDocs(signal);
+    if (!signal.aborted) dispatch({ type: "sets-loaded", sets: overview.requisites });
+    return overview;
+  }
+  const { data: lists, error: listError, reload } = useLoad(loadLists);
   useEffect(() => {
     if (listError) toast(listError);
   }, [listError]);

@@ -2,6 +2,7 @@ import { Button, Checkbox, Select } from "@/shared/ui";
 import { dotted } from "../../dotted";
 import { messagesOf, needsBank } from "../rules/form";
 import { partyTitle } from "../rules/party";
+import type { DocTemplate } from "../rules/templates";
 import { editsOwn } from "../state";
 import type { Builder } from "../useBuilder";
 import { PartyEditor } from "./PartyEditor";
@@ -9,17 +10,24 @@ import "./parties.css";
 
 const WITH_CONTACTS = ["offer", "claim", "statement"];
 
+/** Without a counterparty the heading names no role that could be swapped, whatever a stored form says. */
+const ONE_SIDED: Record<string, string> = { poa: "Доверитель - мы", statement: "Заявитель - мы" };
+
+export function ownHeading({ id, other, roles }: DocTemplate, weFirst: boolean): string {
+  if (other !== "party") return ONE_SIDED[id] ?? "Наши реквизиты";
+  return `${roles[weFirst ? 0 : 1]} - мы`;
+}
+
 export function OwnSide({ builder }: { builder: Builder }) {
   const { template, state, dispatch, edit, ownObjection } = builder;
   const { form } = state;
   const { own } = form;
   const sets = builder.lists.requisites;
-  const role = template.roles[form.weFirst ? 0 : 1];
 
   return (
     <section className="dt-part dt-own">
       <header className="dt-part-head">
-        <h3>{role ? `${role} - мы` : "Наши реквизиты"}</h3>
+        <h3>{ownHeading(template, form.weFirst)}</h3>
         {sets.length > 0 && (
           <Select
             aria-label="Сохранённые реквизиты"

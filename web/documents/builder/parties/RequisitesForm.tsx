@@ -1,6 +1,7 @@
 import { useState } from "react";
 import { toast } from "@/shared/events";
 import { useAction } from "@/shared/hooks";
+import { ApiError } from "@/shared/service";
 import { Button } from "@/shared/ui";
 import { failureText } from "../../failureText";
 import { fieldErrorsOf, saveRequisites } from "../api";
@@ -19,9 +20,11 @@ export function RequisitesForm({ initial, onSaved, onCancel }: RequisitesFormPro
   const [party, setParty] = useState(initial);
   const [messages, setMessages] = useState<Messages>({});
 
+  /** The service keys its messages by our side ("own.inn"). A failed connection says nothing of the fields. */
   function showRefusal(error: unknown) {
     const entries = Object.entries(fieldErrorsOf(error));
-    setMessages(Object.fromEntries(entries.map(([key, message]) => [key.replace(/^own\./, ""), message])));
+    if (error instanceof ApiError)
+      setMessages(Object.fromEntries(entries.map(([key, message]) => [key.replace(/^own\./, ""), message])));
     toast(failureText(error, "Не получилось сохранить"));
   }
 

@@ -1,10 +1,10 @@
 import { IconDoc } from "@/shared/icons";
-import { formatDate } from "@/shared/text";
 import { EmptyState } from "@/shared/ui";
 import { dotted } from "../../dotted";
 import { findTemplate } from "../rules/templates";
 import type { DocSummary } from "../rules/types";
 import { StoredRow } from "../StoredRow";
+import { formatDocDate } from "./files";
 import { SaveFileButton } from "./SaveFileButton";
 
 interface DocHistoryProps {
@@ -30,7 +30,7 @@ export function DocHistory({ docs, onOpen, onDelete }: DocHistoryProps) {
           key={doc.id}
           icon={<IconDoc />}
           title={doc.title}
-          about={dotted(findTemplate(doc.template)?.label, formatDate(doc.updated_at))}
+          about={dotted(findTemplate(doc.template)?.label, formatDocDate(doc.updated_at))}
           onOpen={() => onOpen(doc.id)}
           onDelete={() => onDelete(doc.id)}
         >

@@ -1,12 +1,11 @@
 import { type Ref, useState } from "react";
 import { useAction } from "@/shared/hooks";
 import { IconOpen, IconPencil, IconPlus } from "@/shared/icons";
-import { formatDate } from "@/shared/text";
 import { Button } from "@/shared/ui";
 import { ResultHeader } from "../../parts";
 import { templateOf } from "../rules/templates";
 import type { DocModel, DocRecord } from "../rules/types";
-import { openDocPdf } from "./files";
+import { formatDocDate, openDocPdf } from "./files";
 import { SaveFileButton } from "./SaveFileButton";
 import { TextEditor } from "./TextEditor";
 import { TextPreview } from "./TextPreview";
@@ -34,7 +33,7 @@ export function DocResult({ ref, doc, busy, onSave, onNew }: DocResultProps) {
 
   return (
     <section ref={ref} className="card tl-card dt-result">
-      <ResultHeader title={doc.title} about={`Сохранено в истории · ${formatDate(doc.updated_at)}`}>
+      <ResultHeader title={doc.title} about={`Сохранено в истории · ${formatDocDate(doc.updated_at)}`}>
         <SaveFileButton doc={doc} format="docx" primary />
         <SaveFileButton doc={doc} format="pdf" />
         {doc.template === "invoice" && <SaveFileButton doc={doc} format="xlsx" />}
