@@ -1,12 +1,11 @@
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readdirSync } from "node:fs";
 import { join } from "node:path";
-import { setDefaultCACertificates } from "node:tls";
 import { afterEach, beforeEach, expect, test } from "vitest";
 import { chatsOf } from "./chat/index.ts";
 import { creditsLeft } from "./credits.ts";
 import { picture } from "./samples/index.ts";
 import { type Server, startServer } from "./server.ts";
+import { closeTestStandin, openTestStandin } from "./testing.ts";
 
 type Event = Record<string, unknown>;
 
@@ -50,16 +49,10 @@ const textOf = (events: Event[]) =>
   events.map((event) => (event.e === "text" ? event.t : (event.content ?? ""))).join("");
 
 beforeEach(async () => {
-  folder = mkdtempSync(join(tmpdir(), "standin-"));
-  server = await startServer({ folder, speed: 100 });
-  setDefaultCACertificates([readFileSync(server.certificate, "utf8")]);
-  token = server.service.accounts.signIn(server.service.accounts.create());
+  ({ folder, server, token } = await openTestStandin("standin-"));
 });
 
-afterEach(async () => {
-  await server.close();
-  rmSync(folder, { recursive: true });
-});
+afterEach(() => closeTestStandin({ folder, server }));
 
 test.each([
   [401, "/api/chats", undefined, { authorization: "Bearer wrong" }],

@@ -1,12 +1,11 @@
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { setDefaultCACertificates } from "node:tls";
 import { afterEach, beforeEach, expect, test } from "vitest";
 import { newDocForm } from "../../web/documents/builder/rules/form.ts";
 import type { DocForm, DocRecord, DocsOverview } from "../../web/documents/builder/rules/types.ts";
-import { type Server, startServer } from "../server.ts";
+import type { Server } from "../server.ts";
+import { closeTestStandin, openTestStandin } from "../testing.ts";
 
 let folder: string;
 let server: Server;
@@ -40,16 +39,10 @@ const compose = (form: DocForm, id?: string) => call<{ doc: DocRecord }>("POST",
 const overview = async () => (await call<DocsOverview>("GET", "/api/tools/docs")).json;
 
 beforeEach(async () => {
-  folder = mkdtempSync(join(tmpdir(), "standin-docs-"));
-  server = await startServer({ folder, speed: 100 });
-  setDefaultCACertificates([readFileSync(server.certificate, "utf8")]);
-  token = server.service.accounts.signIn(server.service.accounts.create());
+  ({ folder, server, token } = await openTestStandin("standin-docs-"));
 });
 
-afterEach(async () => {
-  await server.close();
-  rmSync(folder, { recursive: true });
-});
+afterEach(() => closeTestStandin({ folder, server }));
 
 test("a form is refused field by field, and nothing is kept", async () => {
   const form = invoice();
