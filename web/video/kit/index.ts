@@ -19,7 +19,6 @@ export { ToolIntro } from "./ToolIntro";
 export { clipsText, dotted, remainingText, requestsText, secondsText } from "./texts";
 export { useDebouncedRequest } from "./useDebouncedRequest";
 export { type Saver, useSaveWithProgress } from "./useSaveWithProgress";
-export { useVideoLimits } from "./useVideoLimits";
 export { VideoPlayer } from "./VideoPlayer";
 export { VoiceSelect } from "./VoiceSelect";
 export { VOICE_OVER_MODELS } from "./voiceModels";
