@@ -17,7 +17,6 @@ export { SliderField } from "./SliderField";
 export * from "./subtitles";
 export { ToolIntro } from "./ToolIntro";
 export { clipsText, dotted, remainingText, requestsText, secondsText } from "./texts";
-export { useDebouncedRequest } from "./useDebouncedRequest";
 export { type Saver, useSaveWithProgress } from "./useSaveWithProgress";
 export { VideoPlayer } from "./VideoPlayer";
 export { VoiceSelect } from "./VoiceSelect";
