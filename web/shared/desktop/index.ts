@@ -21,6 +21,7 @@ export {
 } from "./events";
 export { installGuards, openLink } from "./guards";
 export {
+  isPicture,
   type LocalFile,
   mimeOf,
   readLocalFiles,
