@@ -1,7 +1,6 @@
 export { TOPICS } from "./data/topics";
 export { KIND_TITLES, MEDIA_KINDS, MUSIC_INPUTS } from "./labels";
 export { ModelAvatar } from "./ModelAvatar";
-export { ModelPicker } from "./ModelPicker";
 export {
   AUTO_MODEL,
   findModel,
@@ -18,4 +17,4 @@ export {
   voicePrice,
 } from "./prices";
 export type * from "./types";
-export { loadModelCatalog } from "./update";
+export { loadModelCatalog, mergeCatalogModels } from "./update";
