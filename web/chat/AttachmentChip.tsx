@@ -1,9 +1,8 @@
 import type { ReactNode } from "react";
+import { isPicture } from "@/shared/desktop";
 import { IconFile, IconMusic, IconVideo } from "@/shared/icons";
 import { type Attachment, mediaUrl } from "@/shared/service";
 import { cx } from "@/shared/ui";
-
-export const isPicture = ({ type }: Pick<Attachment, "type">) => type.startsWith("image/");
 
 function Preview({ type, url }: Attachment) {
   if (isPicture({ type })) return <img src={mediaUrl(url)} alt="" loading="lazy" />;

@@ -1,5 +1,5 @@
 import type { ComponentProps } from "react";
-import { ModelPicker } from "@/shared/catalog";
+import { ModelPicker } from "@/shared/model-picker";
 import { CODE_MODEL_IDS, isCodeModel } from "./prompts";
 import { useChat, useSession } from "./session/context";
 

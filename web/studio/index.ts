@@ -12,7 +12,7 @@ export { GenerationError } from "./feed/GenerationError";
 export { GenerationHeader } from "./feed/GenerationHeader";
 export { PlainResult } from "./feed/PlainResult";
 export { openResult, saveResult } from "./files/results";
-export { isPicture, uploadAll } from "./files/uploadAll";
+export { uploadAll } from "./files/uploadAll";
 export { useFileDropPaste } from "./files/useFileDropPaste";
 export { ModelStrip } from "./frame/ModelStrip";
 export { StudioGoButton } from "./frame/StudioGoButton";

@@ -30,7 +30,7 @@ export const voicedScenes = (opts: Options, { scenes }: Script) =>
   opts.voiceover ? scenes.flatMap(({ voice }, index) => (voice.trim() ? index : [])) : [];
 
 /** Refuses what the chosen model cannot shoot. */
-export function quoteOf(opts: Options, script: Script): Quote {
+function quoteOf(opts: Options, script: Script): Quote {
   const model = modelById(opts.model);
   const { aspects = [], resolutions = [], durations = [] } = model?.media ?? {};
   if (!model || !aspects.includes(opts.format)) refuse(400, "Эта модель не снимает в таком формате");

@@ -1,3 +1,4 @@
+import { folded } from "@/shared/text";
 import "./focus.css";
 
 const HIGHLIGHT = "search-hit";
@@ -5,15 +6,13 @@ const HIGHLIGHT_MS = 6000;
 const RING_MS = 2500;
 const SHORTEST_QUERY = 2;
 
-const normalise = (text: string) => text.toLowerCase().replaceAll("ё", "е");
-
 function findText(within: Element, query: string): Range | null {
-  const needle = normalise(query.trim());
+  const needle = folded(query.trim());
   if (needle.length < SHORTEST_QUERY) return null;
   const walker = document.createTreeWalker(within, NodeFilter.SHOW_TEXT);
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
     const text = node.textContent ?? "";
-    const at = normalise(text).indexOf(needle);
+    const at = folded(text).indexOf(needle);
     if (at < 0) continue;
     // Lower case makes a few letters longer, so the place may lie past the end.
     const range = new Range();

@@ -1,4 +1,5 @@
 import type { Message } from "@/shared/service";
+import { folded } from "@/shared/text";
 import { resultsOfAnswer } from "./detect";
 import { RESULT_KINDS } from "./kinds";
 import type { FoundResult, ResultIndex, ResultSeries } from "./types";
@@ -13,9 +14,7 @@ export function resultEditRequest({ title, kind }: FoundResult, wish: string): s
 const requestedTitle = (question: string) => /^Измени «([^»]+)»/.exec(question)?.[1];
 
 function comparable(title: string): string {
-  return title
-    .toLowerCase()
-    .replaceAll("ё", "е")
+  return folded(title)
     .replace(/[^a-zа-я0-9]+/g, " ")
     .trim();
 }

@@ -1,6 +1,6 @@
 import { useState } from "react";
-import { ModelPicker } from "@/shared/catalog";
 import { IconChevronDown } from "@/shared/icons";
+import { ModelPicker } from "@/shared/model-picker";
 import { Button } from "@/shared/ui";
 import { ModelName } from "../ModelName";
 import { usePickerButton } from "../usePickerButton";

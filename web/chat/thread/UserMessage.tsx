@@ -1,9 +1,10 @@
 import { memo } from "react";
+import { isPicture } from "@/shared/desktop";
 import { IconPencil } from "@/shared/icons";
 import type { Message } from "@/shared/service";
 import { isStored } from "@/shared/store";
 import { cx, IconButton, VariantPager } from "@/shared/ui";
-import { AttachmentChip, isPicture } from "../AttachmentChip";
+import { AttachmentChip } from "../AttachmentChip";
 import { openQuestionVersion } from "../session/branches";
 import { useChat, useSession } from "../session/context";
 import { isBusy } from "../session/state";

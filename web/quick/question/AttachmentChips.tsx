@@ -1,3 +1,4 @@
+import { isPicture } from "@/shared/desktop";
 import { IconClose, IconFile, IconImage } from "@/shared/icons";
 import type { Attachment } from "@/shared/service";
 import { IconButton, Spinner } from "@/shared/ui";
@@ -14,7 +15,7 @@ export function AttachmentChips({ attachments, uploading, onRemove }: Props) {
     <div className="quick-files">
       {attachments.map(({ url, name, type }) => (
         <span key={url} className="quick-file">
-          {type.startsWith("image/") ? <IconImage size={14} /> : <IconFile size={14} />}
+          {isPicture({ type }) ? <IconImage size={14} /> : <IconFile size={14} />}
           <span className="ellipsis">{name}</span>
           <IconButton label={`Убрать ${name}`} onClick={() => onRemove(url)}>
             <IconClose size={12} />

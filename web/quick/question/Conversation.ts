@@ -1,4 +1,4 @@
-import { type LocalFile, openInMain } from "@/shared/desktop";
+import { isPicture, type LocalFile, openInMain } from "@/shared/desktop";
 import { friendlyError } from "@/shared/errors";
 import { createStore } from "@/shared/hooks";
 import {
@@ -94,7 +94,7 @@ export class Conversation {
       await this.#upload(file, thread);
       if (thread !== this.#thread) return;
     }
-    const hasImage = screen || files.some(({ type }) => type.startsWith("image/"));
+    const hasImage = screen || files.some(isPicture);
     this.#change(({ model, input }) => ({
       model: hasImage ? modelForImages(model) : model,
       input: screen ? input || SCREEN_QUESTION : input,

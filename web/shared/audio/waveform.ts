@@ -1,4 +1,4 @@
-export const WAVEFORM_BARS = 90;
+const WAVEFORM_BARS = 90;
 
 const SAMPLE_STRIDE = 16;
 const LOWEST_BAR = 0.08;

@@ -1,10 +1,8 @@
 export { TOPICS } from "./data/topics";
-export { BUCKET_LABELS, KIND_TITLES, MEDIA_KINDS, MUSIC_INPUTS } from "./labels";
+export { KIND_TITLES, MEDIA_KINDS, MUSIC_INPUTS } from "./labels";
 export { ModelAvatar } from "./ModelAvatar";
-export { ModelPicker } from "./ModelPicker";
 export {
   AUTO_MODEL,
-  BUILTIN_MODEL_IDS,
   findModel,
   MODEL_BY_ID,
   MODELS,
@@ -12,13 +10,11 @@ export {
 } from "./models";
 export {
   actionPrice,
-  actionPriceTable,
   actionsFor,
   mediaPrice,
   type PricedResult,
-  type PriceSettings,
   priceLabel,
   voicePrice,
 } from "./prices";
 export type * from "./types";
-export { isValidCatalogModel, loadModelCatalog, mergeCatalogModels } from "./update";
+export { loadModelCatalog, mergeCatalogModels } from "./update";

@@ -26,7 +26,7 @@ export function priceKey(...fields: [KeyField, KeyField, KeyField, KeyField]): s
   return fields.join("|");
 }
 
-export function soundFlag(sound: boolean | undefined): "a" | "n" {
+function soundFlag(sound: boolean | undefined): "a" | "n" {
   return sound === false ? "n" : "a";
 }
 

@@ -1,5 +1,5 @@
 import { beforeEach, expect, test, vi } from "vitest";
-import { cacheGet, cacheSet } from "@/shared/store/cache";
+import { cacheGet, cacheSet } from "@/shared/cache";
 import { collectEvents, fakeService, reply } from "@/shared/testing";
 
 const ROUTE = "GET /api/app/catalog";

@@ -1,6 +1,6 @@
+import { cacheGet, cacheSet } from "@/shared/cache";
 import { emit } from "@/shared/events";
 import { api } from "@/shared/service";
-import { cacheGet, cacheSet } from "@/shared/store/cache";
 import { KIND_TITLES } from "./labels";
 import { appendModel, BUILTIN_MODEL_IDS, MODEL_BY_ID, MODELS } from "./models";
 import type { ModelRecord } from "./types";

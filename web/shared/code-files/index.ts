@@ -1,9 +1,9 @@
-export { type CodeFile, filesFromMarkdown } from "./filesFromMarkdown";
+export { filesFromMarkdown } from "./filesFromMarkdown";
 export {
   type ChatFiles,
   type FileVersion,
   filesFromMessages,
 } from "./filesFromMessages";
-export { appendToBody, inlineSiteAssets, type PageFiles, resolveReference } from "./inlineAssets";
-export { type DiffLine, lineDiff } from "./lineDiff";
-export { cleanFilePath, isFilePath, isPagePath, languageOfPath } from "./paths";
+export { appendToBody, inlineSiteAssets, type PageFiles } from "./inlineAssets";
+export { lineDiff } from "./lineDiff";
+export { cleanFilePath, isPagePath, languageOfPath } from "./paths";

@@ -1,6 +1,5 @@
 // What screens ask of the native side. In an ordinary browser each call does the nearest thing it can, or nothing.
 export {
-  type Autostart,
   appVersion,
   autostartControl,
   logLine,
@@ -18,15 +17,12 @@ export {
   type AppAction,
   disposeLater,
   emitEvent,
-  onAppAction,
   onEvent,
-  onQuickShow,
 } from "./events";
 export { installGuards, openLink } from "./guards";
 export {
-  baseName,
+  isPicture,
   type LocalFile,
-  MAX_FILE_MB,
   mimeOf,
   readLocalFiles,
   toBlob,

@@ -55,6 +55,8 @@ export function mimeOf(name: string): string {
   return (dot >= 0 && MIME_TYPES.get(name.slice(dot + 1).toLowerCase())) || "text/plain";
 }
 
+export const isPicture = ({ type }: { type: string }) => type.startsWith("image/");
+
 export const baseName = (path: string) => path.split(/[/\\]/).at(-1) || "file";
 
 export const toBlob = ({ data, type }: Pick<LocalFile, "data" | "type">) => new Blob([data], { type });

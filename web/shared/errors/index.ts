@@ -1,6 +1,5 @@
 export {
   classifyError,
-  type ErrorKind,
   errorAdvice,
   errorHeadline,
 } from "./answerErrors";

@@ -5,6 +5,7 @@ import {
   type GripOptions,
   useAction,
   useDebouncedCallback,
+  useDebouncedRequest,
   useEscape,
   useGrip,
   useLoad,
@@ -98,6 +99,32 @@ test.each([
   unmount();
   vi.runAllTimers();
   expect(callback.mock.calls).toEqual(calls);
+});
+
+test("a debounced request runs for a key that stayed, and the next key or unmounting aborts it", async () => {
+  vi.useFakeTimers();
+  const signals: Record<string, AbortSignal> = {};
+  const request = vi.fn(async (key: string, signal: AbortSignal) => {
+    signals[key] = signal;
+    throw new Error("a failure waits for the next change");
+  });
+  const { rerender, unmount } = renderHook(
+    ({ key }) => useDebouncedRequest((signal) => request(String(key), signal), 100, key),
+    { initialProps: { key: "a" as string | null } },
+  );
+  vi.advanceTimersByTime(50);
+  rerender({ key: "b" });
+  await vi.advanceTimersByTimeAsync(100);
+  rerender({ key: null });
+  await vi.advanceTimersByTimeAsync(1000);
+  expect(request.mock.calls.map(([key]) => key)).toEqual(["b"]);
+  expect(signals.b?.aborted).toBe(true);
+
+  rerender({ key: "c" });
+  await vi.advanceTimersByTimeAsync(100);
+  expect(signals.c?.aborted).toBe(false);
+  unmount();
+  expect(signals.c?.aborted).toBe(true);
 });
 
 function Layer(props: { onEscape: () => void; open: boolean; children: ReactNode }) {

@@ -7,6 +7,7 @@ export { useAction } from "./useAction";
 export { useAutoGrow } from "./useAutoGrow";
 export { useCopy } from "./useCopy";
 export { useDebounced, useDebouncedCallback } from "./useDebounced";
+export { useDebouncedRequest } from "./useDebouncedRequest";
 export { useEscape } from "./useEscape";
 export { useFileDrop } from "./useFileDrop";
 export { useFocusTrap } from "./useFocusTrap";

@@ -1,3 +1,3 @@
 export * from "./filled";
-export { type Icon, type IconProps, iconHtml } from "./makeIcon";
+export { type Icon, iconHtml } from "./makeIcon";
 export * from "./outlined";

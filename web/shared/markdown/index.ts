@@ -1,5 +1,5 @@
 export { escapeHtml } from "./escapeHtml";
-export { loadKatex, useKatexVersion } from "./katex";
+export { loadKatex } from "./katex";
 export { Markdown } from "./Markdown";
 export { loadedRenderer, loadRenderer, useRendererVersion } from "./renderer";
 export type { CodeBlockHook } from "./types";

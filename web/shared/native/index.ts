@@ -1,5 +1,6 @@
 // The typed client of the native runtime. Nothing here works in an ordinary browser: screens use `shared/desktop`,
 // which has a browser branch for each call.
+export type { Bridge } from "./bridge";
 export { Channel, invoke } from "./core";
 export * as dialog from "./dialog";
 export { emit, listen, type Unlisten } from "./events";

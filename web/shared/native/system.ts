@@ -16,4 +16,3 @@ export const isAutostartEnabled = () => invoke<boolean>("plugin:autostart|is_ena
 export const setAutostart = (on: boolean) => invoke(on ? "plugin:autostart|enable" : "plugin:autostart|disable");
 
 export const version = () => invoke<string>("plugin:app|version");
-export const restart = () => invoke("plugin:process|restart");

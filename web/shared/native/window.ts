@@ -5,7 +5,6 @@ import { listen } from "./events";
 export type DragDropEvent = { type: "enter" | "over" | "leave" } | { type: "drop"; paths: string[] };
 
 export const show = () => invoke("plugin:window|show");
-export const setFocus = () => invoke("plugin:window|set_focus");
 export const close = () => invoke("plugin:window|close");
 export const minimize = () => invoke("plugin:window|minimize");
 export const maximize = () => invoke("plugin:window|maximize");

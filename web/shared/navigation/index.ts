@@ -1,5 +1,5 @@
 // What one feature hands to another through the root, which owns the current view.
-export { type CommandRequest, requestCommand } from "./commands";
+export { requestCommand } from "./commands";
 export type {
   AssistantAvatar,
   ChatSeed,

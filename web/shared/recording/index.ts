@@ -2,11 +2,10 @@
 // `MediaRecorder` delivers no bytes.
 export {
   BLOCK_SIZE,
-  type Microphone,
   MicrophoneError,
   openMicrophone,
   prepareMicrophone,
 } from "./microphone";
-export { type Recording, startTake, type Take } from "./take";
+export { startTake, type Take } from "./take";
 export { VoiceRecorder } from "./VoiceRecorder";
 export { encodeWav, SPEECH_RATE } from "./wav";

@@ -1,7 +1,7 @@
 // The one client of the service. Features describe their own paths in an `api.ts` on top of it.
 export { WEB } from "@/shared/env";
 export { errorText as apiErrorText } from "@/shared/errors";
-export { type ApiOptions, api } from "./api";
+export { api } from "./api";
 export {
   type ChatRequest,
   newRid,
@@ -28,7 +28,7 @@ export { isOnline, netFetch, setOnline } from "./network";
 export { finishOAuth, type Provider, startOAuth } from "./oauth";
 export { openAuthed } from "./openAuthed";
 export { discard, ensureOk, type Reply, readReply, replyError } from "./reply";
-export { apiRaw, authHeaders, type RawOptions } from "./request";
+export { apiRaw } from "./request";
 export { logout, sessionExpired } from "./session";
 export {
   guest,

@@ -1,5 +1,5 @@
+import { cacheGet, cacheSet, clearLocalData } from "@/shared/cache";
 import { api, type Chat, currentToken, type Me, sessionExpired } from "@/shared/service";
-import { cacheGet, cacheSet, clearLocalData } from "./cache";
 import { refreshChats } from "./chats";
 import { clearPending } from "./pending";
 import { getStore, setStore } from "./store";

@@ -1,5 +1,5 @@
+import { cacheSet } from "@/shared/cache";
 import { api, type Chat, currentToken, type FoundChat } from "@/shared/service";
-import { cacheSet } from "./cache";
 import { getStore, setStore } from "./store";
 
 const fetchChats = (query = "") =>

@@ -1,7 +1,6 @@
 // What many screens need at once: the account, the chat list, recent messages and running generations.
 export { loadCachedStore, refreshMe, resetStore } from "./account";
 export { applyStreamEvent } from "./applyStreamEvent";
-export { cacheGet, cacheSet, clearLocalData } from "./cache";
 export { refreshChats, searchChats, updateChats } from "./chats";
 export { EventBatch, FLUSH_MS } from "./EventBatch";
 export { greeting } from "./greeting";
@@ -14,5 +13,5 @@ export {
   trackPendingIn,
 } from "./pending";
 export { relayPending, startPendingPoller } from "./poller";
-export { type AppStore, getStore, setStore, useStore } from "./store";
+export { getStore, setStore, useStore } from "./store";
 export { applyTheme, storedTheme, THEME_KEY, type Theme } from "./theme";

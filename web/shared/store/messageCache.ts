@@ -1,5 +1,5 @@
+import { cacheGet, cacheSet } from "@/shared/cache";
 import type { Message } from "@/shared/service";
-import { cacheGet, cacheSet } from "./cache";
 import { getStore } from "./store";
 
 const MAX_MESSAGES = 80;

@@ -1,4 +1,4 @@
-import { MODEL_BY_ID } from "@/shared/catalog/models";
+import { MODEL_BY_ID } from "@/shared/catalog";
 import { disposeLater, emitEvent, notify, onEvent } from "@/shared/desktop";
 import { emit } from "@/shared/events";
 import { ApiError, api, type Message } from "@/shared/service";

@@ -1,9 +1,9 @@
 import { beforeEach, describe, expect, test, vi } from "vitest";
+import { cacheGet } from "@/shared/cache";
 import { type Message, type StreamEvent, setToken } from "@/shared/service";
 import { aChat, aMessage, collectEvents, fakeService, reply } from "@/shared/testing";
 import {
   applyStreamEvent,
-  cacheGet,
   cacheMessages,
   getStore,
   greeting,

@@ -1,4 +1,4 @@
-import type { Bridge } from "@/shared/native/bridge";
+import type { Bridge } from "@/shared/native";
 
 type Args = Record<string, unknown>;
 type Listener = (payload: unknown) => void;

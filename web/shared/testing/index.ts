@@ -9,4 +9,4 @@ export {
   reply,
   type SentRequest,
 } from "./service";
-export { type FakeStream, fakeStream, streamOf } from "./stream";
+export { fakeStream, streamOf } from "./stream";

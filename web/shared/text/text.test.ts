@@ -1,5 +1,5 @@
 import { expect, test, vi } from "vitest";
-import { creditsText, formatDuration, formatFileSize, formatShortDate, formatSize, pluralRu } from ".";
+import { creditsText, folded, formatDuration, formatFileSize, formatShortDate, formatSize, pluralRu } from ".";
 
 test.each([
   ["one", [1, 21, 101]],
@@ -7,6 +7,10 @@ test.each([
   ["many", [0, 5, 11, 12, 14, 111, 112]],
 ])("the plural form %s is taken by %j", (form, numbers) => {
   for (const n of numbers) expect(pluralRu(n, "one", "few", "many")).toBe(form);
+});
+
+test("a typed word matches whatever its case and its «ё»", () => {
+  expect(folded("Ёлка у ЁЖИКА")).toBe(folded("елка у ежика"));
 });
 
 test("counts are grouped so that they never break across lines", () => {

@@ -1,12 +1,11 @@
 import { type ClipboardEvent, type KeyboardEvent, useRef } from "react";
 import { findModel } from "@/shared/catalog";
-import { pickFiles, takePastedFiles } from "@/shared/desktop";
+import { isPicture, pickFiles, takePastedFiles } from "@/shared/desktop";
 import { toast } from "@/shared/events";
 import { useAutoGrow, useExternalStore } from "@/shared/hooks";
 import { IconArrowUp, IconClose, IconImage, IconStop } from "@/shared/icons";
 import type { Attachment } from "@/shared/service";
 import { IconButton, isSubmitKey, Select, Spinner } from "@/shared/ui";
-import { isImage } from "../images";
 import { AttachmentChip } from "./AttachmentChip";
 import { namePasted } from "./draft";
 import { SITE_MODELS } from "./models";
@@ -36,7 +35,7 @@ export function Composer({ chat }: { chat: SiteChat }) {
   const addSpoken = (spoken: string) => draft.change((now) => ({ text: now.text ? `${now.text} ${spoken}` : spoken }));
 
   const paste = (event: ClipboardEvent) =>
-    takePastedFiles(event).then((files) => draft.attach(files.filter(isImage).map(namePasted), chatId), toast);
+    takePastedFiles(event).then((files) => draft.attach(files.filter(isPicture).map(namePasted), chatId), toast);
 
   function pressKey(event: KeyboardEvent) {
     if (!isSubmitKey(event)) return;

@@ -1,9 +1,9 @@
 import type { LocalFile } from "@/shared/desktop";
+import { isPicture } from "@/shared/desktop";
 import { friendlyError } from "@/shared/errors";
 import { toast } from "@/shared/events";
 import { createStore } from "@/shared/hooks";
 import { type Attachment, upload } from "@/shared/service";
-import { isImage } from "../images";
 
 interface DraftState {
   text: string;
@@ -32,7 +32,7 @@ export function createDraft(text: string) {
     change,
 
     async attach(files: LocalFile[], chatId: string | null): Promise<void> {
-      for (const file of files.filter(isImage)) {
+      for (const file of files.filter(isPicture)) {
         change(({ uploads }) => ({ uploads: uploads + 1 }));
         try {
           const stored = await upload(file, { chatId });

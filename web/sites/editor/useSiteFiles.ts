@@ -1,7 +1,7 @@
 import { useMemo, useState } from "react";
 import { filesFromMessages } from "@/shared/code-files";
+import { isPicture } from "@/shared/desktop";
 import type { Message } from "@/shared/service";
-import { isImage } from "../images";
 import { pagesOf } from "../preview/pages";
 
 /** The files of the site as they were after the message at `index`. */
@@ -19,7 +19,7 @@ export function useSiteFiles(messages: readonly Message[]) {
   const shown = useMemo(() => (viewing === null ? current : filesAt(messages, viewing)), [messages, viewing, current]);
   const pages = useMemo(() => pagesOf(shown), [shown]);
   const images = useMemo(
-    () => messages.flatMap(({ role, attachments }) => (role === "user" ? attachments.filter(isImage) : [])),
+    () => messages.flatMap(({ role, attachments }) => (role === "user" ? attachments.filter(isPicture) : [])),
     [messages],
   );
 

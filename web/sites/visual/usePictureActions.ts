@@ -1,11 +1,10 @@
 import { useState } from "react";
-import { pickFiles } from "@/shared/desktop";
+import { isPicture, pickFiles } from "@/shared/desktop";
 import { toast } from "@/shared/events";
 import { useAction } from "@/shared/hooks";
 import { upload } from "@/shared/service";
 import { promptDialog } from "@/shared/ui";
 import { drawPicture, quotePicture } from "../editor/api";
-import { isImage } from "../images";
 import type { PictureSelection } from "../preview/protocol";
 import { photoPath, ratioFor } from "./pictures";
 import type { VisualEdits } from "./useVisualEdits";
@@ -33,7 +32,7 @@ export function usePictureActions(chatId: string, { awaitPicture, setPicture }: 
   const [drawing, setDrawing] = useState(false);
 
   const [replace, replacing] = useAction(async ({ i }: PictureSelection) => {
-    const file = (await pickFiles()).find(isImage);
+    const file = (await pickFiles()).find(isPicture);
     if (!file) return;
     const stored = await awaitPicture(upload(file, { chatId }));
     setPicture(i, { ...stored, name: photoPath(stored.name, Date.now()) });

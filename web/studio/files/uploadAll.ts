@@ -3,8 +3,6 @@ import { errorText } from "@/shared/errors";
 import { toast } from "@/shared/events";
 import { type Attachment, upload } from "@/shared/service";
 
-export const isPicture = ({ type }: { type: string }) => type.startsWith("image/");
-
 /** One after another. A file that fails is reported and skipped. */
 export async function uploadAll(files: readonly LocalFile[]): Promise<Attachment[]> {
   const attachments: Attachment[] = [];

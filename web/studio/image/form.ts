@@ -1,6 +1,6 @@
 import type { ModelRecord } from "@/shared/catalog";
+import { isPicture } from "@/shared/desktop";
 import type { Attachment } from "@/shared/service";
-import { isPicture } from "../files/uploadAll";
 import { optionsOf } from "../session/generations";
 import { isPhotoModel } from "../session/models";
 import type { Generation, ImageOptions } from "../session/types";

@@ -1,8 +1,8 @@
-import { type LocalFile, pickFiles } from "@/shared/desktop";
+import { isPicture, type LocalFile, pickFiles } from "@/shared/desktop";
 import { toast } from "@/shared/events";
 import { useLatest } from "@/shared/hooks";
 import type { StudioSeed } from "@/shared/navigation";
-import { isPicture, uploadAll } from "../files/uploadAll";
+import { uploadAll } from "../files/uploadAll";
 import { withHero } from "../heroes/references";
 import type { Hero } from "../heroes/types";
 import type { StudioState } from "../session/useStudio";

@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
+import { useDebouncedRequest } from "@/shared/hooks";
 import { cx } from "@/shared/ui";
-import { useDebouncedRequest } from "../kit";
 import { drawPreview } from "./api";
 import type { BrandStyle, PreviewFrame } from "./types";
 

@@ -1,6 +1,6 @@
 import { useLayoutEffect, useState } from "react";
 import { findModel, modelsOfKind } from "@/shared/catalog";
-import { type LocalFile, pickFiles } from "@/shared/desktop";
+import { isPicture, type LocalFile, pickFiles } from "@/shared/desktop";
 import { toast } from "@/shared/events";
 import { useAction, useLatest } from "@/shared/hooks";
 import type { StudioSeed } from "@/shared/navigation";
@@ -9,7 +9,6 @@ import {
   type FormEdit,
   type Generation,
   type Hero,
-  isPicture,
   type StudioState,
   uploadAll,
   useToolForm,

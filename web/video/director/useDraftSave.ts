@@ -1,6 +1,5 @@
 import { useEffect, useRef } from "react";
-import { useLatest } from "@/shared/hooks";
-import { useDebouncedRequest } from "../kit";
+import { useDebouncedRequest, useLatest } from "@/shared/hooks";
 import { type Draft, saveDraft } from "./api";
 import type { DirectorQuote } from "./types";
 

@@ -1,10 +1,10 @@
 import { useState } from "react";
 import type { PickedFile } from "@/shared/desktop";
 import { errorInfo } from "@/shared/errors";
-import { useLatest } from "@/shared/hooks";
+import { useDebouncedRequest, useLatest } from "@/shared/hooks";
 import { replyError } from "@/shared/service";
 import { useJobs } from "../jobs";
-import { isVideoName, useDebouncedRequest } from "../kit";
+import { isVideoName } from "../kit";
 import type { JobQuote, VideoJob, VideoTool } from "./types";
 import { useVideoUpload } from "./useVideoUpload";
 

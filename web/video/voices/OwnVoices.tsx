@@ -54,9 +54,9 @@ export function OwnVoices({ value, onPick, locked }: OwnVoicesProps) {
   const { voices, ...terms } = list.data;
   const hasVoices = voices.length > 0;
   return (
-    <div className="vt-voices">
+    <div className="vt-rows">
       {hasVoices && (
-        <div className="vt-voices" role="radiogroup" aria-label="Мои голоса">
+        <div className="vt-rows" role="radiogroup" aria-label="Мои голоса">
           {voices.map((voice) => (
             <OwnVoiceRow
               key={voice.id}

@@ -74,7 +74,7 @@ export function CastPicker({ hero, cast, disabled, onPick, onBusy }: CastPickerP
   const unsavedPicture = cast.length === 0 && hero?.refs[0];
 
   return (
-    <div className="vt-cast">
+    <div className="vt-rows">
       <ul className="vt-cast-list" aria-label="Герои ролика">
         <CastEntry
           picture={<IconUser />}

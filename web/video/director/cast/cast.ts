@@ -1,3 +1,4 @@
+import { folded } from "@/shared/text";
 import { type Hero, heroRefs } from "@/studio";
 import type { CastMember, DirectorOptions, DirectorScene } from "../types";
 
@@ -41,8 +42,6 @@ export function recastScene(scene: DirectorScene, from: readonly CastMember[], t
   const speaker = typeof scene.speaker === "number" ? newPlace(scene.speaker) : -1;
   return { ...scene, who, hero: who.length > 0, speaker: speaker >= 0 ? speaker : null };
 }
-
-const folded = (text: string) => text.toLowerCase().replaceAll("ё", "е");
 
 /** The heroes whom the idea calls by their whole name: "@Котик" does not call Кот. */
 export function mentionedHeroes(idea: string, heroes: readonly Hero[]): Hero[] {

@@ -1,10 +1,10 @@
 import { useState } from "react";
 import { stopVoicePreview } from "@/shared/audio";
 import { type ErrorInfo, errorInfo } from "@/shared/errors";
+import { useDebouncedRequest } from "@/shared/hooks";
 import { creditsText } from "@/shared/text";
 import { Button, Checkbox, ErrorLine } from "@/shared/ui";
 import { QuoteLines } from "../../jobs";
-import { useDebouncedRequest } from "../../kit";
 import { NarratorVoicePicker } from "../../voices/NarratorVoicePicker";
 import { type NarratorVoice, narratorOf } from "../../voices/narrator";
 import { quoteRepair } from "../api";

@@ -1,8 +1,8 @@
 import { act, render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { expect, test, vi } from "vitest";
-import { MODEL_BY_ID, ModelPicker } from ".";
-import { mergeCatalogModels } from "./update";
+import { MODEL_BY_ID, mergeCatalogModels } from "@/shared/catalog";
+import { ModelPicker } from ".";
 
 const names = () => [...document.querySelectorAll(".picker-row b")].map((name) => name.textContent);
 const press = (text: string) => userEvent.click(screen.getByText(text));

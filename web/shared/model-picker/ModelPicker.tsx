@@ -1,8 +1,8 @@
 import { useEffect, useReducer, useRef, useState } from "react";
+import { AUTO_MODEL } from "@/shared/catalog";
 import { useEscape, useKeepInView, useOutsideClick, useWindowEvent } from "@/shared/hooks";
 import { IconSearch } from "@/shared/icons";
 import { Button, cx } from "@/shared/ui";
-import { AUTO_MODEL } from "./models";
 import { PickerRow } from "./PickerRow";
 import { PickerTabs } from "./PickerTabs";
 import { listModels, type PickerScope } from "./pickerList";

@@ -1,5 +1,5 @@
 import { useEffect } from "react";
-import { useLatest } from "@/shared/hooks";
+import { useLatest } from "./useLatest";
 
 /**
  * Runs `request` once `key` has stayed the same for `delayMs`; a null key runs nothing. The signal is aborted by the

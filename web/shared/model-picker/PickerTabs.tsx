@@ -1,6 +1,6 @@
 import type { WheelEvent } from "react";
+import type { ModelKind } from "@/shared/catalog";
 import { pickerTabs, shownTab } from "./pickerList";
-import type { ModelKind } from "./types";
 
 interface Props {
   kinds: readonly ModelKind[];

@@ -1,8 +1,6 @@
+import { ModelAvatar, type ModelRecord, priceLabel } from "@/shared/catalog";
 import { IconCheck } from "@/shared/icons";
 import { cx } from "@/shared/ui";
-import { ModelAvatar } from "./ModelAvatar";
-import { priceLabel } from "./prices";
-import type { ModelRecord } from "./types";
 
 interface Props {
   /** Absent in the row of the automatic choice. */

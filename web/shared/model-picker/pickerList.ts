@@ -1,7 +1,4 @@
-import { TOPICS } from "./data/topics";
-import { KIND_TITLES } from "./labels";
-import { MODELS } from "./models";
-import type { ModelKind, ModelRecord } from "./types";
+import { KIND_TITLES, MODELS, type ModelKind, type ModelRecord, TOPICS } from "@/shared/catalog";
 
 export interface PickerScope {
   kinds: readonly ModelKind[];

@@ -1,0 +1,1 @@
+export { cacheGet, cacheSet, clearLocalData } from "./cache";

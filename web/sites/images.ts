@@ -1,1 +1,0 @@
-export const isImage = ({ type }: { type: string }) => type.startsWith("image/");
