@@ -1,25 +1,47 @@
 import { execFile } from "node:child_process";
-import { mkdtempSync, readFileSync, renameSync, rmSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, renameSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { promisify } from "node:util";
 import { afterAll, beforeAll } from "vitest";
 import config from "#config/app.json" with { type: "json" };
+import { certificate } from "../../standin/core/certificate.ts";
 import { isListening } from "../journeys/harness/driver.ts";
-import { expect, test, until } from "../journeys/harness/index.ts";
+import { test as journey, expect, until } from "../journeys/harness/index.ts";
 import { inProject } from "../journeys/harness/project.ts";
+import { Standin } from "../journeys/harness/standin.ts";
+import { embeddedArchives } from "./embedded.ts";
 
 const folder = mkdtempSync(join(tmpdir(), "qorn-release."));
-const run = (command: string, ...args: string[]) => promisify(execFile)(command, args, { cwd: folder });
-const executable = join(folder, "Мои программы", config.package);
+const run = (command: string, ...args: string[]) =>
+  promisify(execFile)(command, args, { cwd: folder, maxBuffer: 64 << 20 });
+const installed = join(folder, "Мои программы");
+const executable = join(installed, config.package);
 const archive = join(folder, "package", `${config.package}-${config.version}-linux-x86_64.tar.gz`);
 let warnings = "";
+
+/** What only a development build, the stand-in or the test tools would bring. */
+const TRACES =
+  /QORN_[A-Z_]+|set_automation_allowed|allow_tls_certificate_for_host|automation-started|WebDriver|webdriver|\b[Ss]tand-?ins?\b|isStandin|:\*\/pyodide\/|127\.0\.0\.1|BEGIN CERTIFICATE|PRIVATE KEY/g;
+
+/** The text of a PEM file without its frame, as it would stand in a program that carried it. */
+const pemBody = (path: string) => readFileSync(path, "utf8").split("\n").slice(1, 3).join("");
+
+// The stage runs these tests where the service's hosts lead to the loopback and the stand-in's certificate is trusted,
+// so the stand-in takes the service's standard port, as a real service would.
+const test = journey.extend({
+  standin: async ({ desktop }, use) => {
+    const standin = await Standin.start(desktop.path("../standin"), 443);
+    await use(standin);
+    await standin.close();
+  },
+});
 
 beforeAll(async () => {
   await run("minisign", "-G", "-W", "-s", "release.key", "-p", "release.pub");
   warnings = (await run(inProject("scripts/package"), "release.key", "package")).stderr;
   await run("tar", "--extract", "--file", archive);
-  renameSync(join(folder, config.package), join(folder, "Мои программы"));
+  renameSync(join(folder, config.package), installed);
 });
 
 afterAll(() => rmSync(folder, { recursive: true }));
@@ -31,9 +53,29 @@ test("the archive is signed with the given key, and a key that the build does no
   expect(warnings).toContain("this build will refuse what it signs");
 });
 
-test("the executable holds nothing of a development build", () => {
-  const traces = /QORN_[A-Z_]+|set_automation_allowed|allow_tls_certificate_for_host|:\*\/pyodide\//g;
-  expect(readFileSync(executable, "latin1").match(traces)).toBeNull();
+test("the package holds the program, its entry and icons, and nothing of a development build", () => {
+  expect(readdirSync(installed, { recursive: true }).sort()).toEqual([
+    `${config.identifier}.desktop`,
+    "icons",
+    "icons/128x128.png",
+    "icons/128x128@2x.png",
+    "icons/32x32.png",
+    "icons/icon.svg",
+    config.package,
+  ]);
+  const program = readFileSync(executable, "latin1");
+  expect(program.match(TRACES)).toBeNull();
+  // The pages and the settings are packed inside it, so they are looked at unpacked.
+  const embedded = embeddedArchives(readFileSync(executable));
+  expect(embedded.map((files) => files.has("index.html") || files.has("config/app.json"))).toEqual([true, true]);
+  const traces = embedded.flatMap((files) =>
+    [...files].flatMap(([name, bytes]) =>
+      (bytes.toString("latin1").match(TRACES) ?? []).map((found) => `${name}: ${found}`),
+    ),
+  );
+  expect(traces).toEqual([]);
+  const { cert, key } = certificate();
+  for (const secret of [pemBody(cert), pemBody(key)]) expect(program.includes(secret)).toBe(false);
 });
 
 test("the environment cannot make it trust another key", async ({ desktop }) => {
@@ -46,15 +88,50 @@ test("the environment cannot make it trust another key", async ({ desktop }) => 
   await expect.poll(() => installer.stdout).toContain("different key");
 });
 
-test("it starts from any folder, and ignores the stand-in and the driver", async ({ app, desktop, standin }) => {
-  const program = desktop.session.start(executable, [], app.env);
-  await desktop.window(config.name);
-  // The page asks for this check, so it has loaded; and only an installed copy gets as far as the request.
-  const check = await until("the update check", () => program.stderr.match(/update check failed: .*\n/)?.[0]);
+test("started from its folder, it reaches the service it was built for and signs in by keyboard", async ({
+  app,
+  desktop,
+  standin,
+}) => {
+  const program = desktop.session.start(executable);
+  await (await desktop.window(config.name)).focus();
+  // Only an installed copy asks for updates.
+  await standin.waitFor(`GET /api/app/desktop/linux/x86_64/${config.version}`);
 
-  expect(check).toContain(`error sending request for url (https://${config.service.appHost}/api/`);
-  expect(standin.received()).toEqual([]);
-  const [host = "", port] = app.env.WEBKIT_INSPECTOR_SERVER?.split(":") ?? [];
-  await expect(isListening(host, Number(port))).rejects.toThrow("ECONNREFUSED");
+  await desktop.keyboard.type("olga@example.com");
+  await desktop.keyboard.press("Return");
+  await standin.waitFor("POST /api/auth/code");
+  const code = await until("the e-mailed code", () => standin.log.findLast((line) => line.startsWith("E-mail code")));
+  await desktop.keyboard.type(code.slice(-6));
+  await desktop.keyboard.press("Return");
+
+  const me = await standin.waitFor("GET /api/me");
+  const token = readFileSync(app.dataPath("session"), "utf8");
+  expect(me.headers.authorization).toBe(`Bearer ${token}`);
+  expect(me.status, program.stderr).toBe(200);
   expect(await program.kill("SIGTERM")).toBe(0);
+});
+
+test("a development build's switches and variables change nothing", async ({ app, desktop, standin }) => {
+  const development = await Standin.start(desktop.path("../development"));
+  const { token } = app.signIn();
+  const inspector = "127.0.0.9:9221";
+  const program = desktop.session.start(executable, [], {
+    ...development.environment,
+    QORN_AUTOMATION: "1",
+    QORN_REFUSE_CHILD_VIEWS: "1",
+    WEBKIT_INSPECTOR_SERVER: inspector,
+    WEBKIT_INSPECTOR_HTTP_SERVER: "127.0.0.9:9222",
+  });
+
+  const me = await standin.waitFor("GET /api/me");
+  expect(me.headers.authorization).toBe(`Bearer ${token}`);
+  await standin.waitFor(`GET /api/app/desktop/linux/x86_64/${config.version}`);
+  expect(development.received()).toEqual([]);
+  for (const address of [inspector, "127.0.0.9:9222"]) {
+    const [host = "", port] = address.split(":");
+    await expect(isListening(host, Number(port))).rejects.toThrow("ECONNREFUSED");
+  }
+  expect(await program.kill("SIGTERM")).toBe(0);
+  await development.close();
 });
