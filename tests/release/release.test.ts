@@ -109,6 +109,11 @@ test("started from its folder, it reaches the service it was built for and signs
   const token = readFileSync(app.dataPath("session"), "utf8");
   expect(me.headers.authorization).toBe(`Bearer ${token}`);
   expect(me.status, program.stderr).toBe(200);
+  // It is in the desktop's menu, and the desktop's opener hands it its links.
+  const entry = readFileSync(desktop.path(".local/share/applications", `${config.identifier}.desktop`), "utf8");
+  expect(entry).toContain(`Exec="${executable}" %u`);
+  const scheme = `x-scheme-handler/${config["deep-link"].desktop.schemes[0]}`;
+  expect(await desktop.session.run("gio", "mime", scheme)).toContain(`: ${config.identifier}.desktop\n`);
   expect(await program.kill("SIGTERM")).toBe(0);
 });
 
