@@ -7,7 +7,7 @@ import { afterAll, beforeAll } from "vitest";
 import config from "#config/app.json" with { type: "json" };
 import { certificate } from "../../standin/core/certificate.ts";
 import { isListening } from "../journeys/harness/driver.ts";
-import { test as journey, expect, until } from "../journeys/harness/index.ts";
+import { expect, test as journey, until } from "../journeys/harness/index.ts";
 import { inProject } from "../journeys/harness/project.ts";
 import { Standin } from "../journeys/harness/standin.ts";
 import { embeddedArchives } from "./embedded.ts";
@@ -29,7 +29,7 @@ const pemBody = (path: string) => readFileSync(path, "utf8").split("\n").slice(1
 
 // The stage runs these tests where the service's hosts lead to the loopback and the stand-in's certificate is trusted,
 // so the stand-in takes the service's standard port, as a real service would.
-const test = journey.extend({
+const test = journey.extend<{ standin: Standin }>({
   standin: async ({ desktop }, use) => {
     const standin = await Standin.start(desktop.path("../standin"), 443);
     await use(standin);
