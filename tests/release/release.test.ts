@@ -46,11 +46,13 @@ beforeAll(async () => {
 
 afterAll(() => rmSync(folder, { recursive: true }));
 
-test("the archive is signed with the given key, and a key that the build does not trust is pointed out", async () => {
+test("the archive is signed with the given key, and settings that no user could take are pointed out", async () => {
   const signature = Buffer.from(readFileSync(`${archive}.sig`, "utf8"), "base64");
   expect(signature).toEqual(readFileSync(`${archive}.minisig`));
   await run("minisign", "-V", "-p", "release.pub", "-m", archive);
   expect(warnings).toContain("this build will refuse what it signs");
+  const isLocal = Object.values(config.service).some((host) => host === "localhost" || host.endsWith(".localhost"));
+  expect(warnings.includes("the service's hosts in config/app.json lead to the machine itself")).toBe(isLocal);
 });
 
 test("the package holds the program, its entry and icons, and nothing of a development build", () => {
