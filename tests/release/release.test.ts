@@ -3,12 +3,13 @@ import { mkdtempSync, readdirSync, readFileSync, renameSync, rmSync } from "node
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { promisify } from "node:util";
-import { afterAll, beforeAll } from "vitest";
+import { afterAll, beforeAll, onTestFailed } from "vitest";
 import config from "#config/app.json" with { type: "json" };
 import { certificate } from "../../standin/core/certificate.ts";
 import { isListening } from "../journeys/harness/driver.ts";
-import { expect, test as journey, until } from "../journeys/harness/index.ts";
+import { type Desktop, expect, test as journey, until } from "../journeys/harness/index.ts";
 import { inProject } from "../journeys/harness/project.ts";
+import type { Program } from "../journeys/harness/session.ts";
 import { Standin } from "../journeys/harness/standin.ts";
 import { embeddedArchives } from "./embedded.ts";
 
@@ -23,6 +24,27 @@ let warnings = "";
 /** What only a development build, the stand-in or the test tools would bring. */
 const TRACES =
   /QORN_[A-Z_]+|set_automation_allowed|allow_tls_certificate_for_host|automation-started|WebDriver|webdriver|\b[Ss]tand-?ins?\b|isStandin|:\*\/pyodide\/|127\.0\.0\.1|BEGIN CERTIFICATE|PRIVATE KEY/g;
+
+/** Starts the unpacked program on the desktop, and prints what it said if the test fails. */
+function start(desktop: Desktop, env: Record<string, string> = {}): Program {
+  const program = desktop.session.start(executable, [], env);
+  onTestFailed(() => console.error(`${executable} printed:\n${program.stdout}${program.stderr}[${program.status}]`));
+  return program;
+}
+
+/** The names of a process's children, as the kernel gives them: cut to 15 characters. */
+function childrenOf(pid: number | undefined): string[] {
+  return readdirSync("/proc").flatMap((entry) => {
+    let stat: string;
+    try {
+      stat = readFileSync(`/proc/${entry}/stat`, "utf8");
+    } catch {
+      return []; // not a process, or one that has ended since
+    }
+    const [, name = "", parent] = /^\d+ \((.*)\) \S (\d+) /s.exec(stat) ?? [];
+    return Number(parent) === pid ? [name] : [];
+  });
+}
 
 /** The text of a PEM file without its frame, as it would stand in a program that carried it. */
 const pemBody = (path: string) => readFileSync(path, "utf8").split("\n").slice(1, 3).join("");
@@ -95,7 +117,7 @@ test("started from its folder, it reaches the service it was built for and signs
   desktop,
   standin,
 }) => {
-  const program = desktop.session.start(executable);
+  const program = start(desktop);
   await (await desktop.window(config.name)).focus();
   // Only an installed copy asks for updates.
   await standin.waitFor(`GET /api/app/desktop/linux/x86_64/${config.version}`);
@@ -119,16 +141,21 @@ test("started from its folder, it reaches the service it was built for and signs
   expect(await program.kill("SIGTERM")).toBe(0);
 });
 
-test("a development build's switches and variables change nothing", async ({ app, desktop, standin }) => {
+test("neither a development build's variables nor the engine's for debugging change anything", async ({
+  app,
+  desktop,
+  standin,
+}) => {
   const development = await Standin.start(desktop.path("../development"));
   const { token } = app.signIn();
   const inspector = "127.0.0.9:9221";
-  const program = desktop.session.start(executable, [], {
+  const program = start(desktop, {
     ...development.environment,
     QORN_AUTOMATION: "1",
     QORN_REFUSE_CHILD_VIEWS: "1",
     WEBKIT_INSPECTOR_SERVER: inspector,
     WEBKIT_INSPECTOR_HTTP_SERVER: "127.0.0.9:9222",
+    WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS: "1",
   });
 
   const me = await standin.waitFor("GET /api/me");
@@ -139,6 +166,10 @@ test("a development build's switches and variables change nothing", async ({ app
     const [host = "", port] = address.split(":");
     await expect(isListening(host, Number(port))).rejects.toThrow("ECONNREFUSED");
   }
+  // The pages still run in the sandbox, which starts them.
+  const children = childrenOf(program.pid);
+  expect(children).toContain("bwrap");
+  expect(children.filter((name) => name.startsWith("WebKitWeb"))).toEqual([]);
   expect(await program.kill("SIGTERM")).toBe(0);
   await development.close();
 });
