@@ -3,7 +3,7 @@ import { mkdtempSync, readdirSync, readFileSync, renameSync, rmSync } from "node
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { promisify } from "node:util";
-import { afterAll, beforeAll, onTestFailed } from "vitest";
+import { afterAll, beforeAll, onTestFailed, onTestFinished } from "vitest";
 import config from "#config/app.json" with { type: "json" };
 import { certificate } from "../../standin/core/certificate.ts";
 import { isListening } from "../journeys/harness/driver.ts";
@@ -147,6 +147,7 @@ test("neither a development build's variables nor the engine's for debugging cha
   standin,
 }) => {
   const development = await Standin.start(desktop.path("../development"));
+  onTestFinished(() => development.close());
   const { token } = app.signIn();
   const inspector = "127.0.0.9:9221";
   const program = start(desktop, {
@@ -171,5 +172,4 @@ test("neither a development build's variables nor the engine's for debugging cha
   expect(children).toContain("bwrap");
   expect(children.filter((name) => name.startsWith("WebKitWeb"))).toEqual([]);
   expect(await program.kill("SIGTERM")).toBe(0);
-  await development.close();
 });
