@@ -71,14 +71,18 @@ Bridge::Bridge(Settings const& settings, Grants const& grants, Commands const& c
 
 std::string Bridge::script(std::string_view secret) const
 {
-    Json const setup{
+    Json setup{
         {"secret", secret},
         {"name", m_settings.name},
         {"endpoint", app_local_url("bridge")},
         {"appOrigin", with_service_hosts(m_settings, "https://{{app_host}}")},
         {"siteOrigin", with_service_hosts(m_settings, "https://{{domain}}")},
-        {"isStandin", m_settings.service_port != 0},
     };
+#if QORN_DEVELOPMENT
+    // The stand-in serves the Python runtime in place of its CDN.
+    if (m_settings.service_port != 0)
+        setup["pythonOrigin"] = setup["siteOrigin"];
+#endif
     // The secret is an argument, so it stands in the source text of no function.
     return fmt::format("((setup) => {{ 'use strict';\n{}\n{}\n}})({});", resource("src/runtime/injected/bridge.js"),
         resource("src/runtime/injected/defaults.js"), json_text(setup));

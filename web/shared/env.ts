@@ -21,5 +21,5 @@ export const WEB = API_BASE || `https://${service.appHost}`;
 export const SITE = window.__qorn?.service.siteOrigin ?? `https://${service.domain}`;
 /** The first origin that scripts may come from, a CDN of script packages, also serves the Python runtime. */
 const PACKAGE_CDN = csp["script-src"].split(" ").find((source) => source.startsWith("https://")) ?? "";
-/** The folder of the Python runtime. The stand-in serves the same path as the CDN. */
-export const PYODIDE_BASE_URL = (window.__qorn?.service.isStandin ? SITE : PACKAGE_CDN) + pythonPath;
+/** The folder of the Python runtime, on the script CDN unless the application names another origin for it. */
+export const PYODIDE_BASE_URL = (window.__qorn?.service.pythonOrigin ?? PACKAGE_CDN) + pythonPath;

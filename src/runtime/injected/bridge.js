@@ -93,7 +93,11 @@ function receive(text) {
 
 Object.defineProperty(window, "__qorn", {
   value: Object.freeze({
-    service: Object.freeze({ appOrigin: setup.appOrigin, siteOrigin: setup.siteOrigin, isStandin: setup.isStandin }),
+    service: Object.freeze({
+      appOrigin: setup.appOrigin,
+      siteOrigin: setup.siteOrigin,
+      pythonOrigin: setup.pythonOrigin,
+    }),
     invoke,
     invokeWithBytes,
     listen,

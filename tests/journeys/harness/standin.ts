@@ -26,9 +26,10 @@ export class Standin {
     this.log = log;
   }
 
-  static async start(folder: string): Promise<Standin> {
+  /** On any free port unless given one. */
+  static async start(folder: string, port?: number): Promise<Standin> {
     const log: string[] = [];
-    return new Standin(await startServer({ folder, speed: SPEED, log: (line) => log.push(line) }), log);
+    return new Standin(await startServer({ folder, port, speed: SPEED, log: (line) => log.push(line) }), log);
   }
 
   /** Its state, to fill or inspect through the features' own functions. */

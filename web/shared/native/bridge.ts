@@ -4,7 +4,7 @@
  */
 export interface Bridge {
   /** The service's two origins, without a trailing slash. A development build points them at the stand-in. */
-  readonly service: { readonly appOrigin: string; readonly siteOrigin: string; readonly isStandin: boolean };
+  readonly service: { readonly appOrigin: string; readonly siteOrigin: string; readonly pythonOrigin?: string };
   /** An argument with an `onmessage` member is a channel: it hears the command's messages, in order, until the reply. */
   invoke(command: string, args: object): Promise<unknown>;
   /** For commands that take or answer bytes, which are far too slow in a message. Resolves with the reply as a body. */

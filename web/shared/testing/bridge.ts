@@ -43,7 +43,7 @@ export function fakeBridge(answers: Record<string, Answer> = {}): FakeBridge {
   }
 
   window.__qorn = {
-    service: { appOrigin: "https://app.service.test", siteOrigin: "https://service.test", isStandin: false },
+    service: { appOrigin: "https://app.service.test", siteOrigin: "https://service.test" },
     invoke,
     async invokeWithBytes(command, args, body) {
       const result = await invoke(command, body ? { ...args, body } : args);
