@@ -2,8 +2,7 @@ import { useState } from "react";
 import { useLoad } from "@/shared/hooks";
 import { IconClock, IconPlus } from "@/shared/icons";
 import { isUnauthorized } from "@/shared/service";
-import { Button, EmptyState, ErrorText, LoadingState, ViewBody, ViewHeader } from "@/shared/ui";
-import { LoadFailure } from "../LoadFailure";
+import { Button, EmptyState, ErrorText, FailureState, LoadingState, ViewBody, ViewHeader } from "@/shared/ui";
 import { fetchTasks, type TaskForm } from "./api";
 import { NEW_TASK } from "./schedule";
 import { TaskEditor } from "./TaskEditor";
@@ -43,7 +42,7 @@ export function TasksView({ onOpen }: { onOpen: (chatId: string) => void }) {
         )}
         {tasks && <ErrorText error={error} />}
         {!tasks &&
-          (error ? <LoadFailure error={error} icon={<IconClock />} signInText={signInText} /> : <LoadingState />)}
+          (error ? <FailureState error={error} icon={<IconClock />} signInText={signInText} /> : <LoadingState />)}
         {tasks?.map((task) => (
           <TaskRow key={task.id} task={task} onOpen={onOpen} onEdit={() => setEdited(task)} reload={reload} />
         ))}

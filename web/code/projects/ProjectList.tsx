@@ -1,8 +1,7 @@
-import { friendlyError } from "@/shared/errors";
 import { useAction, useLoad } from "@/shared/hooks";
 import { IconChevronRight, IconFolder, IconPlus } from "@/shared/icons";
-import { isUnauthorized, NO_CONNECTION_TEXT } from "@/shared/service";
-import { Button, EmptyState, LoadingState, promptDialog, ViewBody, ViewHeader } from "@/shared/ui";
+import { isUnauthorized } from "@/shared/service";
+import { Button, EmptyState, FailureState, LoadingState, promptDialog, ViewBody, ViewHeader } from "@/shared/ui";
 import { createProject, listProjects } from "./api";
 
 const FOLDER = <IconFolder size={22} />;
@@ -20,8 +19,8 @@ export function ProjectList({ onOpen }: { onOpen: (id: string) => void }) {
 
   function body() {
     if (error) {
-      const text = isUnauthorized(error) ? "Проекты доступны после входа по почте" : friendlyError(error);
-      return <EmptyState icon={FOLDER} title={text === NO_CONNECTION_TEXT ? "Нет связи" : "Нужен вход"} text={text} />;
+      const signInText = isUnauthorized(error) ? "Проекты доступны после входа по почте" : undefined;
+      return <FailureState error={error} icon={FOLDER} signInText={signInText} />;
     }
     if (!projects) return <LoadingState />;
     if (projects.length === 0) {

@@ -27,6 +27,7 @@ export { VariantPager } from "./VariantPager";
 export {
   EmptyState,
   ErrorText,
+  FailureState,
   LoadingState,
   ViewBody,
   ViewHeader,

@@ -6,6 +6,7 @@
 //     </section>
 import { type ComponentProps, type ReactNode, useContext } from "react";
 import { friendlyError } from "@/shared/errors";
+import { NO_CONNECTION_TEXT } from "@/shared/service";
 import { cx } from "./cx";
 import { Spinner } from "./progress";
 import { SubNavContext } from "./SubTabs";
@@ -83,4 +84,18 @@ export function ErrorText({ error, className }: { error: unknown; className?: st
       {friendlyError(error)}
     </p>
   );
+}
+
+interface FailureStateProps {
+  error: unknown;
+  icon: ReactNode;
+  /** Given when signing in would help: what it would open. */
+  signInText?: string;
+}
+
+/** Stands in the place of a list that did not load. Only a refused session is told to sign in. */
+export function FailureState({ error, icon, signInText }: FailureStateProps) {
+  if (signInText) return <EmptyState icon={icon} title="Нужен вход" text={signInText} />;
+  const text = friendlyError(error);
+  return <EmptyState icon={icon} title={text === NO_CONNECTION_TEXT ? "Нет связи" : "Не открылось"} text={text} />;
 }

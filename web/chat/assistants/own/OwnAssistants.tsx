@@ -1,7 +1,6 @@
 import { useLoad } from "@/shared/hooks";
 import { IconBot } from "@/shared/icons";
-import { Button, EmptyState, ErrorText, LoadingState } from "@/shared/ui";
-import { LoadFailure } from "../../LoadFailure";
+import { Button, EmptyState, ErrorText, FailureState, LoadingState } from "@/shared/ui";
 import { fetchOwnAssistants, needsSignIn } from "../api";
 import { type OwnActions, OwnCard } from "./OwnCard";
 
@@ -10,7 +9,7 @@ export function OwnAssistants({ onCreate, ...actions }: OwnActions & { onCreate:
 
   if (!data) {
     const signInText = needsSignIn(error) ? "Свои ассистенты доступны после входа по почте" : undefined;
-    return error ? <LoadFailure error={error} icon={<IconBot />} signInText={signInText} /> : <LoadingState />;
+    return error ? <FailureState error={error} icon={<IconBot />} signInText={signInText} /> : <LoadingState />;
   }
   if (!data.assistants?.length) {
     return (
