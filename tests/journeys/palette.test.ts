@@ -1,5 +1,6 @@
 import { chatsOf } from "../../standin/chat/index.ts";
 import { expect, type Locator, type Page, test } from "./harness/index.ts";
+import { selectArea } from "./support/capture.ts";
 import { openChat } from "./support/chat.ts";
 
 const dialog = (label: string) => (page: Page) => page.bySelector(`[role=dialog][aria-label="${label}"]`);
@@ -37,12 +38,17 @@ const SCREENS: [title: string, shown: (page: Page) => Locator][] = [
   ["Настройки", dialog("Настройки")],
 ];
 
-/** Opens the palette with its key and runs the command by a click on its row. */
-async function run(page: Page, title: string): Promise<void> {
+/**
+ * Opens the palette with its key and runs the command by a click on its row. The driver never finishes a click that
+ * hides the window, so a command that does is clicked with the real pointer.
+ */
+async function run(page: Page, title: string, hidesWindow = false): Promise<void> {
   const palette = dialog("Поиск и команды")(page);
   await page.press("ctrl+k");
   await palette.waitFor();
-  await palette.bySelector("[role=option]", title).click();
+  const row = palette.bySelector("[role=option]", title);
+  if (hidesWindow) await page.desktop.mouse.click(await row.centre());
+  else await row.click();
   await palette.waitForGone();
 }
 
@@ -61,6 +67,10 @@ test("every command of the palette opens what it names", async ({ app, page, sta
   await expect
     .poll(() => desktop.opened())
     .toEqual([expect.stringMatching(/\/handoff\/.+next=%2Faccount%2Fsellerbot$/)]);
+
+  await run(page, "Снимок экрана в чат", true);
+  await selectArea(desktop, { x: 100, y: 100 }, { x: 300, y: 200 });
+  await page.bySelector(".composer .att", "snimok-").waitFor();
 
   await run(page, "Открыть чат в отдельном окне");
   await page.byText("Откройте разговор - его можно вынести в отдельное окно").waitFor();
