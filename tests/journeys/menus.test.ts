@@ -123,8 +123,12 @@ test("every entry of the tray does its job, also with the main window hidden", a
 
   await window.close();
   await window.waitForGone();
+  // Once a click: the second hides what the first showed.
   await desktop.tray.click("Быстрый вопрос (");
-  await quickWindowComes(app, desktop);
+  const quick = await desktop.window(QUICK_TITLE);
+  await until("the quick window to take the focus", () => quick.isFocused());
+  await desktop.tray.click("Быстрый вопрос (");
+  await quick.waitForGone();
   await desktop.tray.click("Спросить про экран");
   await screenIsAskedAbout(app, desktop);
   expect(await window.isVisible()).toBe(false);
