@@ -1,7 +1,6 @@
 import { chatsOf } from "../../standin/chat/index.ts";
-import { expect, type Locator, type Page, test } from "./harness/index.ts";
+import { expect, Key, type Locator, type Page, test } from "./harness/index.ts";
 import { selectArea } from "./support/capture.ts";
-import { openChat } from "./support/chat.ts";
 
 const dialog = (label: string) => (page: Page) => page.bySelector(`[role=dialog][aria-label="${label}"]`);
 
@@ -63,6 +62,9 @@ test("every command of the palette opens what it names", async ({ app, page, sta
     }
   }
 
+  await run(page, "Открыть чат в отдельном окне");
+  await page.byText("Откройте разговор - его можно вынести в отдельное окно").waitFor();
+
   await run(page, "ИИ-продавец в Telegram (в браузере)");
   await expect
     .poll(() => desktop.opened())
@@ -72,12 +74,18 @@ test("every command of the palette opens what it names", async ({ app, page, sta
   await selectArea(desktop, { x: 100, y: 100 }, { x: 300, y: 200 });
   await page.bySelector(".composer .att", "snimok-").waitFor();
 
+  // The first row asks the question in a new chat, with the model left to the service.
+  await page.press("ctrl+k");
+  await dialog("Поиск и команды")(page).bySelector("input").type("Сколько будет дважды два?", Key.ENTER);
+  expect((await standin.waitFor("POST /api/chat")).json).toMatchObject({
+    content: "Сколько будет дважды два?",
+    models: ["auto"],
+  });
+  await page.bySelector(".bubble", "Сколько будет дважды два?").waitFor();
+
   await run(page, "Открыть чат в отдельном окне");
-  await page.byText("Откройте разговор - его можно вынести в отдельное окно").waitFor();
-  const chat = chatsOf(standin.service).create(standin.user.account, { title: "Отпуск" });
-  await openChat(page, chat.id);
-  await run(page, "Открыть чат в отдельном окне");
-  const own = await app.page(`chat-${chat.id}`);
-  await own.byLabel("Спросите что угодно").waitFor();
+  const [asked] = chatsOf(standin.service).rows.all();
+  const own = await app.page(`chat-${asked?.id}`);
+  await own.bySelector(".bubble", "Сколько будет дважды два?").waitFor();
   expect(app.log).not.toMatch(/\[crash|CRITICAL/);
 });
