@@ -10,9 +10,10 @@ const dialog = (page: Page, label: string) => page.bySelector(`[role=dialog][ari
 const section = (page: Page, label: string) => page.bySelector(`.rail [aria-current][aria-label="${label}"]`);
 const composer = (page: Page) => page.byLabel("Спросите что угодно");
 /** An empty chat greets the user; the code workspace has a composer too, but no greeting. */
+const greeting = (page: Page) => page.byText(/^(Доброй ночи|Доброе утро|Добрый день|Добрый вечер), /);
 async function inNewChat(page: Page): Promise<void> {
   await section(page, "Чат").waitFor();
-  await page.byText(/^(Доброй ночи|Доброе утро|Добрый день|Добрый вечер), /).waitFor();
+  await greeting(page).waitFor();
 }
 
 /** The quick window comes, and goes again when told. */
@@ -57,6 +58,21 @@ const opening =
     await dialog(page, label).waitForGone();
   };
 
+/** In the order of the rail, whose digits the entries of "Разделы" carry. */
+const SECTION_ORDER = ["Чат", "Студия", "Видео", "Сайты", "Код", "Герои", "Медиатека", "Проекты", "Ещё"];
+
+/** The sections as a new account first sees them, each by something only its screen shows. */
+const SECTIONS: [label: string, shown: (page: Page) => Locator][] = [
+  ["Студия", (page) => page.byText("Что нарисуем?")],
+  ["Видео", (page) => page.byText("Какое видео снимем?")],
+  ["Сайты", (page) => page.byText("Опишите бизнес - получите сайт")],
+  ["Герои", (page) => page.byText("Пока ни одного героя")],
+  ["Медиатека", (page) => page.byText("Всё, что вы создали и загрузили")],
+  ["Проекты", (page) => page.byText("Пока нет проектов")],
+  ["Ещё", (page) => page.byButton("Создать ассистента")],
+  ["Чат", greeting],
+];
+
 /**
  * The application's own entries of the menu bar, in an order in which none finds what it shows already there. The
  * predefined entries are walked in the standard menu's journey.
@@ -73,12 +89,15 @@ const ENTRIES: [menu: Menu, entry: number, name: string, check: Check][] = [
   ["Вид", 1, "Боковая панель", showing((page) => page.byLabel(/^Показать историю/))],
   ["Вид", 1, "Боковая панель", showing((page) => page.byLabel(/^Скрыть историю/))],
   ["Файл", 5, "Код", showing((page) => page.byText(/^Проект пуст/))],
-  ...["Студия", "Видео", "Сайты", "Герои", "Медиатека", "Проекты", "Ещё", "Чат"].map(
-    (label): [Menu, number, string, Check] => {
-      const number = ["Чат", "Студия", "Видео", "Сайты", "Код", "Герои", "Медиатека", "Проекты", "Ещё"].indexOf(label);
-      return ["Разделы", number + 1, label, showing((page) => section(page, label))];
+  ...SECTIONS.map(([label, shown]): [Menu, number, string, Check] => [
+    "Разделы",
+    SECTION_ORDER.indexOf(label) + 1,
+    label,
+    async (page) => {
+      await section(page, label).waitFor();
+      await shown(page).waitFor();
     },
-  ),
+  ]),
   ["Разделы", 5, "Код", showing((page) => page.bySelector(".main-code"))],
 ];
 

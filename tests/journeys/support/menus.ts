@@ -1,9 +1,14 @@
 import type { Desktop } from "../harness/desktop.ts";
 import type { Page } from "../harness/page.ts";
+import { until } from "../harness/until.ts";
+import { visibleWindows } from "../harness/windows.ts";
 
 export const MENUS = ["Тевло", "Файл", "Правка", "Вид", "Разделы", "Окно"] as const;
 
-/** Picks an entry of the window's menu bar with real keys. Entries are counted from 1, without the separators. */
+/**
+ * Picks an entry of the window's menu bar with real keys. Entries are counted from 1, without the separators. It waits
+ * for the menu to close, so that the next pick cannot find this menu still on the screen and walk from where it is.
+ */
 export async function choose(desktop: Desktop, page: Page, menu: (typeof MENUS)[number], entry: number): Promise<void> {
   const window = await page.window();
   await window.focus();
@@ -18,4 +23,10 @@ export async function choose(desktop: Desktop, page: Page, menu: (typeof MENUS)[
     ...steps("Down", entry - 1),
     "Return",
   );
+  await until("the menu to close", async () => {
+    const types = await Promise.all(
+      (await visibleWindows(desktop.session)).map((shown) => shown.type().catch(() => "gone")),
+    );
+    return !types.includes("POPUP_MENU");
+  });
 }
