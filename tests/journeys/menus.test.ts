@@ -153,6 +153,13 @@ test("every entry of the tray does its job, also with the main window hidden", a
   expect(await window.isVisible()).toBe(false);
   await desktop.tray.click("Показать / скрыть Тевло");
   await until("the main window to come back", () => window.isFocused());
+  // Behind another program's window it comes forward; in front, it hides.
+  await desktop.neighbours.openTextField();
+  await until("the other program to take the focus", async () => !(await window.isFocused()));
+  await desktop.tray.click("Показать / скрыть Тевло");
+  await until("the main window to come forward", () => window.isFocused());
+  await desktop.tray.click("Показать / скрыть Тевло");
+  await window.waitForGone();
 
   await desktop.tray.click("Выход");
   expect(await app.process.exited()).toBe(0);
