@@ -1,7 +1,7 @@
 import { existsSync, readFileSync } from "node:fs";
 import { chatsOf } from "../../standin/chat/index.ts";
 import { picture } from "../../standin/samples/index.ts";
-import { expect, Key, type Page, type Standin, test } from "./harness/index.ts";
+import { expect, Key, type Page, type Standin, test, until } from "./harness/index.ts";
 import { selectArea } from "./support/capture.ts";
 import { ask, composerOf, openChat } from "./support/chat.ts";
 
@@ -214,4 +214,38 @@ test("a long chat follows a growing answer until the user scrolls away, and the 
   await desktop.dialogs.pickFromMenu(-2);
   await desktop.dialogs.choose(saved);
   await expect.poll(() => existsSync(saved) && readFileSync(saved, "utf8")).toContain("Конец.");
+});
+
+test("an answer that keeps the user waiting elsewhere is announced, and its notice opens the chat", async ({
+  page,
+  app,
+  desktop,
+  standin,
+}) => {
+  const chats = chatsOf(standin.service);
+  const chat = chats.create(standin.user.account, { title: "Отпуск" });
+  chats.answerNext(async (answer) => {
+    await standin.service.clock.step("journey.answer");
+    await answer.write("Берите лёгкую куртку.");
+  });
+  const finish = standin.hold("journey.answer");
+  await composerOf(page).waitFor();
+  await page.invoke("open_chat_window", { chatId: chat.id, title: chat.title });
+  const own = await app.page(`chat-${chat.id}`);
+  await ask(own, "Что взять в дорогу?");
+  await standin.waitFor("POST /api/chat");
+
+  await desktop.neighbours.openTextField();
+  await expect.poll(() => own.evaluate(() => document.hasFocus())).toBe(false);
+  // The page counts a long wait by its clock, which moves on here instead of the journey idling.
+  await own.evaluate(() => {
+    const now = Date.now;
+    Date.now = () => now() + 60_000;
+  });
+  finish();
+  expect(await desktop.notifications.waitFor("Ответ готов")).toEqual({ title: "Ответ готов", body: "«Отпуск»" });
+
+  await desktop.notifications.click("Ответ готов");
+  await page.bySelector(".a-msg", "Берите лёгкую куртку.").waitFor();
+  await until("the main window to come forward", async () => (await page.window()).isFocused());
 });

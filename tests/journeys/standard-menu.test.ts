@@ -1,23 +1,5 @@
-import { type Desktop, expect, type Page, test, until } from "./harness/index.ts";
-
-const MENUS = ["Тевло", "Файл", "Правка", "Вид", "Разделы", "Окно"] as const;
-
-/** Entries are counted from 1, without the separators. */
-async function choose(desktop: Desktop, page: Page, menu: (typeof MENUS)[number], entry: number): Promise<void> {
-  const window = await page.window();
-  await window.focus();
-  const { x, y } = await window.geometry();
-  await desktop.mouse.click({ x: x + 20, y: y + 10 });
-  await desktop.dialogs.menu();
-  const steps = (key: string, count: number): string[] => Array(count).fill(key);
-  await desktop.keyboard.press(
-    ...steps("Right", MENUS.indexOf(menu)),
-    "Down",
-    "Home",
-    ...steps("Down", entry - 1),
-    "Return",
-  );
-}
+import { expect, test, until } from "./harness/index.ts";
+import { choose } from "./support/menus.ts";
 
 test("the application's menu tells about it, hides, shows and quits", async ({ app, page, desktop }) => {
   const window = await page.window();
