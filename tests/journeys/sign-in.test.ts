@@ -55,6 +55,8 @@ test("an e-mailed code opens a session that shows offline and leaves nothing whe
 
   await standin.goOnline();
   await banner.waitForGone();
+  // Back online the list is read again; a revoke before that answer would end the session before the reload.
+  await expect.poll(() => standin.received("GET /api/chats")[1]?.status).toBe(200);
 
   standin.revoke(dataFile(app, "session"));
   await page.reload();
