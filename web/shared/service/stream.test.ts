@@ -83,7 +83,11 @@ describe("followLive", () => {
     ["the finished message", streamOf({ e: "end", message: finished }), finished],
     ["an end without one", streamOf({ e: "end" }), null],
     ["an end with a message of another form", streamOf({ e: "end", message: "Готово" }), null],
-    ["a mistyped line, then the message", streamOf({ e: "text", id: 1, t: 2 }, { e: "end", message: finished }), finished],
+    [
+      "a mistyped line, then the message",
+      streamOf({ e: "text", id: 1, t: 2 }, { e: "end", message: finished }),
+      finished,
+    ],
     ["a 404", reply(404), null],
     ["a 401", reply(401), null],
   ])("ends at once on %s", async (_, answer, expected) => {
