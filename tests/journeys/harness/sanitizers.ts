@@ -1,5 +1,5 @@
-import type { Environment } from "./session.ts";
 import { inProject } from "./project.ts";
+import type { Environment } from "./session.ts";
 
 /** `JOURNEY_BUILD=sanitize-app` drives the application as built with the address and undefined-behaviour sanitizers. */
 export const BUILD = process.env.JOURNEY_BUILD ?? "dev";
