@@ -1,33 +1,32 @@
 import type { Message, StreamEvent } from "./types";
 
-type Shape = "text" | "flag" | "list" | "text?" | "list?" | "text or null?";
+type Shape = "text" | "flag" | "list" | "text or null";
 
-// The fields that the screens read of each kind of chat event. Kinds that only one screen knows pass unchecked.
+// The types of the fields that the screens read of each kind of chat event. A field may be missing, which the screens
+// allow for; kinds that only one screen knows pass unchecked.
 const SHAPES: Record<StreamEvent["e"], Record<string, Shape>> = {
-  chat: { chatId: "text", isNew: "flag", questionId: "text?", attachments: "list?" },
+  chat: { chatId: "text", isNew: "flag", questionId: "text", attachments: "list" },
   auto: { model: "text" },
   start: { id: "text", model: "text" },
   text: { id: "text", t: "text" },
   reasoning: { id: "text", t: "text" },
   sources: { id: "text", s: "list" },
   tools: { id: "text", log: "list" },
-  media: { id: "text", media: "list", t: "text?" },
+  media: { id: "text", media: "list", t: "text" },
   pending: { id: "text" },
   done: { id: "text" },
-  error: { id: "text", message: "text?" },
+  error: { id: "text", message: "text" },
   title: { chatId: "text", title: "text" },
-  snapshot: { id: "text", content: "text", reasoning: "text or null?", sources: "list?" },
+  snapshot: { id: "text", content: "text", reasoning: "text or null", sources: "list" },
 };
 
 function fits(value: unknown, shape: Shape): boolean {
-  if (value === undefined && shape.endsWith("?")) return true;
-  if (value === null && shape === "text or null?") return true;
-  if (shape.startsWith("text")) return typeof value === "string";
-  if (shape.startsWith("list")) return Array.isArray(value);
-  return typeof value === "boolean";
+  if (value === undefined || (value === null && shape === "text or null")) return true;
+  if (shape === "list") return Array.isArray(value);
+  return typeof value === (shape === "flag" ? "boolean" : "string");
 }
 
-/** A chat event whose fields have other types than its kind's would break the screen that takes it. */
+/** A chat event with a field of another type than its kind's would break the screen that takes it. */
 export function isWellFormed(event: object): boolean {
   const kind = (event as { e?: unknown }).e;
   const shape = typeof kind === "string" && Object.hasOwn(SHAPES, kind) ? SHAPES[kind as StreamEvent["e"]] : {};
