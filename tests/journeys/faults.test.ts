@@ -172,16 +172,23 @@ test("an answer goes on through a killed web process and a killed application, a
 }) => {
   await isSignedIn(page, standin);
   const finishAnswer = await answerHalfWay(page, standin);
+  const finishUpload = standin.script("POST /api/upload", { hold: { afterBytes: 0 } });
+  await page.byButton(/^Прикрепить/).click();
+  await desktop.dialogs.choose(desktop.writeFile("Documents/план.pdf", Buffer.alloc(6 * 1024 * 1024, "план")));
+  await standin.waitFor("POST /api/upload");
   const [engine, ...others] = processTree(app.process.pid).filter(({ name }) => name.startsWith("WebKitWeb"));
   expect(others).toEqual([]);
   process.kill(engine?.pid ?? 0, "SIGKILL");
 
-  // The driver loses the pages of a killed web process, so it takes hold again.
+  // The driver loses the pages of a killed web process, so it takes hold again once they have loaded.
+  await standin.waitFor("GET /api/chats", 2);
   const reloaded = await app.attach();
   await composerOf(reloaded).waitFor();
   await isSignedIn(reloaded, standin);
   await openChat(reloaded, chatOf(standin, "Что сначала?"));
   await reloaded.bySelector(".a-msg .md", "Сначала").waitFor();
+  // The upload's reply goes to a page that is gone.
+  finishUpload();
   finishAnswer();
   await expect.poll(() => answers(reloaded)).toEqual([ANSWER]);
 
@@ -190,7 +197,7 @@ test("an answer goes on through a killed web process and a killed application, a
   standin.script("POST /api/upload", { hold: { afterBytes: 0 } });
   await reloaded.byButton(/^Прикрепить/).click();
   await desktop.dialogs.choose(desktop.writeFile("Documents/отчёт.pdf", Buffer.alloc(6 * 1024 * 1024, "отчёт")));
-  await standin.waitFor("POST /api/upload");
+  await standin.waitFor("POST /api/upload", 2);
   await app.process.kill("SIGKILL");
   expectWholeFiles(app, standin.user.token);
 

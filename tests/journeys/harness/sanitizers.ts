@@ -14,7 +14,7 @@ export const sanitizerEnvironment: Environment = isSanitized
       // out on demand, unless it leaves them out of its bookkeeping. The system libraries keep no frame pointers, so
       // only the slow unwinder gives the stacks that a suppression can tell apart; eight frames are enough.
       ASAN_OPTIONS: "detect_leaks=1:halt_on_error=1:intercept_tls_get_addr=0",
-      LSAN_OPTIONS: `fast_unwind_on_malloc=0:malloc_context_size=8:suppressions=${SUPPRESSIONS}/leaks.supp`,
+      LSAN_OPTIONS: `fast_unwind_on_malloc=0:malloc_context_size=8:suppressions=${SUPPRESSIONS}/leaks.supp:print_suppressions=0`,
       UBSAN_OPTIONS: `suppressions=${SUPPRESSIONS}/undefined.supp:print_stacktrace=1:halt_on_error=1`,
     }
   : {};
