@@ -49,7 +49,7 @@ Task<Result<Path>> download(App& app, platform::HttpRequest request,
     auto& response = **sent;
     if (!is_success(response)) {
         auto const body = co_await read_text(response);
-        co_return failure(refusal_text(response.status(), body));
+        co_return failure(refusal_text(response.status(), body.value_or("")));
     }
 
     auto partial = create_file();

@@ -66,11 +66,11 @@ Result<platform::HttpRequest> service_request(
     return request;
 }
 
-Task<std::string> read_text(platform::HttpResponse& response)
+Task<std::optional<std::string>> read_text(platform::HttpResponse& response)
 {
     auto body = co_await receive_whole(response);
     if (!body)
-        co_return "";
+        co_return std::nullopt;
     auto const content_type = platform::find_header(response.headers(), "content-type").value_or("");
     co_return to_utf8(std::move(body->data), charset_of(content_type));
 }

@@ -15,7 +15,7 @@ namespace qorn {
 Result<platform::HttpRequest> service_request(
     App const&, std::string_view url, std::optional<std::string> const& token, std::string refusal);
 
-// The rest of the body, converted from the character set that the response names. Empty if it breaks off.
-Task<std::string> read_text(platform::HttpResponse&);
+// The rest of the body, converted from the character set that the response names. None if it breaks off.
+Task<std::optional<std::string>> read_text(platform::HttpResponse&);
 
 }

@@ -1,6 +1,7 @@
 #include "main/transfer/upload.h"
 
 #include "base/interruptible.h"
+#include "main/transfer/receive.h"
 #include "main/transfer/service_request.h"
 #include "main/transfer/upload_body.h"
 
@@ -74,8 +75,11 @@ Task<Result<Json>> upload_file(App& app, std::string url, std::optional<std::str
         co_return failure("cancelled");
     if (!response)
         co_return failure("Нет связи с сервером - загрузка прервалась");
+    // A refusal stands without its words, but an acceptance cut short would pass for one that names no file.
     auto const text = co_await read_text(*response);
-    Json reply{{"status", response->status()}, {"body", text}};
+    if (!text && is_success(*response))
+        co_return failure("Нет связи с сервером - загрузка прервалась");
+    Json reply{{"status", response->status()}, {"body", text.value_or("")}};
     co_return reply;
 }
 

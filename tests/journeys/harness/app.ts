@@ -5,6 +5,7 @@ import type { Desktop } from "./desktop.ts";
 import { Driver } from "./driver.ts";
 import { Page } from "./page.ts";
 import { inProject } from "./project.ts";
+import { BUILD, sanitizerEnvironment } from "./sanitizers.ts";
 import type { Environment, Program } from "./session.ts";
 import type { SignedIn, Standin } from "./standin.ts";
 import { until } from "./until.ts";
@@ -28,7 +29,7 @@ function labelOf(address: string): Label | undefined {
 /** The real executable, with a profile of its own. */
 export class App {
   /** Change these before `launch` to run another copy, or to give it more settings. */
-  executable = inProject("build/dev", config.package);
+  executable = inProject("build", BUILD, config.package);
   readonly env: Environment;
 
   readonly #desktop: Desktop;
@@ -41,7 +42,7 @@ export class App {
     this.#desktop = desktop;
     this.#standin = standin;
     this.#driver = new Driver(desktop.session);
-    this.env = { ...standin.environment, ...this.#driver.environment };
+    this.env = { ...standin.environment, ...this.#driver.environment, ...sanitizerEnvironment };
   }
 
   /** The latest launch: its `stderr`, `pid`, `exited()` and `kill()`. */
@@ -49,6 +50,11 @@ export class App {
     const run = this.#runs.at(-1);
     if (!run) throw new Error("The application has not been launched");
     return run;
+  }
+
+  /** Whether it has been launched and has not exited yet. */
+  get isRunning(): boolean {
+    return this.#runs.at(-1)?.status === undefined && this.#runs.length > 0;
   }
 
   /** What all launches have printed. */
@@ -84,7 +90,8 @@ export class App {
 
   /** Starts a second copy, which hands its arguments to the first, and gives its exit status. */
   launchAgain(...args: string[]): Promise<number | string> {
-    return this.#desktop.session.start(this.executable, args, this.#standin.environment).exited();
+    const env = { ...this.#standin.environment, ...sanitizerEnvironment };
+    return this.#desktop.session.start(this.executable, args, env).exited();
   }
 
   /** Through the tray's menu. Gives the exit status. */

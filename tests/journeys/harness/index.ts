@@ -5,6 +5,7 @@ import { App } from "./app.ts";
 import { Desktop } from "./desktop.ts";
 import type { Page } from "./page.ts";
 import { inProject } from "./project.ts";
+import { isSanitized, sanitizerReports } from "./sanitizers.ts";
 import { Standin } from "./standin.ts";
 
 export { Key } from "selenium-webdriver";
@@ -56,7 +57,11 @@ export const test = base.extend<Fixtures>({
     rmSync(folder, { recursive: true, force: true });
     const app = new App(desktop, standin);
     await use(app);
-    if (task.result?.state === "fail") await keepEvidence(folder, { desktop, standin, app });
+    // Leaks are told when the process exits by itself.
+    if (isSanitized && app.isRunning) await app.process.kill("SIGTERM");
+    const reports = sanitizerReports(app.log);
+    if (task.result?.state === "fail" || reports.length > 0) await keepEvidence(folder, { desktop, standin, app });
+    if (reports.length > 0) throw new Error(`The sanitizers reported:\n${reports.join("\n")}`);
   },
   page: async ({ app }, use) => {
     app.signIn();

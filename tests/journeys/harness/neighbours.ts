@@ -1,5 +1,6 @@
 import { Mouse } from "./input.ts";
 import { inProject } from "./project.ts";
+import { BUILD } from "./sanitizers.ts";
 import type { Program, Session } from "./session.ts";
 import { until } from "./until.ts";
 import { type Point, waitForWindow, type XWindow } from "./windows.ts";
@@ -58,7 +59,7 @@ export class Neighbours {
   }
 
   async #start(...args: string[]): Promise<Program> {
-    const program = this.#session.start(inProject("build/dev/neighbour"), args);
+    const program = this.#session.start(inProject("build", BUILD, "neighbour"), args);
     await until(`the neighbour "${args.join(" ")}"`, () => program.lines.includes("ready"));
     return program;
   }

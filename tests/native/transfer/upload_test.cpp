@@ -31,9 +31,17 @@ TEST_F(Upload, SendsTheRawFileAndLeavesAnyStatusToTheCaller)
     EXPECT_EQ(sent_header("Authorization"), "Bearer secret");
     EXPECT_EQ(sent_header("Content-Type"), "application/octet-stream");
 
-    system.http.begin_reply().cut();
-    EXPECT_EQ(call("upload_file", arguments({{"token", ""}})), Json({{"status", 200}, {"body", ""}}));
+    system.http.begin_reply(500).cut();
+    EXPECT_EQ(call("upload_file", arguments({{"token", ""}})), Json({{"status", 500}, {"body", ""}}));
     EXPECT_EQ(sent_header("Authorization"), std::nullopt);
+}
+
+TEST_F(Upload, AnAcceptanceCutShortIsABrokenConnection)
+{
+    auto& reply = system.http.begin_reply(201);
+    reply.send(R"({"url": "/api/med)");
+    reply.cut();
+    EXPECT_EQ(refusal("upload_file", arguments()), no_connection);
 }
 
 TEST_F(Upload, WrapsTheFileInAFormThatNoNameCanBreak)

@@ -1,3 +1,4 @@
+import { isWellFormed } from "./eventShape";
 import { discard } from "./reply";
 import { apiRaw } from "./request";
 import { apiStream } from "./stream";
@@ -34,7 +35,15 @@ export const streamChat = <Extra = never>(
   request: ChatRequest,
   onEvent: (event: StreamEvent | Extra) => void,
   signal?: AbortSignal,
-) => apiStream("/api/chat", request, onEvent, signal);
+) =>
+  apiStream<StreamEvent | Extra>(
+    "/api/chat",
+    request,
+    (event) => {
+      if (isWellFormed(event as object)) onEvent(event);
+    },
+    signal,
+  );
 
 export const newRid = () => `r${Date.now().toString(36)}${Math.random().toString(36).slice(2, 10)}`;
 

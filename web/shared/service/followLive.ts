@@ -1,3 +1,4 @@
+import { isMessage, isWellFormed } from "./eventShape";
 import { discard } from "./reply";
 import { apiRaw } from "./request";
 import { readEvents } from "./stream";
@@ -41,11 +42,12 @@ async function follow(messageId: string, onEvent: (event: StreamEvent) => void, 
         signal.throwIfAborted();
         failures = 0;
         if (event.e !== "end") {
-          onEvent(event);
+          if (isWellFormed(event)) onEvent(event);
           continue;
         }
-        if (event.message?.status !== "streaming") return event.message ?? null;
-        const { id, content, reasoning, sources } = event.message;
+        const message = isMessage(event.message) ? event.message : null;
+        if (message?.status !== "streaming") return message;
+        const { id, content, reasoning, sources } = message;
         onEvent({ e: "snapshot", id, content, reasoning, sources });
         endedInOrder = true;
       }

@@ -23,6 +23,7 @@ export {
   NO_CONNECTION_TEXT,
   OfflineError,
 } from "./errors";
+export { isMessage } from "./eventShape";
 export { followLive } from "./followLive";
 export { isOnline, netFetch, setOnline } from "./network";
 export { finishOAuth, type Provider, startOAuth } from "./oauth";

@@ -41,6 +41,21 @@ describe("apiStream", () => {
   });
 });
 
+test("a chat stream drops events whose fields have other types, and passes kinds that only a screen knows", async () => {
+  const garbled = [
+    { e: "text", id: 7, t: "x" },
+    { e: "start", id: "a", model: null },
+    { e: "chat", chatId: 5, isNew: "да" },
+    { e: "sources", id: "m", s: "нет" },
+    { e: "media", id: "m", media: [], t: 3 },
+  ];
+  const passing = [text, { e: "chat", chatId: "c", isNew: false }, { e: "siteimg", n: "2" }, { e: "done", id: "m" }];
+  fakeService({ "POST /api/chat": streamOf(...garbled, ...passing) });
+  const onEvent = vi.fn();
+  await streamChat({ models: ["auto"], content: "?" }, onEvent);
+  expect(onEvent.mock.calls.flat()).toEqual(passing);
+});
+
 test("a stop is sent only when it names something", () => {
   const service = fakeService();
   for (const answers of [{}, { ids: [] }, { rid: "r1" }, { ids: ["m"] }]) stopOnServer(answers);
@@ -67,6 +82,12 @@ describe("followLive", () => {
   test.each([
     ["the finished message", streamOf({ e: "end", message: finished }), finished],
     ["an end without one", streamOf({ e: "end" }), null],
+    ["an end with a message of another form", streamOf({ e: "end", message: "Готово" }), null],
+    [
+      "a mistyped line, then the message",
+      streamOf({ e: "text", id: 1, t: 2 }, { e: "end", message: finished }),
+      finished,
+    ],
     ["a 404", reply(404), null],
     ["a 401", reply(401), null],
   ])("ends at once on %s", async (_, answer, expected) => {

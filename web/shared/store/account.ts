@@ -1,8 +1,11 @@
 import { cacheGet, cacheSet, clearLocalData } from "@/shared/cache";
-import { api, type Chat, currentToken, type Me, sessionExpired } from "@/shared/service";
+import { api, type Chat, currentToken, type Me, sessionExpired, type User } from "@/shared/service";
 import { refreshChats } from "./chats";
 import { clearPending } from "./pending";
 import { getStore, setStore } from "./store";
+
+const isUser = (user: unknown): user is User =>
+  typeof user === "object" && user !== null && typeof (user as User).id === "string" && Boolean((user as User).id);
 
 const forgetUser = () => clearLocalData().catch(() => {});
 
@@ -24,6 +27,9 @@ export async function refreshMe(): Promise<void> {
   const me = await api<Me>("/api/me").catch(() => null);
   // A reply that outlives its session would bring that user back, or end the next session.
   if (!me || token !== currentToken()) return;
+  // Only the service's plain "nobody" ends a session. Rubbish, which reads as an empty object, must not sign the user
+  // out and take the drafts and the linked folders with the session, nor pass for another account.
+  if (me.user !== null && !isUser(me.user)) return;
 
   const { authed, me: known } = getStore();
   if (token && authed && !me.user) return sessionExpired().catch(() => {});

@@ -2,9 +2,16 @@ import { cacheSet } from "@/shared/cache";
 import { api, type Chat, currentToken, type FoundChat } from "@/shared/service";
 import { getStore, setStore } from "./store";
 
+const isChat = (chat: unknown): chat is FoundChat =>
+  typeof chat === "object" &&
+  chat !== null &&
+  typeof (chat as Chat).id === "string" &&
+  typeof (chat as Chat).title === "string";
+
+// A list in any other form is rubbish: it would break the screens that show it, and stay in the cache.
 const fetchChats = (query = "") =>
-  api<{ chats?: FoundChat[] }>(`/api/chats${query}`).then(
-    ({ chats }) => chats,
+  api<{ chats?: unknown }>(`/api/chats${query}`).then(
+    ({ chats }) => (Array.isArray(chats) && chats.every(isChat) ? chats : undefined),
     () => undefined,
   );
 

@@ -54,6 +54,7 @@ test.each([
   ["a 500", reply(500), 1],
   ["no connection", new Error("down"), 1],
   ["a reply that is no message", {}, 1],
+  ["a message of another form", { id: 5, status: 7 }, 1],
 ])("after %s, tracked messages are left", async (_, answer, left) => {
   const { store, service, updates } = await mainWindow();
   service.on("GET /api/messages/m", answer);

@@ -1,7 +1,7 @@
 import { MODEL_BY_ID } from "@/shared/catalog";
 import { disposeLater, emitEvent, notify, onEvent } from "@/shared/desktop";
 import { emit } from "@/shared/events";
-import { ApiError, api, type Message } from "@/shared/service";
+import { ApiError, api, isMessage, type Message } from "@/shared/service";
 import { refreshMe } from "./account";
 import { dropPending, pendingSince, TRACK_EVENT, trackPending } from "./pending";
 
@@ -36,7 +36,7 @@ async function poll(id: string): Promise<void> {
     const message = await api<Message>(`/api/messages/${encodeURIComponent(id)}`);
     // Meanwhile the session may have ended, or a quicker round have reported this message.
     const since = pendingSince.get(id);
-    if (since !== undefined && message.status && message.status !== "pending") finish(id, message, since);
+    if (since !== undefined && isMessage(message) && message.status !== "pending") finish(id, message, since);
   } catch (error) {
     if (error instanceof ApiError && (error.status === 404 || error.status === 403)) dropPending(id);
   }

@@ -61,12 +61,36 @@ describe("the account", () => {
   test.each([
     [true, [{ expired: true }]],
     [null, []],
-  ])("a reply without a user, while authed is %s", async (authed, expected) => {
+  ])("a reply of nobody, while authed is %s", async (authed, expected) => {
     const ends = collectEvents("session-ended");
-    fakeService({ "GET /api/me": {} });
+    fakeService({ "GET /api/me": { user: null } });
     setStore({ authed });
     await refreshMe();
     expect(ends).toEqual(expected);
+  });
+
+  test.each([
+    ["an empty reply", {}],
+    ["a user of another type", { user: 42 }],
+    ["a user without an id", { user: { id: null, name: "Борис" } }],
+  ])("%s is rubbish, which neither ends the session nor changes the account", async (_, rubbish) => {
+    const ends = collectEvents("session-ended");
+    await cacheMessages("c1", [aMessage()]);
+    fakeService({ "GET /api/me": rubbish });
+    await refreshMe();
+    expect(ends).toEqual([]);
+    expect(getStore().me).toEqual(anna);
+    expect(await loadCachedMessages("c1")).toHaveLength(1);
+  });
+
+  test.each([
+    ["a text", "много"],
+    ["entries of other types", [aChat(), null, 7, { id: 8, title: "x" }]],
+  ])("a chat list of %s leaves the shown and the cached list as they were", async (_, chats) => {
+    fakeService({ "GET /api/chats": { chats } });
+    await refreshChats();
+    expect(getStore().chats).toEqual([aChat()]);
+    expect(await cacheGet("chats")).toEqual([aChat()]);
   });
 
   test("a chat list that was overtaken by a later one is dropped", async () => {

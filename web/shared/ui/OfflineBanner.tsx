@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { API_BASE } from "@/shared/env";
 import { useAction, useDomEvent, usePolling, useWindowEvent } from "@/shared/hooks";
 import { IconRefresh } from "@/shared/icons";
@@ -10,17 +10,27 @@ const PROBE_INTERVAL_MS = 8000;
 
 export function OfflineBanner() {
   const [offline, setOffline] = useState(() => !isOnline());
-  useWindowEvent("net-state", (online) => setOffline(!online));
-  useDomEvent("offline", () => setOffline(true));
+  const shown = useRef(offline);
+  const show = () => {
+    shown.current = true;
+    setOffline(true);
+  };
+  // Whichever request reaches the service first, the account and the chat list missed while away are asked for once.
+  const cameBack = () => {
+    if (!shown.current) return;
+    shown.current = false;
+    setOffline(false);
+    void refreshMe();
+    void refreshChats();
+  };
+  useWindowEvent("net-state", (online) => (online ? cameBack() : show()));
+  useDomEvent("offline", show);
 
   async function probe() {
     const response = await netFetch(`${API_BASE}/api/health`).catch(() => null);
     if (!response) return;
     discard(response);
-    if (response.status >= 500) return;
-    setOffline(false);
-    void refreshMe();
-    void refreshChats();
+    if (response.status < 500) cameBack();
   }
 
   usePolling(probe, offline ? PROBE_INTERVAL_MS : null);

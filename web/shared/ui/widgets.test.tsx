@@ -36,6 +36,18 @@ test("the offline banner outlasts a gateway failure, then goes, refreshes and st
   expect(fetch.mock.calls.map(([url]) => url)).toEqual(["/api/health", "/api/health", "/api/me", "/api/chats"]);
 });
 
+test("the offline banner goes and refreshes once when any request reaches the service again", async () => {
+  vi.useFakeTimers();
+  const fetch = vi.fn(async (_url: string) => new Response("{}"));
+  vi.stubGlobal("fetch", fetch);
+  setOnline(false);
+  render(<OfflineBanner />);
+  act(() => setOnline(true));
+  await pass(60_000);
+  expect(screen.queryByRole("status")).toBeNull();
+  expect(fetch.mock.calls.map(([url]) => url)).toEqual(["/api/me", "/api/chats"]);
+});
+
 // The state follows every reply but a gateway's failure, so only 502, 504 and silence keep the banner.
 test.each([
   [502, true],

@@ -1,0 +1,228 @@
+import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { chatsOf } from "../../standin/chat/index.ts";
+import { picture } from "../../standin/samples/index.ts";
+import { modelsOfKind } from "../../web/shared/catalog/models.ts";
+import { type App, expect, type Page, type Standin, test } from "./harness/index.ts";
+import { processTree } from "./harness/processes.ts";
+import { transfer } from "./harness/transfer.ts";
+import { ask, composerOf, openChat } from "./support/chat.ts";
+
+const ANSWER = "Сначала одно, потом другое, а в самом конце третье, и на этом ответ кончается.";
+
+const answers = async (page: Page) =>
+  (await page.bySelector(".a-msg:not(.live) .md").texts()).map((text) => text.trim());
+const history = (page: Page) => page.bySelector(".hist-row .ellipsis").texts();
+const isSignedIn = (page: Page, standin: Standin) =>
+  page.bySelector(`.rail-acc[title^="${standin.user.account.name}"]`).waitFor();
+
+/** A picture in a chat of its own that the service is still drawing: opening the chat starts following it. */
+async function pendingPicture(page: Page, standin: Standin): Promise<() => void> {
+  const chats = chatsOf(standin.service);
+  const chat = chats.create(standin.user.account, { title: "Кот" });
+  const question = chats.addMessage(chat, { role: "user", content: "Нарисуй кота" });
+  const answer = chats.addMessage(chat, {
+    role: "assistant",
+    model_id: modelsOfKind("image")[0]?.id ?? null,
+    group_id: question.id,
+    status: "pending",
+  });
+  await openChat(page, chat.id);
+  await page.bySelector(".ri-badge", "1").waitFor();
+  return () => {
+    const { url } = standin.service.files.add("cat.png", picture({ width: 64, height: 64, seed: "кот" }));
+    chats.messages.update(answer, { status: "done", media: [{ type: "image", url }] });
+  };
+}
+
+/** An answer that has shown its first words and waits for the result to write the rest. */
+async function answerHalfWay(page: Page, standin: Standin, question = "Что сначала?"): Promise<() => void> {
+  chatsOf(standin.service).answerNext(ANSWER);
+  const release = standin.hold("chat.midway");
+  await page.press("ctrl+n");
+  await ask(page, question);
+  await page.bySelector(".a-msg .md", "Сначала").waitFor();
+  return release;
+}
+
+/** The data folder holds only whole files: every JSON file parses, no temporary file is left, the token is kept. */
+function expectWholeFiles(app: App, token: string): void {
+  const names = readdirSync(app.dataPath());
+  expect(names.filter((name) => name.endsWith(".tmp"))).toEqual([]);
+  for (const name of names.filter((name) => name.endsWith(".json")))
+    expect(() => JSON.parse(readFileSync(app.dataPath(name), "utf8")), name).not.toThrow();
+  expect(existsSync(app.dataPath("session")) && readFileSync(app.dataPath("session"), "utf8")).toBe(token);
+}
+
+test("an answer, an upload and a generation outlive the service going away, and end when it is back", async ({
+  app,
+  page,
+  desktop,
+  standin,
+}) => {
+  await isSignedIn(page, standin);
+  const finishPicture = await pendingPicture(page, standin);
+  const finishAnswer = await answerHalfWay(page, standin);
+  const path = desktop.writeFile("Documents/отчёт.pdf", Buffer.alloc(3 * 1024 * 1024, "отчёт"));
+  // A file that the user has chosen may be sent.
+  await Promise.all([page.invoke("plugin:dialog|open", { title: "" }), desktop.dialogs.choose(path)]);
+  const upload = { url: "/api/upload", token: standin.user.token, path, id: "up-1", form: { name: "отчёт.pdf" } };
+  standin.script("POST /api/upload", { hold: { afterBytes: 0 } });
+  const uploading = await transfer(page, "upload_file", upload);
+  await standin.waitFor("POST /api/upload");
+
+  await standin.goOffline();
+  await expect(uploading()).rejects.toThrow(/связ/i);
+  await page.bySelector(".net-banner", "Нет связи").waitFor();
+
+  await standin.goOnline();
+  finishAnswer();
+  finishPicture();
+  await page.bySelector(".net-banner").waitForGone();
+  await expect.poll(() => answers(page)).toContain(ANSWER);
+  await expect.poll(() => desktop.badge()).toBe(0);
+  await expect.poll(() => history(page)).toEqual(["Что сначала?", "Кот"]);
+  const sent = await (await transfer<{ body: string }>(page, "upload_file", upload))();
+  expect(JSON.parse(sent.reply.body)).toMatchObject({ name: "отчёт.pdf" });
+  await isSignedIn(page, standin);
+  expectWholeFiles(app, standin.user.token);
+});
+
+const crashes = (app: App) => app.log.match(/\[crash[^\]]*\].*/g) ?? [];
+
+test("refusals and rubbish from the service leave the window, the session and the stored files whole", async ({
+  app,
+  page,
+  standin,
+}) => {
+  const chats = chatsOf(standin.service);
+  chats.addMessage(chats.create(standin.user.account, { title: "Прежний" }), { role: "user", content: "Вопрос" });
+  await page.reload();
+  await expect.poll(() => history(page)).toEqual(["Прежний"]);
+
+  const rubbish = [
+    { status: 500, text: "<html>Internal Server Error</html>" },
+    { status: 200, text: '{"chats": [{"id": "x", "tit' },
+    { json: { chats: "много", user: 42, plan: [] } },
+    { json: { chats: [null, 7, { id: 8 }], user: { id: null, name: 5 }, quota: "нет" } },
+  ];
+  for (const reply of rubbish) {
+    const releases = ["GET /api/me", "GET /api/chats"].map((route) =>
+      standin.script(route, { reply, times: "always" }),
+    );
+    const asked = standin.received("GET /api/chats").length;
+    await page.reload();
+    await standin.waitFor("GET /api/chats", asked + 1);
+    await composerOf(page).waitFor();
+    await isSignedIn(page, standin);
+    expect(await history(page), JSON.stringify(reply)).toEqual(["Прежний"]);
+    expect(crashes(app)).toEqual([]);
+    for (const release of releases) release();
+  }
+  // The cache is saved a moment after its last change.
+  const cached = () => (existsSync(app.dataPath("cache.json")) ? readFileSync(app.dataPath("cache.json"), "utf8") : "");
+  await expect.poll(cached).toContain("Прежний");
+  const { chats: list, me } = JSON.parse(cached());
+  expect([list.map(({ title }: { title: string }) => title), me.user.id]).toEqual([
+    ["Прежний"],
+    standin.user.account.id,
+  ]);
+  expectWholeFiles(app, standin.user.token);
+});
+
+test("a refused, a broken and a garbled answer leave the chat usable", async ({ app, page, standin }) => {
+  const garbled = [
+    { status: 500, text: "<html>Internal Server Error</html>" },
+    { text: 'не JSON\n{"e": "start", "id": "a1", "mod' },
+    {
+      events: [
+        { e: "chat", chatId: 5, isNew: "да", questionId: [] },
+        { e: "start", id: 7, model: null },
+        { e: "text", id: 7, t: { много: 1 } },
+        { e: "sources", id: 7, s: "нет" },
+        { e: "media", id: 7, media: 3 },
+        { e: "title", chatId: null, title: 9 },
+        { e: "done", id: 7 },
+      ],
+    },
+  ];
+  await composerOf(page).waitFor();
+  for (const [index, reply] of garbled.entries()) {
+    standin.script("POST /api/chat", { reply });
+    await ask(page, "Как дела?");
+    await standin.waitFor("POST /api/chat", index + 1);
+    await composerOf(page).waitFor();
+  }
+  chatsOf(standin.service).answerNext(ANSWER);
+  await page.press("ctrl+n");
+  await ask(page, "Что сначала?");
+  await expect.poll(() => answers(page)).toEqual([ANSWER]);
+  expect(crashes(app)).toEqual([]);
+  await isSignedIn(page, standin);
+});
+
+/** The chat that holds a question, whose own window shows it. */
+const chatOf = (standin: Standin, question: string) =>
+  chatsOf(standin.service).messages.where({ role: "user", content: question })[0]?.chatId ?? "";
+
+test("an answer goes on through a killed web process and a killed application, and the files stay whole", async ({
+  app,
+  page,
+  desktop,
+  standin,
+}) => {
+  await isSignedIn(page, standin);
+  const finishAnswer = await answerHalfWay(page, standin);
+  const finishUpload = standin.script("POST /api/upload", { hold: { afterBytes: 0 } });
+  await page.byButton(/^Прикрепить/).click();
+  await desktop.dialogs.choose(desktop.writeFile("Documents/план.pdf", Buffer.alloc(6 * 1024 * 1024, "план")));
+  await standin.waitFor("POST /api/upload");
+  const [engine, ...others] = processTree(app.process.pid).filter(({ name }) => name.startsWith("WebKitWeb"));
+  expect(others).toEqual([]);
+  process.kill(engine?.pid ?? 0, "SIGKILL");
+
+  // The driver loses the pages of a killed web process, so it takes hold again once they have loaded.
+  await standin.waitFor("GET /api/chats", 2);
+  const reloaded = await app.attach();
+  await composerOf(reloaded).waitFor();
+  await isSignedIn(reloaded, standin);
+  await openChat(reloaded, chatOf(standin, "Что сначала?"));
+  await reloaded.bySelector(".a-msg .md", "Сначала").waitFor();
+  // The upload's reply goes to a page that is gone.
+  finishUpload();
+  finishAnswer();
+  await expect.poll(() => answers(reloaded)).toEqual([ANSWER]);
+
+  // The application dies while it saves what it knows, sends a file and waits for an answer.
+  const finishSecond = await answerHalfWay(reloaded, standin, "Что потом?");
+  standin.script("POST /api/upload", { hold: { afterBytes: 0 } });
+  await reloaded.byButton(/^Прикрепить/).click();
+  await desktop.dialogs.choose(desktop.writeFile("Documents/отчёт.pdf", Buffer.alloc(6 * 1024 * 1024, "отчёт")));
+  await standin.waitFor("POST /api/upload", 2);
+  await app.process.kill("SIGKILL");
+  expectWholeFiles(app, standin.user.token);
+
+  const again = await app.launch();
+  await isSignedIn(again, standin);
+  await expect.poll(() => history(again)).toEqual(["Что потом?", "Что сначала?"]);
+  finishSecond();
+  await openChat(again, chatOf(standin, "Что потом?"));
+  await expect.poll(() => answers(again)).toEqual([ANSWER]);
+  expectWholeFiles(app, standin.user.token);
+});
+
+test("a token refused in the middle of an answer ends the session, and leaves no account data behind", async ({
+  app,
+  page,
+  standin,
+}) => {
+  await isSignedIn(page, standin);
+  const finishAnswer = await answerHalfWay(page, standin);
+  standin.revoke();
+  finishAnswer();
+
+  await page.byText("Сессия закончилась - войдите снова, чаты сохранены в аккаунте").waitFor();
+  expect(readFileSync(app.dataPath("session"), "utf8")).toBe("");
+  await expect.poll(() => readFileSync(app.dataPath("cache.json"), "utf8")).toBe("{}");
+  expect(readdirSync(app.dataPath()).filter((name) => name.endsWith(".tmp"))).toEqual([]);
+  expect(crashes(app)).toEqual([]);
+});
