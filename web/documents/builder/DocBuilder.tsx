@@ -25,7 +25,7 @@ export function DocBuilder() {
   }
 
   return (
-    <section className="view">
+    <section className="view dt-view">
       <ViewHeader title="Документы по шаблону" sub="Договоры, счета, акты и заявления - Word, PDF, Excel">
         <Segmented<Tab>
           className="dt-tabs"
