@@ -38,7 +38,7 @@ export function DocBuilder() {
           ]}
         />
       </ViewHeader>
-      <ViewBody key={tab} ref={reveal.scrollRef} className="dt">
+      <ViewBody key={tab} ref={reveal.scrollRef} width="narrow">
         {tab === "history" && <DocHistory docs={history} onOpen={open} onDelete={builder.remove} />}
         {tab === "req" && <MyRequisites sets={requisites} reload={builder.reload} />}
         {tab === "new" && (
