@@ -1,7 +1,7 @@
 import { readFileSync } from "node:fs";
 import { presentationFor } from "../../standin/documents/slides.ts";
 import { picture } from "../../standin/samples/index.ts";
-import { expect, type Locator, type Page, test } from "./harness/index.ts";
+import { expect, type Locator, type Page, test, until } from "./harness/index.ts";
 
 async function openTool(page: Page, tool: string): Promise<void> {
   await page.bySelector("nav.rail").byButton("Ещё").click();
@@ -118,6 +118,37 @@ test("an invoice and a contract are composed, saved, corrected and deleted", asy
   await page.byButton("Новый документ").click();
   await page.byButton("Составить документ").waitFor();
   expect(await result.count()).toBe(0);
+});
+
+/** How the documents' header lays out: the tool tabs hidden by scrolling, its rows, and where the switch lies. */
+const headerLayout = (page: Page) =>
+  page.evaluate(() => {
+    const box = (selector: string) => document.querySelector(selector)?.getBoundingClientRect() ?? new DOMRect();
+    const tabs = document.querySelector(".dt-view .subnav");
+    const header = box(".dt-view > .bar");
+    const toggle = box(".dt-tabs");
+    const row = Number.parseFloat(getComputedStyle(document.documentElement).getPropertyValue("--tb-h"));
+    return {
+      hiddenTabs: tabs ? tabs.scrollWidth - tabs.clientWidth : -1,
+      rows: Math.round(header.height / row),
+      switchInHeader: toggle.left >= header.left && toggle.right <= header.right && toggle.bottom <= header.bottom,
+    };
+  });
+
+test("the documents' switch leaves every tool tab in sight, taking a row under them where it must", async ({
+  page,
+}) => {
+  await openTool(page, "Документы");
+  const window = await page.window();
+  const { height } = await window.geometry();
+  for (const { width, rows } of [
+    { width: 1600, rows: 1 },
+    { width: 1280, rows: 2 },
+  ]) {
+    await window.resize(width, height);
+    await until("the page to take its width", () => page.evaluate((wanted) => innerWidth === wanted, width));
+    expect(await headerLayout(page), `${width} px`).toEqual({ hiddenTabs: 0, rows, switchInHeader: true });
+  }
 });
 
 test("slides are made to order and saved byte for byte", async ({ page, standin }) => {

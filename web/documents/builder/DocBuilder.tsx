@@ -25,7 +25,7 @@ export function DocBuilder() {
   }
 
   return (
-    <section className="view">
+    <section className="view dt-view">
       <ViewHeader title="Документы по шаблону" sub="Договоры, счета, акты и заявления - Word, PDF, Excel">
         <Segmented<Tab>
           className="dt-tabs"
@@ -38,7 +38,7 @@ export function DocBuilder() {
           ]}
         />
       </ViewHeader>
-      <ViewBody key={tab} ref={reveal.scrollRef} className="dt">
+      <ViewBody key={tab} ref={reveal.scrollRef} width="narrow">
         {tab === "history" && <DocHistory docs={history} onOpen={open} onDelete={builder.remove} />}
         {tab === "req" && <MyRequisites sets={requisites} reload={builder.reload} />}
         {tab === "new" && (

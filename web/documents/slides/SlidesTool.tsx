@@ -38,7 +38,7 @@ export function SlidesTool() {
   return (
     <section className="view">
       <ViewHeader title="Слайды" sub="Презентация PowerPoint по теме - текст можно править" />
-      <ViewBody className="sl">
+      <ViewBody width="narrow">
         <div className="card tl-card">
           <OrderFields order={order} models={models} onChange={(change) => setOrder({ ...order, ...change })} />
           <SubmitRow
