@@ -1,5 +1,8 @@
 import "@/shared/styles/index.css";
 import { startPage } from "@/shared/ui";
 import { AppRoot } from "../root/AppRoot";
+import { restoreSession } from "../root/session";
 
-startPage("окно", <AppRoot />);
+// Begun before the page mounts: the token and the cache are read while the first frame is made.
+const restored = restoreSession();
+startPage("окно", <AppRoot restored={restored} />);

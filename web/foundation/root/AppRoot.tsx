@@ -3,7 +3,8 @@ import { ChatWindowRoot } from "./ChatWindowRoot";
 import { MainRoot } from "./MainRoot";
 import "./shell.css";
 
-export function AppRoot() {
+/** `restored` is the page's `restoreSession`, begun before it mounts. */
+export function AppRoot({ restored }: { restored: Promise<boolean> }) {
   const chatId = windowChatId();
-  return chatId ? <ChatWindowRoot chatId={chatId} /> : <MainRoot />;
+  return chatId ? <ChatWindowRoot chatId={chatId} restored={restored} /> : <MainRoot restored={restored} />;
 }

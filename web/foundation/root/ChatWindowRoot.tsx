@@ -21,13 +21,13 @@ function SignedOutNotice() {
 }
 
 /** One chat in a window of its own. */
-export function ChatWindowRoot({ chatId: openedFor }: { chatId: string }) {
+export function ChatWindowRoot({ chatId: openedFor, restored }: { chatId: string; restored: Promise<boolean> }) {
   const [chatId, setChatId] = useState(openedFor);
   const [voiceOpen, setVoiceOpen] = useState(false);
   const authed = useStore((store) => store.authed);
   const title = useStore((store) => store.chats.find(({ id }) => id === chatId)?.title);
 
-  useWindowStart(showSignedOut);
+  useWindowStart(restored, showSignedOut);
   useEffect(relayPending, []);
   useEffect(() => void setWindowTitle(title ? `${title} - Тевло` : "Тевло - чат"), [title]);
 

@@ -35,12 +35,12 @@ function PendingWork() {
   return null;
 }
 
-export function MainRoot() {
+export function MainRoot({ restored }: { restored: Promise<boolean> }) {
   const [nav] = useState(createNavigation);
   const route = useExternalStore(nav.route);
   const authed = useStore((store) => store.authed);
 
-  useWindowStart(resetStore);
+  useWindowStart(restored, resetStore);
   useCommandSources(nav);
   useDomEvent("focus", refreshMe, { enabled: authed === true });
 

@@ -8,6 +8,7 @@ import { aChat, fakeBridge, fakeService } from "@/shared/testing";
 import { ViewHeader } from "@/shared/ui";
 import { AppRoot } from "./AppRoot";
 import type { Screens } from "./screens";
+import { restoreSession } from "./session";
 
 vi.mock("@/chat", () => ({ ChatView: () => null, ChatHistorySidebar: () => null }));
 vi.mock("@/settings", () => ({ UpdateBanner: () => null }));
@@ -27,7 +28,7 @@ function start({ token = "token" as string | null, search = "" } = {}) {
   history.replaceState(null, "", `/${search}`);
   const bridge = fakeBridge({ token_get: token });
   bridge.stored.set("me", me).set("chats", [aChat({ title: "" })]);
-  render(<AppRoot />);
+  render(<AppRoot restored={restoreSession()} />);
   return bridge;
 }
 

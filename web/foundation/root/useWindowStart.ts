@@ -2,7 +2,6 @@ import { useEffect, useLayoutEffect, useReducer } from "react";
 import { loadModelCatalog } from "@/shared/catalog";
 import { useDomEvent, useWindowEvent } from "@/shared/hooks";
 import { applyTheme, storedTheme, THEME_KEY } from "@/shared/store";
-import { restoreSession } from "./session";
 
 const applyStoredTheme = () => applyTheme(storedTheme());
 
@@ -14,15 +13,15 @@ function followSystemTheme() {
 }
 
 /** What every root does once: theme, session and catalogue. `onNoSession` must be stable. */
-export function useWindowStart(onNoSession: () => void) {
+export function useWindowStart(restored: Promise<boolean>, onNoSession: () => void) {
   useLayoutEffect(followSystemTheme, []);
   // The choice is made in the main window; the chat windows hear of it through the storage they share.
   useDomEvent("storage", ({ key }) => key === THEME_KEY && applyStoredTheme());
 
   useEffect(() => {
-    void restoreSession().then((restored) => restored || onNoSession());
+    void restored.then((found) => found || onNoSession());
     void loadModelCatalog();
-  }, [onNoSession]);
+  }, [restored, onNoSession]);
 
   // Screens read the catalogue as plain data, so new models need a render from the top.
   const [, render] = useReducer((renders: number) => renders + 1, 0);
