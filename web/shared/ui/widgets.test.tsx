@@ -93,6 +93,19 @@ test("a modal keeps the focus, closes on its backdrop alone and gives the focus 
   expect(document.activeElement?.textContent).toBe("Открыть");
 });
 
+test("Shift+Tab as WebKitGTK names it wraps round a dialog as well", () => {
+  render(
+    <Modal label="Герой" title="Герой" onClose={() => {}}>
+      <input />
+    </Modal>,
+  );
+  const close = screen.getByRole("button", { name: "Закрыть" });
+  close.focus();
+  // The toolkit's key symbol for Shift+Tab has no name in the page; only the key's code says Tab.
+  fireEvent.keyDown(close, { key: "Unidentified", code: "Tab", shiftKey: true });
+  expect(document.activeElement).toBe(screen.getByRole("textbox"));
+});
+
 test("the browser's menu survives the click that opened it and closes on a pick", async () => {
   const onPick = vi.fn();
   render(
