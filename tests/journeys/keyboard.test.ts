@@ -1,4 +1,4 @@
-import { expect, type Page, test } from "./harness/index.ts";
+import { expect, type Page, test, until } from "./harness/index.ts";
 
 /** The focused element by the name that the user hears: its label, else its title, else its text. */
 function focused(page: Page): Promise<string> {
@@ -9,23 +9,69 @@ function focused(page: Page): Promise<string> {
   });
 }
 
+function holdsFocus(page: Page, selector: string): Promise<boolean> {
+  return page.evaluate((css) => document.activeElement === document.querySelector(css), selector);
+}
+
 /** Puts the focus where a user would have tabbed to; the keys that follow are real. */
-async function focusButton(page: Page, name: string): Promise<void> {
-  await page.byButton(name).waitFor();
-  await page.evaluate((wanted) => {
-    const named = (button: HTMLElement) => [button.getAttribute("aria-label"), button.title].includes(wanted);
-    [...document.querySelectorAll<HTMLElement>("button")].find(named)?.focus();
-  }, name);
-  await expect.poll(() => focused(page)).toBe(name);
+async function focusOn(page: Page, selector: string): Promise<void> {
+  await page.bySelector(selector).waitFor();
+  await page.evaluate((css) => document.querySelector<HTMLElement>(css)?.focus(), selector);
+  await until(`the focus on ${selector}`, () => holdsFocus(page, selector));
 }
 
 test("the palette holds Tab and Shift+Tab, and Escape hands the focus back", async ({ page }) => {
-  await focusButton(page, "Найти чат · Ctrl+K");
+  const opener = "button[title='Найти чат · Ctrl+K']";
+  await focusOn(page, opener);
   await page.press("Return");
   await expect.poll(() => focused(page)).toBe("Найти чат или спросить…");
   await page.press("Tab", "shift+Tab", "shift+Tab");
   expect(await focused(page)).toBe("Найти чат или спросить…");
   await page.press("Escape");
   await page.bySelector(".pal").waitForGone();
-  expect(await focused(page)).toBe("Найти чат · Ctrl+K");
+  expect(await holdsFocus(page, opener)).toBe(true);
+});
+
+/**
+ * By section, with the key that opens it and the field that it focuses once loaded: what opens a popover there, the
+ * key that opens it and what takes the focus in it.
+ */
+const POPOVERS = [
+  {
+    section: ["ctrl+1", "textarea[aria-label='Спросите что угодно']"],
+    popovers: [
+      [".model-btn", "Return", ".picker input"],
+      ["button[title='Задать вопрос 2-3 моделям сразу']", "space", ".picker input"],
+    ],
+  },
+  {
+    section: ["ctrl+2", "textarea[aria-label='Промпт']"],
+    popovers: [
+      ["button[title='Одинаковый герой во всех картинках и роликах']", "Return", ".hero-menu"],
+      ["button[title='Прошлые сессии этой студии']", "Return", ".st-sessions"],
+    ],
+  },
+  {
+    section: ["ctrl+5", ".main-code textarea"],
+    popovers: [
+      ["button[title='Прошлые проекты в «Коде»']", "Return", ".cs-history .popover"],
+    ],
+  },
+] as const;
+
+test("a popover opened by a key takes the focus, and Escape gives it back", async ({ page }) => {
+  for (const { section, popovers } of POPOVERS) {
+    const [key, field] = section;
+    await page.press(key);
+    // The section focuses its field once it has loaded; a focus put elsewhere before that would be taken away.
+    await until(`the focus on ${field}`, () => holdsFocus(page, field));
+    for (const [opener, key, taker] of popovers) {
+      await focusOn(page, opener);
+      await page.press(key);
+      await until(`the focus on ${taker}`, () => holdsFocus(page, taker));
+      await page.press("Escape");
+      await page.bySelector(taker).waitForGone();
+      expect(await holdsFocus(page, opener), opener).toBe(true);
+    }
+  }
 });

@@ -1,7 +1,7 @@
 import { useRef } from "react";
 import { createPortal } from "react-dom";
 import { findModel, KIND_TITLES, ModelAvatar } from "@/shared/catalog";
-import { useEscape, useFocusTrap, useOutsideClick } from "@/shared/hooks";
+import { useEscape, useOutsideClick, useTakeFocus } from "@/shared/hooks";
 import { formatDay } from "@/shared/text";
 import { cx, moveFocusByArrow } from "@/shared/ui";
 import type { StudioState } from "../session/useStudio";
@@ -18,7 +18,7 @@ export function StudioSessionList({ st, anchor, onClose }: StudioSessionListProp
   const list = useRef<HTMLDivElement>(null);
   useEscape(onClose);
   useOutsideClick(list, onClose);
-  useFocusTrap(list);
+  useTakeFocus(list);
   const { bottom, right } = anchor.getBoundingClientRect();
 
   function choose(id: string) {
