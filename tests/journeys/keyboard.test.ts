@@ -55,6 +55,7 @@ const POPOVERS = [
     section: ["ctrl+5", ".main-code textarea"],
     popovers: [
       ["button[title='Прошлые проекты в «Коде»']", "Return", ".cs-history .popover"],
+      [".main-code textarea", "ctrl+p", "input[aria-label='Имя файла']"],
     ],
   },
 ] as const;
