@@ -4,7 +4,17 @@ import { expect, test, vi } from "vitest";
 import { popupMenu } from "@/shared/desktop";
 import { toast } from "@/shared/events";
 import { setOnline } from "@/shared/service";
-import { ErrorBoundary, FallbackMenu, Modal, OfflineBanner, promptDialog, SubNavContext, Toast, ViewHeader } from ".";
+import {
+  ErrorBoundary,
+  FallbackMenu,
+  Modal,
+  OfflineBanner,
+  promptDialog,
+  Segmented,
+  SubNavContext,
+  Toast,
+  ViewHeader,
+} from ".";
 
 const pass = (ms: number) => act(() => vi.advanceTimersByTimeAsync(ms));
 
@@ -104,6 +114,32 @@ test("Shift+Tab as WebKitGTK names it wraps round a dialog as well", () => {
   // The toolkit's key symbol for Shift+Tab has no name in the page; only the key's code says Tab.
   fireEvent.keyDown(close, { key: "Unidentified", code: "Tab", shiftKey: true });
   expect(document.activeElement).toBe(screen.getByRole("textbox"));
+});
+
+test.each([
+  ["the chosen item", "b", [], "Б"],
+  ["the first that can be chosen, when the chosen one cannot", "a", ["a"], "Б"],
+  ["the first that can be chosen, when none is chosen", "x", [], "А"],
+])("a choice is one stop of Tab: %s", async (_, value, disabled, stop) => {
+  const onChange = vi.fn();
+  const items = [
+    ["a", "А"],
+    ["b", "Б"],
+    ["c", "В"],
+  ].map(([item, text]) => [item, text, { disabled: disabled.includes(item ?? "") }] as const);
+  render(
+    <>
+      <Segmented label="Буква" value={value} items={items} onChange={onChange} />
+      <button type="button">Дальше</button>
+    </>,
+  );
+  await userEvent.tab();
+  expect(document.activeElement?.textContent).toBe(stop);
+  await userEvent.keyboard("{ArrowRight}");
+  const next = items[items.findIndex(([, text]) => text === stop) + 1]?.[0];
+  expect(onChange).toHaveBeenLastCalledWith(next);
+  await userEvent.tab();
+  expect(document.activeElement?.textContent).toBe("Дальше");
 });
 
 test("the browser's menu survives the click that opened it and closes on a pick", async () => {
