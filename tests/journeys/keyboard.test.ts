@@ -1,3 +1,4 @@
+import { chatsOf } from "../../standin/chat/index.ts";
 import { expect, type Page, test, until } from "./harness/index.ts";
 
 /** The focused element by the name that the user hears: its label, else its title, else its text. */
@@ -75,4 +76,22 @@ test("a popover opened by a key takes the focus, and Escape gives it back", asyn
       expect(await holdsFocus(page, opener), opener).toBe(true);
     }
   }
+});
+
+test("a chat's menu opens from either menu key, and renames it", async ({ app, standin, desktop }) => {
+  chatsOf(standin.service).create(app.signIn().account, { title: "Кот" });
+  const page = await app.launch();
+  for (const key of ["Menu", "shift+F10"]) {
+    await focusOn(page, ".hist-row");
+    await page.press(key);
+    const menu = await desktop.dialogs.menu();
+    await desktop.keyboard.press("Escape");
+    await menu.waitForGone();
+    expect(await holdsFocus(page, ".hist-row"), key).toBe(true);
+  }
+  await page.press("shift+F10");
+  await desktop.dialogs.pickFromMenu(2);
+  await until("the title field", () => holdsFocus(page, "input[aria-label='Название чата']"));
+  await page.press("ctrl+a", "c", "a", "t", "Return");
+  await page.bySelector(".hist-row", "cat").waitFor();
 });
