@@ -156,6 +156,23 @@ test("the browser's menu survives the click that opened it and closes on a pick"
   expect(screen.queryByRole("menu")).toBeNull();
 });
 
+test("the browser's menu takes the focus from its opener, moves by arrows and gives it back on Escape", async () => {
+  render(
+    <button type="button" onClick={() => popupMenu([{ id: "rename", text: "Переименовать" }], vi.fn())}>
+      Меню
+    </button>,
+  );
+  render(<FallbackMenu />);
+  await userEvent.tab();
+  await userEvent.keyboard("{Enter}");
+  await vi.waitFor(() => expect(document.activeElement).toBe(screen.getByRole("menu")));
+  await userEvent.keyboard("{ArrowDown}");
+  expect(document.activeElement).toBe(screen.getByRole("menuitem"));
+  await userEvent.keyboard("{Escape}");
+  expect(screen.queryByRole("menu")).toBeNull();
+  expect(document.activeElement?.textContent).toBe("Меню");
+});
+
 test("a header shows the section's tabs unless it is nested", () => {
   render(
     <SubNavContext value="вкладки">
