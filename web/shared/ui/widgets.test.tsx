@@ -12,6 +12,7 @@ import {
   promptDialog,
   Segmented,
   SubNavContext,
+  SubTabs,
   Toast,
   ViewHeader,
 } from ".";
@@ -181,6 +182,30 @@ test("a header shows the section's tabs unless it is nested", () => {
     </SubNavContext>,
   );
   expect(screen.getAllByRole("banner").map((bar) => bar.textContent)).toEqual(["вкладки", "Проект"]);
+});
+
+test("a section's tabs are one stop of Tab, and an arrow moves without opening, as a tab may lead outside", async () => {
+  const onPick = vi.fn();
+  const tabs = [
+    { id: "notes", t: "Заметки" },
+    { id: "tasks", t: "Задачи" },
+    { id: "site", t: "На сайте", ext: true },
+  ];
+  render(
+    <>
+      <SubTabs label="Проекты" tabs={tabs} current="tasks" onPick={onPick} />
+      <button type="button">Дальше</button>
+    </>,
+  );
+  await userEvent.tab();
+  expect(document.activeElement?.textContent).toBe("Задачи");
+  await userEvent.keyboard("{ArrowRight}");
+  expect(document.activeElement?.textContent).toBe("На сайте");
+  expect(onPick).not.toHaveBeenCalled();
+  await userEvent.keyboard("{Enter}");
+  expect(onPick).toHaveBeenCalledExactlyOnceWith("site");
+  await userEvent.tab();
+  expect(document.activeElement?.textContent).toBe("Дальше");
 });
 
 function Fragile({ state }: { state: { error: Error | null } }) {
