@@ -78,13 +78,19 @@ test("a popover opened by a key takes the focus, and Escape gives it back", asyn
   }
 });
 
-test("a chat's menu opens from either menu key, and renames it", async ({ app, standin, desktop }) => {
+test("a chat's menu opens under it from either menu key, and renames it", async ({ app, standin, desktop }) => {
   chatsOf(standin.service).create(app.signIn().account, { title: "Кот" });
   const page = await app.launch();
+  // A menu asked for by a key has nothing to do with the pointer.
+  await desktop.mouse.move({ x: 1100, y: 700 });
+  const row = await page.bySelector(".hist-row").box();
   for (const key of ["Menu", "shift+F10"]) {
     await focusOn(page, ".hist-row");
     await page.press(key);
     const menu = await desktop.dialogs.menu();
+    const { x, y } = await menu.geometry();
+    expect(Math.abs(x - row.x), key).toBeLessThanOrEqual(4);
+    expect(Math.abs(y - row.y - row.height), key).toBeLessThanOrEqual(4);
     await desktop.keyboard.press("Escape");
     await menu.waitForGone();
     expect(await holdsFocus(page, ".hist-row"), key).toBe(true);

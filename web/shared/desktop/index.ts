@@ -12,6 +12,7 @@ export {
   confirmDialog,
   type MenuItem,
   type MenuRequest,
+  menuSpot,
   popupMenu,
 } from "./dialogs";
 export {
