@@ -69,7 +69,8 @@ public:
     // These end as dismissed if the window goes first. A dialog takes the focus, and gives it back.
     virtual Task<std::vector<Path>> choose_files(FileDialog) = 0;
     virtual Task<bool> ask(MessageDialog) = 0;
-    virtual Task<std::optional<std::string>> popup_menu(std::vector<MenuItem>) = 0;
+    // At the given point of the page, so that a menu asked for by a key opens by what asked; else at the pointer.
+    virtual Task<std::optional<std::string>> popup_menu(std::vector<MenuItem>, std::optional<Point> at) = 0;
     virtual bool has_dialog() const = 0;
 
     // The window stays until its owner destroys it, which a listener may do.

@@ -97,14 +97,17 @@ GtkWidget* create_menu(
     return menu;
 }
 
-// GTK wants the click that asked for the menu, but that went to the page some time ago.
-void popup_at_pointer(GtkMenu* menu, GdkWindow* window)
+// GTK wants the click that asked for the menu, but that went to the page some time ago, or was a key.
+void popup(GtkMenu* menu, GdkWindow* window, std::optional<GdkRectangle> const& spot)
 {
     auto* const pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
     Handle<GdkEvent, gdk_event_free> const click(gdk_event_new(GDK_BUTTON_PRESS));
     click->button.window = retain(window).release();
     gdk_event_set_device(click.get(), pointer);
-    gtk_menu_popup_at_pointer(menu, click.get());
+    if (spot)
+        gtk_menu_popup_at_rect(menu, window, &*spot, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST, click.get());
+    else
+        gtk_menu_popup_at_pointer(menu, click.get());
 }
 
 }
@@ -142,7 +145,8 @@ char const* editing_command(MenuItem const& item)
     return entry ? entry->editing_command : nullptr;
 }
 
-Task<std::optional<MenuItem>> show_popup_menu(Ref<GtkWidget> window, std::vector<MenuItem> items)
+Task<std::optional<MenuItem>> show_popup_menu(
+    Ref<GtkWidget> window, std::vector<MenuItem> items, std::optional<GdkRectangle> spot)
 {
     std::optional<MenuItem> choice;
     ItemChosen const remember = [&choice](MenuItem const& item) { choice = item; };
@@ -154,7 +158,7 @@ Task<std::optional<MenuItem>> show_popup_menu(Ref<GtkWidget> window, std::vector
     UserAnswer<bool> closed;
     auto const hidden = connect(menu.get(), "hide", [&closed] { closed.give(true); });
     auto const orphaned = connect(window.get(), "destroy", [&closed] { closed.give(true); });
-    popup_at_pointer(GTK_MENU(menu.get()), gtk_widget_get_window(window.get()));
+    popup(GTK_MENU(menu.get()), gtk_widget_get_window(window.get()), spot);
     // It does not open while another program holds the pointer.
     if (gtk_widget_get_mapped(menu.get()))
         co_await closed.given();

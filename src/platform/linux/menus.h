@@ -19,7 +19,8 @@ std::optional<MenuItem> find_item_for_key(std::vector<Menu> const&, GdkEventKey 
 // The engine's name for what an entry of the editing menu does; null for every other entry.
 char const* editing_command(MenuItem const&);
 
-// At the pointer. Answers the chosen entry.
-Task<std::optional<MenuItem>> show_popup_menu(Ref<GtkWidget> window, std::vector<MenuItem>);
+// At the spot of the window, or else at the pointer. Answers the chosen entry.
+Task<std::optional<MenuItem>> show_popup_menu(
+    Ref<GtkWidget> window, std::vector<MenuItem>, std::optional<GdkRectangle> spot);
 
 }

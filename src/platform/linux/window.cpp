@@ -321,9 +321,16 @@ bool X11Window::has_dialog() const
     return GTK_IS_DIALOG(modal);
 }
 
-Task<std::optional<std::string>> X11Window::popup_menu(std::vector<MenuItem> items)
+Task<std::optional<std::string>> X11Window::popup_menu(std::vector<MenuItem> items, std::optional<Point> at)
 {
-    auto const choice = co_await show_popup_menu(retain(m_widget.get()), std::move(items));
+    // The page's point, where the window's own content begins below the menu bar.
+    std::optional<GdkRectangle> spot;
+    auto* const content = gtk_bin_get_child(GTK_BIN(m_overlay));
+    int x = 0;
+    int y = 0;
+    if (at && content && gtk_widget_translate_coordinates(content, m_widget.get(), at->x, at->y, &x, &y))
+        spot = GdkRectangle{x, y, 1, 1};
+    auto const choice = co_await show_popup_menu(retain(m_widget.get()), std::move(items), spot);
     auto const* const action = choice ? std::get_if<MenuAction>(&*choice) : nullptr;
     co_return action ? std::optional(action->id) : std::nullopt;
 }

@@ -41,7 +41,7 @@ public:
 
     Task<std::vector<Path>> choose_files(FileDialog) override;
     Task<bool> ask(MessageDialog) override;
-    Task<std::optional<std::string>> popup_menu(std::vector<MenuItem>) override;
+    Task<std::optional<std::string>> popup_menu(std::vector<MenuItem>, std::optional<Point> at) override;
     bool has_dialog() const override;
 
 private:

@@ -69,5 +69,20 @@ TEST_F(WindowsTest, OnlyTheWindowsOwnPageHearsOfAResizeOrADrop)
     EXPECT_THAT(pages[1].heard(), testing::IsEmpty());
 }
 
+TEST_F(WindowsTest, AMenuOpensAtThePointOfThePageThatAskedForIt)
+{
+    auto page = open();
+    Json const items = R"([{"id": "a", "text": "А"}])"_json;
+    page.post("plugin:menu|popup", {{"items", items}, {"at", {{"x", 12.6}, {"y", 1e300}}}});
+    page.post("plugin:menu|popup", {{"items", items}});
+    EXPECT_THAT(
+        page.error("plugin:menu|popup", {{"items", items}, {"at", {{"x", "12"}, {"y", 3}}}}), testing::HasSubstr("x"));
+    for (int shown = 0; shown < 2; ++shown)
+        system.display.popup_choices.give(std::nullopt);
+    system.loop.advance();
+
+    EXPECT_EQ(system.display.popup_points, (std::vector<std::optional<Point>>{Point{13, 100000}, std::nullopt}));
+}
+
 }
 }

@@ -45,6 +45,7 @@ public:
     std::vector<platform::MessageDialog> message_dialogs;
     Answers<bool> confirmations;
     std::vector<std::vector<platform::MenuItem>> popup_menus;
+    std::vector<std::optional<platform::Point>> popup_points;
     Answers<std::optional<std::string>> popup_choices;
 };
 
@@ -115,9 +116,11 @@ public:
         m_display.message_dialogs.push_back(std::move(dialog));
         return m_display.confirmations.next();
     }
-    Task<std::optional<std::string>> popup_menu(std::vector<platform::MenuItem> items) override
+    Task<std::optional<std::string>> popup_menu(
+        std::vector<platform::MenuItem> items, std::optional<platform::Point> at) override
     {
         m_display.popup_menus.push_back(std::move(items));
+        m_display.popup_points.push_back(at);
         return m_display.popup_choices.next();
     }
     bool has_dialog() const override { return dialog_is_up; }

@@ -1,8 +1,11 @@
-import type { MouseEvent } from "react";
+import type { KeyboardEvent, MouseEvent } from "react";
 import { findModel, type ModelKind } from "@/shared/catalog";
 import { type Icon, IconCode, IconEye, IconGlobe, IconImage, IconMicAlt, IconMusic, IconVideo } from "@/shared/icons";
 import type { Chat } from "@/shared/service";
 import { cx } from "@/shared/ui";
+
+// A context menu that the engine makes of these keys never lets the native menu open, so the row takes the keys itself.
+const isMenuKey = (event: KeyboardEvent) => event.key === "ContextMenu" || (event.shiftKey && event.key === "F10");
 
 const MEDIA_ICONS: Partial<Record<ModelKind, Icon>> = { video: IconVideo, music: IconMusic, voice: IconMicAlt };
 
@@ -36,6 +39,12 @@ export function ChatRow({ chat, isCurrent, selected, onClick, onMenu }: ChatRowP
     onContextMenu(event: MouseEvent) {
       event.preventDefault();
       onMenu({ x: event.clientX, y: event.clientY });
+    },
+    onKeyDown(event: KeyboardEvent) {
+      if (!isMenuKey(event)) return;
+      event.preventDefault();
+      const { left, bottom } = event.currentTarget.getBoundingClientRect();
+      onMenu({ x: left, y: bottom });
     },
   };
 

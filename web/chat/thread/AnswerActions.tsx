@@ -1,4 +1,5 @@
 import { useState } from "react";
+import { menuSpot } from "@/shared/desktop";
 import { toast } from "@/shared/events";
 import { useAction, useCopy } from "@/shared/hooks";
 import { IconBookmark, IconCheck, IconCopy, IconDownload, IconRetry, IconSwap } from "@/shared/icons";
@@ -62,7 +63,7 @@ export function AnswerActions({ answer, multi }: { answer: Message; multi: boole
       {isDone && content && (
         <>
           <NoteAction answerId={id} />
-          <IconButton label="Экспорт" onClick={({ clientX: x, clientY: y }) => showExportMenu(id, { x, y })}>
+          <IconButton label="Экспорт" onClick={(event) => showExportMenu(id, menuSpot(event))}>
             <IconDownload size={ICON_SIZE} />
           </IconButton>
         </>

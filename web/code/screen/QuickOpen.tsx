@@ -1,5 +1,5 @@
 import { useEffect, useRef } from "react";
-import { useEscape, useOutsideClick } from "@/shared/hooks";
+import { useEscape, useFocusTrap, useOutsideClick } from "@/shared/hooks";
 import { isSubmitKey } from "@/shared/ui";
 import { fileName } from "../files/paths";
 import { matchPaths } from "../files/search";
@@ -20,6 +20,7 @@ export function QuickOpen({ paths, query, onQuery, onOpen, onClose }: Props) {
   useEscape(onClose);
   useOutsideClick(box, onClose);
   useEffect(() => field.current?.focus(), []);
+  useFocusTrap(box);
 
   function open(path?: string) {
     if (!path) return;
@@ -29,7 +30,7 @@ export function QuickOpen({ paths, query, onQuery, onOpen, onClose }: Props) {
 
   return (
     <div className="ide-pal">
-      <div ref={box} role="dialog" aria-label="Открыть файл">
+      <div ref={box} role="dialog" aria-modal aria-label="Открыть файл" tabIndex={-1}>
         <input
           ref={field}
           className="ide-field"

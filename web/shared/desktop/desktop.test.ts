@@ -7,11 +7,13 @@ import {
   captureScreenshot,
   disposeLater,
   installGuards,
+  menuSpot,
   mimeOf,
   notify,
   onFileDrop,
   pickFiles,
   pickOneFile,
+  popupMenu,
   readBrowserFiles,
 } from ".";
 
@@ -181,4 +183,18 @@ test("one picked file is described but not read, whatever its size; a folder is 
   disk({ "/a/films": "folder" });
   expect(await pick()).toBeNull();
   expect(toasts).toEqual(["«films» - папка. Выберите сам файл"]);
+});
+
+test.each([
+  ["the pointer, for a press of the mouse", { detail: 1, clientX: 30, clientY: 40 }, { x: 30, y: 40 }],
+  ["under the button, for a key, which has no pointer", { detail: 0, clientX: 0, clientY: 0 }, { x: 5, y: 20 }],
+])("a button's menu opens at %s", async (_, click, at) => {
+  const native = fakeBridge({ "plugin:menu|popup": null });
+  const button = document.createElement("button");
+  button.getBoundingClientRect = () => DOMRect.fromRect({ x: 5, y: 8, width: 50, height: 12 });
+  button.addEventListener("click", (event) => void popupMenu([{ id: "a", text: "А" }], vi.fn(), menuSpot(event)));
+  document.body.append(button);
+  fireEvent.click(button, click);
+  await vi.waitFor(() => expect(native.calls("plugin:menu|popup")).toEqual([{ items: [{ id: "a", text: "А" }], at }]));
+  button.remove();
 });

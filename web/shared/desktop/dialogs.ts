@@ -26,7 +26,22 @@ declare module "@/shared/events" {
   }
 }
 
-/** The native menu opens at the pointer; only the one drawn in a browser needs `at`. */
+interface Click {
+  /** How many presses of a button; none for a key. */
+  detail: number;
+  clientX: number;
+  clientY: number;
+  currentTarget: EventTarget | null;
+}
+
+/** Where a click on the element asks for its menu: at the pointer, or under the element for a key, which has none. */
+export function menuSpot({ detail, clientX, clientY, currentTarget }: Click): { x: number; y: number } {
+  if (detail > 0 || !(currentTarget instanceof Element)) return { x: clientX, y: clientY };
+  const { left, bottom } = currentTarget.getBoundingClientRect();
+  return { x: left, y: bottom };
+}
+
+/** Opens at `at`, a point of the page, or else the native menu opens at the pointer. */
 export async function popupMenu<Id extends string>(
   items: readonly MenuItem<Id>[],
   onPick: (id: Id) => void,
@@ -35,6 +50,6 @@ export async function popupMenu<Id extends string>(
   const pick = (id: string | null) => {
     for (const item of items) if (item !== "-" && item.id === id) return onPick(item.id);
   };
-  if (isApp) pick(await system.popupMenu(items));
+  if (isApp) pick(await system.popupMenu(items, at));
   else emit("fake-menu", { items, onPick: pick, at });
 }

@@ -11,6 +11,7 @@ export {
   confirmDialog,
   type MenuItem,
   type MenuRequest,
+  menuSpot,
   popupMenu,
 } from "./dialogs";
 export {

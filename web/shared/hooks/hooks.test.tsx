@@ -1,5 +1,5 @@
 import { act, fireEvent, render, renderHook, screen } from "@testing-library/react";
-import type { ReactNode } from "react";
+import { type ReactNode, useRef } from "react";
 import { describe, expect, test, vi } from "vitest";
 import {
   type GripOptions,
@@ -11,6 +11,7 @@ import {
   useLoad,
   usePolling,
   useStoredState,
+  useTakeFocus,
 } from ".";
 
 function deferred<Value>() {
@@ -147,6 +148,42 @@ test("Escape goes to the topmost layer alone, unless a field took it", () => {
   rerender(page(false));
   fireEvent.keyDown(document.body, { key: "Escape" });
   expect(closed).toEqual(["popover", "dialog"]);
+});
+
+function Popover({ withField }: { withField?: boolean }) {
+  const box = useRef<HTMLDivElement>(null);
+  useTakeFocus(box);
+  return (
+    <div ref={box} role="menu" aria-label="Меню" tabIndex={-1}>
+      {/* biome-ignore lint/a11y/noAutofocus: the case of a field that takes the focus itself */}
+      {withField && <input aria-label="Поиск" autoFocus />}
+      <button type="button">Пункт</button>
+    </div>
+  );
+}
+
+test("a popover takes the focus, and hands it back only if it closes with the focus inside", () => {
+  const page = (open: boolean, withField?: boolean) => (
+    <>
+      <button type="button">Открыть</button>
+      <button type="button">Другое</button>
+      {open && <Popover withField={withField} />}
+    </>
+  );
+  const { rerender } = render(page(false));
+  const opener = screen.getByRole("button", { name: "Открыть" });
+  opener.focus();
+  rerender(page(true));
+  expect(document.activeElement).toBe(screen.getByRole("menu"));
+  screen.getByRole("button", { name: "Пункт" }).focus();
+  rerender(page(false));
+  expect(document.activeElement).toBe(opener);
+
+  rerender(page(true, true));
+  expect(document.activeElement).toBe(screen.getByRole("textbox"));
+  screen.getByRole("button", { name: "Другое" }).focus();
+  rerender(page(false));
+  expect(document.activeElement?.textContent).toBe("Другое");
 });
 
 test("stored state writes only on a change, and updates in one batch build on each other", () => {

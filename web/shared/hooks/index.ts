@@ -20,4 +20,5 @@ export { useNativeEvent } from "./useNativeEvent";
 export { useOutsideClick } from "./useOutsideClick";
 export { usePolling } from "./usePolling";
 export { recall, remember, useStoredState } from "./useStoredState";
+export { useTakeFocus } from "./useTakeFocus";
 export { useDomEvent, useWindowEvent } from "./useWindowEvent";

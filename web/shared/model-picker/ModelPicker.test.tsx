@@ -71,3 +71,14 @@ test("Escape and a press outside close it, a pick does not", async () => {
   await userEvent.click(document.body);
   expect(onClose).toHaveBeenCalledTimes(2);
 });
+
+test("the tabs are one stop of Tab between the search and the models, and the arrows show the next", async () => {
+  render(<ModelPicker value="auto" onClose={vi.fn()} />);
+  await vi.waitFor(() => expect(document.activeElement).toBe(screen.getByRole("textbox")));
+  await userEvent.tab();
+  expect(document.activeElement).toBe(screen.getByRole("tab", { name: "Популярные" }));
+  await userEvent.keyboard("{ArrowRight}");
+  expect(screen.getByRole("tab", { selected: true }).textContent).toBe("Все модели");
+  await userEvent.tab();
+  expect(document.activeElement?.querySelector("b")?.textContent).toBe(names()[0]);
+});

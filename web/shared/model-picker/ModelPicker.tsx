@@ -1,6 +1,6 @@
 import { useEffect, useReducer, useRef, useState } from "react";
 import { AUTO_MODEL } from "@/shared/catalog";
-import { useEscape, useKeepInView, useOutsideClick, useWindowEvent } from "@/shared/hooks";
+import { useEscape, useKeepInView, useOutsideClick, useTakeFocus, useWindowEvent } from "@/shared/hooks";
 import { IconSearch } from "@/shared/icons";
 import { Button, cx } from "@/shared/ui";
 import { PickerRow } from "./PickerRow";
@@ -52,6 +52,7 @@ export function ModelPicker({
   useEscape(onClose);
   useKeepInView(popover, anchor);
   useEffect(() => search.current?.focus(), []);
+  useTakeFocus(popover);
 
   const searching = query.trim() !== "";
   const models = listModels({ kinds, only, order }, tab, query);

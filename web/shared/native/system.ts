@@ -2,8 +2,9 @@ import { invoke } from "./core";
 
 export type MenuEntry = "-" | { id: string; text: string };
 
-/** Shows a context menu at the pointer; resolves with the chosen id, or null when it is dismissed. */
-export const popupMenu = (items: readonly MenuEntry[]) => invoke<string | null>("plugin:menu|popup", { items });
+/** Shows a context menu at a point of the page, or else at the pointer; resolves with the chosen id, or null. */
+export const popupMenu = (items: readonly MenuEntry[], at?: { x: number; y: number }) =>
+  invoke<string | null>("plugin:menu|popup", { items, at });
 
 export const openUrl = (url: string) => invoke("plugin:opener|open_url", { url });
 export const openPath = (path: string) => invoke("plugin:opener|open_path", { path });

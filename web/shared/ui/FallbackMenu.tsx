@@ -1,6 +1,6 @@
 import { useLayoutEffect, useRef, useState } from "react";
 import type { MenuRequest } from "@/shared/desktop";
-import { useDebouncedCallback, useDomEvent, useEscape, useWindowEvent } from "@/shared/hooks";
+import { useDebouncedCallback, useDomEvent, useEscape, useTakeFocus, useWindowEvent } from "@/shared/hooks";
 import { moveFocusByArrow } from "./arrowKeys";
 import { cx } from "./cx";
 
@@ -10,6 +10,7 @@ function Menu({ items, onPick, at = DEFAULT_POSITION, onClose }: MenuRequest & {
   const box = useRef<HTMLDivElement>(null);
   useDomEvent("click", onClose);
   useEscape(onClose);
+  useTakeFocus(box);
 
   useLayoutEffect(() => {
     if (!box.current) return;
@@ -19,7 +20,7 @@ function Menu({ items, onPick, at = DEFAULT_POSITION, onClose }: MenuRequest & {
   }, [at]);
 
   return (
-    <div ref={box} className="ctx" role="menu" onKeyDown={moveFocusByArrow}>
+    <div ref={box} className="ctx" role="menu" tabIndex={-1} onKeyDown={moveFocusByArrow}>
       {items.map((item, position) =>
         item === "-" ? (
           // biome-ignore lint/suspicious/noArrayIndexKey: a separator has nothing but its place

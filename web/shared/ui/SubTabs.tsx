@@ -61,12 +61,15 @@ export function SubTabs<Id extends string>({ tabs, current, onPick, label }: Sub
       onScroll={(event) => setOverflow(overflowClasses(event.currentTarget))}
       onWheel={(event) => event.currentTarget.scrollBy(event.deltaY, 0)}
     >
-      {tabs.map(({ id, t, hint, ext }) => (
+      {tabs.map(({ id, t, hint, ext }, index) => (
         <button
           key={id}
           type="button"
           role="tab"
           aria-selected={id === current}
+          // One stop of Tab, the current tab; the arrow keys move to another, which Enter opens, since some open
+          // outside the application.
+          tabIndex={index === Math.max(0, position) ? 0 : -1}
           className={cx(id === current && "on")}
           title={hint}
           onClick={() => onPick(id)}

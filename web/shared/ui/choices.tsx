@@ -21,6 +21,11 @@ export function Segmented<Value extends string | number | boolean | null>(props:
   const { value, onChange, items, label, asTabs, disabled, className } = props;
   const itemRole = (isOn: boolean) =>
     asTabs ? { role: "tab", "aria-selected": isOn } : { role: "radio", "aria-checked": isOn };
+  // The group is one stop of Tab, as a group of radio buttons is, and the arrow keys move within it. The stop is the
+  // chosen item, or the first that can be chosen when that one cannot.
+  const isEnabled = (extra?: { disabled?: boolean }) => !disabled && !extra?.disabled;
+  const chosen = items.find(([item, , extra]) => item === value && isEnabled(extra));
+  const stop = chosen ?? items.find(([, , extra]) => isEnabled(extra));
   return (
     // biome-ignore lint/a11y/useAriaPropsSupportedByRole lint/a11y/noStaticElementInteractions: both roles take a name and keys
     <div
@@ -34,6 +39,7 @@ export function Segmented<Value extends string | number | boolean | null>(props:
           key={String(item)}
           type="button"
           {...itemRole(item === value)}
+          tabIndex={item === stop?.[0] ? 0 : -1}
           className={cx(item === value && "on")}
           title={extra?.title}
           disabled={disabled || extra?.disabled}

@@ -4,7 +4,18 @@ import { expect, test, vi } from "vitest";
 import { popupMenu } from "@/shared/desktop";
 import { toast } from "@/shared/events";
 import { setOnline } from "@/shared/service";
-import { ErrorBoundary, FallbackMenu, Modal, OfflineBanner, promptDialog, SubNavContext, Toast, ViewHeader } from ".";
+import {
+  ErrorBoundary,
+  FallbackMenu,
+  Modal,
+  OfflineBanner,
+  promptDialog,
+  Segmented,
+  SubNavContext,
+  SubTabs,
+  Toast,
+  ViewHeader,
+} from ".";
 
 const pass = (ms: number) => act(() => vi.advanceTimersByTimeAsync(ms));
 
@@ -105,6 +116,45 @@ test("a modal keeps the focus, closes on its backdrop alone and gives the focus 
   expect(document.activeElement?.textContent).toBe("Открыть");
 });
 
+test("Shift+Tab as WebKitGTK names it wraps round a dialog as well", () => {
+  render(
+    <Modal label="Герой" title="Герой" onClose={() => {}}>
+      <input />
+    </Modal>,
+  );
+  const close = screen.getByRole("button", { name: "Закрыть" });
+  close.focus();
+  // The toolkit's key symbol for Shift+Tab has no name in the page; only the key's code says Tab.
+  fireEvent.keyDown(close, { key: "Unidentified", code: "Tab", shiftKey: true });
+  expect(document.activeElement).toBe(screen.getByRole("textbox"));
+});
+
+test.each([
+  ["the chosen item", "b", [], "Б"],
+  ["the first that can be chosen, when the chosen one cannot", "a", ["a"], "Б"],
+  ["the first that can be chosen, when none is chosen", "x", [], "А"],
+])("a choice is one stop of Tab: %s", async (_, value, disabled, stop) => {
+  const onChange = vi.fn();
+  const items = [
+    ["a", "А"],
+    ["b", "Б"],
+    ["c", "В"],
+  ].map(([item, text]) => [item, text, { disabled: disabled.includes(item ?? "") }] as const);
+  render(
+    <>
+      <Segmented label="Буква" value={value} items={items} onChange={onChange} />
+      <button type="button">Дальше</button>
+    </>,
+  );
+  await userEvent.tab();
+  expect(document.activeElement?.textContent).toBe(stop);
+  await userEvent.keyboard("{ArrowRight}");
+  const next = items[items.findIndex(([, text]) => text === stop) + 1]?.[0];
+  expect(onChange).toHaveBeenLastCalledWith(next);
+  await userEvent.tab();
+  expect(document.activeElement?.textContent).toBe("Дальше");
+});
+
 test("the browser's menu survives the click that opened it and closes on a pick", async () => {
   const onPick = vi.fn();
   render(
@@ -119,6 +169,23 @@ test("the browser's menu survives the click that opened it and closes on a pick"
   expect(screen.queryByRole("menu")).toBeNull();
 });
 
+test("the browser's menu takes the focus from its opener, moves by arrows and gives it back on Escape", async () => {
+  render(
+    <button type="button" onClick={() => popupMenu([{ id: "rename", text: "Переименовать" }], vi.fn())}>
+      Меню
+    </button>,
+  );
+  render(<FallbackMenu />);
+  await userEvent.tab();
+  await userEvent.keyboard("{Enter}");
+  await vi.waitFor(() => expect(document.activeElement).toBe(screen.getByRole("menu")));
+  await userEvent.keyboard("{ArrowDown}");
+  expect(document.activeElement).toBe(screen.getByRole("menuitem"));
+  await userEvent.keyboard("{Escape}");
+  expect(screen.queryByRole("menu")).toBeNull();
+  expect(document.activeElement?.textContent).toBe("Меню");
+});
+
 test("a header shows the section's tabs unless it is nested", () => {
   render(
     <SubNavContext value="вкладки">
@@ -127,6 +194,30 @@ test("a header shows the section's tabs unless it is nested", () => {
     </SubNavContext>,
   );
   expect(screen.getAllByRole("banner").map((bar) => bar.textContent)).toEqual(["вкладки", "Проект"]);
+});
+
+test("a section's tabs are one stop of Tab, and an arrow moves without opening, as a tab may lead outside", async () => {
+  const onPick = vi.fn();
+  const tabs = [
+    { id: "notes", t: "Заметки" },
+    { id: "tasks", t: "Задачи" },
+    { id: "site", t: "На сайте", ext: true },
+  ];
+  render(
+    <>
+      <SubTabs label="Проекты" tabs={tabs} current="tasks" onPick={onPick} />
+      <button type="button">Дальше</button>
+    </>,
+  );
+  await userEvent.tab();
+  expect(document.activeElement?.textContent).toBe("Задачи");
+  await userEvent.keyboard("{ArrowRight}");
+  expect(document.activeElement?.textContent).toBe("На сайте");
+  expect(onPick).not.toHaveBeenCalled();
+  await userEvent.keyboard("{Enter}");
+  expect(onPick).toHaveBeenCalledExactlyOnceWith("site");
+  await userEvent.tab();
+  expect(document.activeElement?.textContent).toBe("Дальше");
 });
 
 function Fragile({ state }: { state: { error: Error | null } }) {

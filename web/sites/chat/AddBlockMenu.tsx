@@ -1,8 +1,22 @@
 import { useRef, useState } from "react";
-import { useDomEvent, useEscape, useOutsideClick } from "@/shared/hooks";
+import { useDomEvent, useEscape, useOutsideClick, useTakeFocus } from "@/shared/hooks";
 import { IconPlus } from "@/shared/icons";
 import { cx, moveFocusByArrow } from "@/shared/ui";
 import { SITE_BLOCKS } from "./requests";
+
+function BlockList({ onPick }: { onPick: (request: string) => void }) {
+  const list = useRef<HTMLDivElement>(null);
+  useTakeFocus(list);
+  return (
+    <div ref={list} className="popover sbp-blocks-pop" role="menu" tabIndex={-1} onKeyDown={moveFocusByArrow}>
+      {SITE_BLOCKS.map(({ id, label, request }) => (
+        <button key={id} type="button" role="menuitem" onClick={() => onPick(request)}>
+          {label}
+        </button>
+      ))}
+    </div>
+  );
+}
 
 export function AddBlockMenu({ disabled, onPick }: { disabled: boolean; onPick: (request: string) => void }) {
   const [open, setOpen] = useState(false);
@@ -31,15 +45,7 @@ export function AddBlockMenu({ disabled, onPick }: { disabled: boolean; onPick: 
         <IconPlus size={13} />
         Добавить блок
       </button>
-      {open && (
-        <div className="popover sbp-blocks-pop" role="menu" onKeyDown={moveFocusByArrow}>
-          {SITE_BLOCKS.map(({ id, label, request }) => (
-            <button key={id} type="button" role="menuitem" onClick={() => pick(request)}>
-              {label}
-            </button>
-          ))}
-        </div>
-      )}
+      {open && <BlockList onPick={pick} />}
     </div>
   );
 }

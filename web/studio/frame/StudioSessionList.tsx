@@ -1,7 +1,7 @@
 import { useRef } from "react";
 import { createPortal } from "react-dom";
 import { findModel, KIND_TITLES, ModelAvatar } from "@/shared/catalog";
-import { useEscape, useFocusTrap, useOutsideClick } from "@/shared/hooks";
+import { useEscape, useFocusTrap, useOutsideClick, useTakeFocus } from "@/shared/hooks";
 import { formatDay } from "@/shared/text";
 import { cx, moveFocusByArrow } from "@/shared/ui";
 import type { StudioState } from "../session/useStudio";
@@ -16,9 +16,12 @@ interface StudioSessionListProps {
 
 export function StudioSessionList({ st, anchor, onClose }: StudioSessionListProps) {
   const list = useRef<HTMLDivElement>(null);
+  const backdrop = useRef<HTMLDivElement>(null);
   useEscape(onClose);
   useOutsideClick(list, onClose);
-  useFocusTrap(list);
+  useTakeFocus(list);
+  // The backdrop takes every press outside the list, so Tab stays in the list as well.
+  useFocusTrap(backdrop);
   const { bottom, right } = anchor.getBoundingClientRect();
 
   function choose(id: string) {
@@ -27,7 +30,7 @@ export function StudioSessionList({ st, anchor, onClose }: StudioSessionListProp
   }
 
   return createPortal(
-    <div className="st-mlist-bg">
+    <div ref={backdrop} className="st-mlist-bg" role="dialog" aria-modal aria-label="История" tabIndex={-1}>
       <div
         ref={list}
         className="popover st-sessions"

@@ -1,4 +1,5 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
 import { beforeEach, describe, expect, test, vi } from "vitest";
 import type { Quota } from "@/shared/service";
 import { setStore } from "@/shared/store";
@@ -65,6 +66,22 @@ describe("the history", () => {
     expect(screen.getByRole("button", { name: "История" }).textContent).toBe("История61");
     fireEvent.click(screen.getByRole("option", { name: /Сессия 7/ }));
     expect([screen.queryByRole("listbox"), screen.getByRole("status").textContent]).toEqual([null, "c7"]);
+  });
+
+  test("takes the focus, keeps Tab among its sessions and gives the focus back", async () => {
+    setStore({ chats: ["Первая", "Вторая"].map((title, n) => aChat({ id: `c${n}`, title, model_id: "flux-2" })) });
+    render(<Frame />);
+    const opener = screen.getByRole("button", { name: "История" });
+    opener.focus();
+    await userEvent.keyboard("{Enter}");
+    expect(document.activeElement).toBe(screen.getByRole("listbox"));
+    await userEvent.keyboard("{Tab}{Tab}{Tab}");
+    expect(document.activeElement?.textContent).toContain("Первая");
+    await userEvent.tab({ shift: true });
+    expect(document.activeElement?.textContent).toContain("Вторая");
+    await userEvent.keyboard("{Escape}");
+    expect(screen.queryByRole("listbox")).toBeNull();
+    expect(document.activeElement).toBe(opener);
   });
 
   test("tells where the sessions will be while there are none", () => {

@@ -1,7 +1,7 @@
 import { useRef } from "react";
-import { useKeepInView, useLoad } from "@/shared/hooks";
+import { useKeepInView, useLoad, useTakeFocus } from "@/shared/hooks";
 import { IconCheck, IconPlus } from "@/shared/icons";
-import { cx, Spinner } from "@/shared/ui";
+import { cx, moveFocusByArrow, Spinner } from "@/shared/ui";
 import { loadHeroes } from "./cache";
 import { HeroPortrait } from "./HeroPortrait";
 import type { Hero } from "./types";
@@ -18,8 +18,10 @@ export function HeroMenu({ picked, up, onPick, onNew }: HeroMenuProps) {
   const { data: heroes } = useLoad(() => loadHeroes(true));
   const popover = useRef<HTMLDivElement>(null);
   useKeepInView(popover, up ? "top" : "bottom");
+  useTakeFocus(popover);
   return (
-    <div ref={popover} className={cx("popover hero-menu", up && "up")}>
+    // biome-ignore lint/a11y/noStaticElementInteractions: the arrow keys move between the heroes
+    <div ref={popover} className={cx("popover hero-menu", up && "up")} tabIndex={-1} onKeyDown={moveFocusByArrow}>
       {!heroes && (
         <p className="hstack muted">
           <Spinner />

@@ -123,3 +123,13 @@ test("a guest gets the notice and no editor, even with a seed", async () => {
   await screen.findByText("Герои - после входа по почте");
   expect(editor()).toBeNull();
 });
+
+test("the first hero's editor, closed, gives the focus back to the button that opened it", async () => {
+  openPage({});
+  (await screen.findByText("Создать героя", { selector: "button" })).focus();
+  await click("Создать героя");
+  await waitFor(() => expect(editor()).not.toBeNull());
+  fireEvent.keyDown(document.body, { key: "Escape" });
+  await waitFor(() => expect(editor()).toBeNull());
+  expect(document.activeElement).toBe(button("Создать героя"));
+});

@@ -1,3 +1,4 @@
+import { useState } from "react";
 import { IconLock, IconPlus, IconUser } from "@/shared/icons";
 import type { HeroSeed } from "@/shared/navigation";
 import { Button, EmptyState, ViewBody, ViewHeader } from "@/shared/ui";
@@ -22,6 +23,10 @@ export function HeroesView({ seed, onImage, onVideo }: HeroesViewProps) {
   const data = needsLogin ? undefined : page.data;
   const hasHeroes = data && data.heroes.length > 0;
   const newHero = { variant: "primary", icon: <IconPlus size={14} />, onClick: () => page.edit(null) } as const;
+  // The editor of the first hero takes the place of the button that opened it, so the button, shown again, takes the
+  // focus back.
+  const [hasEdited, setHasEdited] = useState(false);
+  if (editing && !hasEdited) setHasEdited(true);
 
   return (
     <section className="view">
@@ -52,7 +57,9 @@ export function HeroesView({ seed, onImage, onVideo }: HeroesViewProps) {
             title="Пока ни одного героя"
             text="Загрузите 1-3 фото человека или опишите персонажа словами: «рыжий кот-детектив в плаще», «девушка-бариста с синими волосами». Дальше он будет одинаковым в каждой сцене."
           >
-            <Button {...newHero}>Создать героя</Button>
+            <Button {...newHero} autoFocus={hasEdited}>
+              Создать героя
+            </Button>
           </EmptyState>
         )}
         {hasHeroes && (

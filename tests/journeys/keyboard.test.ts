@@ -1,0 +1,103 @@
+import { chatsOf } from "../../standin/chat/index.ts";
+import { expect, type Page, test, until } from "./harness/index.ts";
+
+/** The focused element by the name that the user hears: its label, else its title, else its text. */
+function focused(page: Page): Promise<string> {
+  return page.evaluate(() => {
+    const element = document.activeElement as HTMLElement | null;
+    if (!element || element === document.body) return "";
+    return element.getAttribute("aria-label") ?? element.getAttribute("title") ?? element.innerText.trim();
+  });
+}
+
+function holdsFocus(page: Page, selector: string): Promise<boolean> {
+  return page.evaluate((css) => document.activeElement === document.querySelector(css), selector);
+}
+
+/** Puts the focus where a user would have tabbed to; the keys that follow are real. */
+async function focusOn(page: Page, selector: string): Promise<void> {
+  await page.bySelector(selector).waitFor();
+  await page.evaluate((css) => document.querySelector<HTMLElement>(css)?.focus(), selector);
+  await until(`the focus on ${selector}`, () => holdsFocus(page, selector));
+}
+
+test("the palette holds Tab and Shift+Tab, and Escape hands the focus back", async ({ page }) => {
+  const opener = "button[title='Найти чат · Ctrl+K']";
+  await focusOn(page, opener);
+  await page.press("Return");
+  await expect.poll(() => focused(page)).toBe("Найти чат или спросить…");
+  await page.press("Tab", "shift+Tab", "shift+Tab");
+  expect(await focused(page)).toBe("Найти чат или спросить…");
+  await page.press("Escape");
+  await page.bySelector(".pal").waitForGone();
+  expect(await holdsFocus(page, opener)).toBe(true);
+});
+
+/**
+ * By section, with the key that opens it and the field that it focuses once loaded: what opens a popover there, the
+ * key that opens it and what takes the focus in it.
+ */
+const POPOVERS = [
+  {
+    section: ["ctrl+1", "textarea[aria-label='Спросите что угодно']"],
+    popovers: [
+      [".model-btn", "Return", ".picker input"],
+      ["button[title='Задать вопрос 2-3 моделям сразу']", "space", ".picker input"],
+    ],
+  },
+  {
+    section: ["ctrl+2", "textarea[aria-label='Промпт']"],
+    popovers: [
+      ["button[title='Одинаковый герой во всех картинках и роликах']", "Return", ".hero-menu"],
+      ["button[title='Прошлые сессии этой студии']", "Return", ".st-sessions"],
+    ],
+  },
+  {
+    section: ["ctrl+5", ".main-code textarea"],
+    popovers: [
+      ["button[title='Прошлые проекты в «Коде»']", "Return", ".cs-history .popover"],
+      [".main-code textarea", "ctrl+p", "input[aria-label='Имя файла']"],
+    ],
+  },
+] as const;
+
+test("a popover opened by a key takes the focus, and Escape gives it back", async ({ page }) => {
+  for (const { section, popovers } of POPOVERS) {
+    const [key, field] = section;
+    await page.press(key);
+    // The section focuses its field once it has loaded; a focus put elsewhere before that would be taken away.
+    await until(`the focus on ${field}`, () => holdsFocus(page, field));
+    for (const [opener, key, taker] of popovers) {
+      await focusOn(page, opener);
+      await page.press(key);
+      await until(`the focus on ${taker}`, () => holdsFocus(page, taker));
+      await page.press("Escape");
+      await page.bySelector(taker).waitForGone();
+      expect(await holdsFocus(page, opener), opener).toBe(true);
+    }
+  }
+});
+
+test("a chat's menu opens under it from either menu key, and renames it", async ({ app, standin, desktop }) => {
+  chatsOf(standin.service).create(app.signIn().account, { title: "Кот" });
+  const page = await app.launch();
+  // A menu asked for by a key has nothing to do with the pointer.
+  await desktop.mouse.move({ x: 1100, y: 700 });
+  const row = await page.bySelector(".hist-row").box();
+  for (const key of ["Menu", "shift+F10"]) {
+    await focusOn(page, ".hist-row");
+    await page.press(key);
+    const menu = await desktop.dialogs.menu();
+    const { x, y } = await menu.geometry();
+    expect(Math.abs(x - row.x), key).toBeLessThanOrEqual(4);
+    expect(Math.abs(y - row.y - row.height), key).toBeLessThanOrEqual(4);
+    await desktop.keyboard.press("Escape");
+    await menu.waitForGone();
+    expect(await holdsFocus(page, ".hist-row"), key).toBe(true);
+  }
+  await page.press("shift+F10");
+  await desktop.dialogs.pickFromMenu(2);
+  await until("the title field", () => holdsFocus(page, "input[aria-label='Название чата']"));
+  await page.press("ctrl+a", "c", "a", "t", "Return");
+  await page.bySelector(".hist-row", "cat").waitFor();
+});
