@@ -36,6 +36,7 @@ export class App {
   readonly #driver: Driver;
   readonly #runs: Program[] = [];
   readonly #handles = new Map<Label, string>();
+  readonly #foreseen: RegExp[] = [];
 
   constructor(desktop: Desktop, standin: Standin) {
     this.#desktop = desktop;
@@ -54,6 +55,16 @@ export class App {
   /** What all launches have printed. */
   get log(): string {
     return this.#runs.map((run) => `${run.stdout}${run.stderr}[${run.status ?? "running"}]\n`).join("");
+  }
+
+  /** The lines of the log that a journey provokes on purpose, such as a refusal that it tests. */
+  get foreseenWarnings(): readonly RegExp[] {
+    return this.#foreseen;
+  }
+
+  /** Lets the log hold lines that match, which would otherwise fail the journey as warnings. */
+  foreseeWarnings(...lines: RegExp[]): void {
+    this.#foreseen.push(...lines);
   }
 
   /** A path in the application's data folder. */

@@ -6,6 +6,7 @@ import { Desktop } from "./desktop.ts";
 import type { Page } from "./page.ts";
 import { inProject } from "./project.ts";
 import { Standin } from "./standin.ts";
+import { unexpectedWarnings } from "./warnings.ts";
 
 export { Key } from "selenium-webdriver";
 export { expect } from "vitest";
@@ -56,7 +57,11 @@ export const test = base.extend<Fixtures>({
     rmSync(folder, { recursive: true, force: true });
     const app = new App(desktop, standin);
     await use(app);
-    if (task.result?.state === "fail") await keepEvidence(folder, { desktop, standin, app });
+    // A warning is a fault that no journey may let slip by unnoticed, even one that reached its end.
+    const warnings = unexpectedWarnings(app.log, app.foreseenWarnings);
+    const hasFailed = task.result?.state === "fail";
+    if (hasFailed || warnings.length > 0) await keepEvidence(folder, { desktop, standin, app });
+    if (!hasFailed && warnings.length > 0) throw new Error(`The application warned:\n${warnings.join("\n")}`);
   },
   page: async ({ app }, use) => {
     app.signIn();
