@@ -15,7 +15,10 @@ test.each([
   ["[shortcut] quick Alt+Space: занято другой программой", true],
   ["[shortcut] quick: Alt+Space", false],
   ["[ui] update: download 1.2.4", false],
-  ["** (WebKitWebProcess:2): WARNING **: 04:37:41.152: RemoteInspector failed to connect to inspector server at: x", false],
+  [
+    "** (WebKitWebProcess:2): WARNING **: 04:37:41.152: RemoteInspector failed to connect to inspector server at: x",
+    false,
+  ],
   ["[ui] update check failed: Failed to determine updater package extract path.", false],
   ["[ui] update check failed: Could not fetch a valid release JSON from the remote", true],
   ["[running]", false],
@@ -25,7 +28,8 @@ test.each([
 });
 
 test("a foreseen line passes, and only that one", () => {
-  const log = "[bridge] refused a call in main that is not its page's own\n[web] a web process ended; its page loads again\n";
+  const log =
+    "[bridge] refused a call in main that is not its page's own\n[web] a web process ended; its page loads again\n";
   expect(unexpectedWarnings(log, [/^\[bridge\] refused a call/])).toEqual([
     "[web] a web process ended; its page loads again",
   ]);

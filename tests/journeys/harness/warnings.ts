@@ -4,6 +4,9 @@ const HARMLESS: RegExp[] = [
   /RemoteInspector failed to connect to inspector server/,
   // The engine's media player sets a property that the system's GStreamer does not have yet.
   /GLib-GObject-WARNING \*\*: .*'GstAppSrc' has no property named 'automatic-eos'/,
+  // The engine's bus proxy, which runs nameless in a sandbox, now and then finds a connection closed as the engine
+  // starts. Nothing of ours is on it.
+  /^\*\* \(process:\d+\): WARNING \*\*: [\d:.]+: Error writing credentials to socket: Error sending message: Broken pipe$/,
   // A development build runs from its build folder, so the automatic update check finds no installation to replace.
   /^\[ui\] update check failed: Failed to determine updater package extract path\.$/,
 ];
