@@ -35,6 +35,8 @@ export class App {
   readonly #standin: Standin;
   readonly #driver: Driver;
   readonly #runs: Program[] = [];
+  /** The copies that `launchAgain` started. */
+  readonly #copies: Program[] = [];
   readonly #handles = new Map<Label, string>();
   readonly #foreseen: RegExp[] = [];
 
@@ -52,9 +54,11 @@ export class App {
     return run;
   }
 
-  /** What all launches have printed. */
+  /** What all launches have printed, the copies' last. */
   get log(): string {
-    return this.#runs.map((run) => `${run.stdout}${run.stderr}[${run.status ?? "running"}]\n`).join("");
+    return [...this.#runs, ...this.#copies]
+      .map((run) => `${run.stdout}${run.stderr}[${run.status ?? "running"}]\n`)
+      .join("");
   }
 
   /** The lines of the log that a journey provokes on purpose, such as a refusal that it tests. */
@@ -95,7 +99,9 @@ export class App {
 
   /** Starts a second copy, which hands its arguments to the first, and gives its exit status. */
   launchAgain(...args: string[]): Promise<number | string> {
-    return this.#desktop.session.start(this.executable, args, this.#standin.environment).exited();
+    const copy = this.#desktop.session.start(this.executable, args, this.#standin.environment);
+    this.#copies.push(copy);
+    return copy.exited();
   }
 
   /** Through the tray's menu. Gives the exit status. */
