@@ -34,7 +34,7 @@ async function keepEvidence(folder: string, { desktop, standin, app }: Omit<Fixt
     .received()
     .map(({ method, path, status, json }) => `${method} ${path} ${status} ${JSON.stringify(json) ?? ""}`);
   writeFileSync(join(folder, "application.log"), app.log);
-  writeFileSync(join(folder, "service.log"), [...requests, ...standin.log].join("\n"));
+  writeFileSync(join(folder, "service.log"), [...requests, ...standin.log, ...standin.failures].join("\n"));
   await desktop.screenshot(join(folder, "screen.png"));
   console.error(`The screen and the logs are in ${folder}\n${app.log.slice(-2000)}`);
 }
@@ -51,6 +51,7 @@ export const test = base.extend<Fixtures>({
     const standin = await Standin.start(desktop.path("../standin"));
     await use(standin);
     await standin.close();
+    if (standin.failures.length > 0) throw new Error(`The stand-in failed:\n${standin.failures.join("\n")}`);
   },
   app: async ({ desktop, standin, task }, use) => {
     const folder = evidenceFolder(task);

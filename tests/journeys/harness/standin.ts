@@ -18,17 +18,27 @@ export interface SignedIn {
 export class Standin {
   /** What it would have printed, such as e-mailed codes. */
   readonly log: string[];
+  /** Its own faults, which fail the journey: none is ever part of what a journey tries. */
+  readonly failures: string[];
   readonly #server: Server;
   #latest: SignedIn | undefined;
 
-  private constructor(server: Server, log: string[]) {
+  private constructor(server: Server, log: string[], failures: string[]) {
     this.#server = server;
     this.log = log;
+    this.failures = failures;
   }
 
   static async start(folder: string): Promise<Standin> {
     const log: string[] = [];
-    return new Standin(await startServer({ folder, speed: SPEED, log: (line) => log.push(line) }), log);
+    const failures: string[] = [];
+    const server = await startServer({
+      folder,
+      speed: SPEED,
+      log: (line) => log.push(line),
+      fail: (what, error) => failures.push(`${what} ${error instanceof Error ? error.stack : String(error)}`),
+    });
+    return new Standin(server, log, failures);
   }
 
   /** Its state, to fill or inspect through the features' own functions. */
