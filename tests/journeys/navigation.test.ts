@@ -21,10 +21,6 @@ test("links leave for the opener and the window keeps its page", async ({ page, 
   expect(await loadedAt(page)).toBe(firstLoad);
 
   await page.invoke("open_chat_window", { chatId: "abc" });
-  // A call that the chat's page has under way when its window leaves it is cut off with the page.
-  app.foreseeWarnings(
-    /^user-script:[\d:]+ CONSOLE JS ERROR Fetch API cannot load app:\/\/localhost\/bridge due to access/,
-  );
   const chat = await app.page("chat-abc");
   // One that leads nowhere, and one that would load.
   const links = ["https://example.test/same", `${standin.service.origin}/api/health`];

@@ -21,6 +21,14 @@ test.each([
   ],
   ["[ui] update check failed: Failed to determine updater package extract path.", false],
   ["[ui] update check failed: Could not fetch a valid release JSON from the remote", true],
+  [
+    "user-script:1:47:33: CONSOLE JS ERROR Fetch API cannot load app://localhost/bridge due to access control checks.",
+    false,
+  ],
+  [
+    "blob:app://localhost/1:2:3: CONSOLE JS ERROR Fetch API cannot load app://localhost/bridge due to access control checks.",
+    true,
+  ],
   ["[running]", false],
   ["[SIGTRAP]", false],
 ])("%s is a warning: %s", (line, isWarning) => {

@@ -7,6 +7,9 @@ const HARMLESS: RegExp[] = [
   // The engine's bus proxy, which runs nameless in a sandbox, now and then finds a connection closed as the engine
   // starts. Nothing of ours is on it.
   /^\*\* \(process:\d+\): WARNING \*\*: [\d:.]+: Error writing credentials to socket: Error sending message: Broken pipe$/,
+  // A call through the bridge that is under way when its page reloads or leaves is cut off with the page, which the
+  // engine reports as a failed load. A call that the application refuses says so in a line of its own.
+  /^user-script:[\d:]+ CONSOLE JS ERROR Fetch API cannot load app:\/\/localhost\/bridge due to access control checks\.$/,
   // A development build runs from its build folder, so the automatic update check finds no installation to replace.
   /^\[ui\] update check failed: Failed to determine updater package extract path\.$/,
 ];
