@@ -27,7 +27,13 @@ export default defineConfig({
     outDir: resolve(import.meta.dirname, "dist"),
     emptyOutDir: true,
     target: "safari17",
-    modulePreload: { polyfill: false },
+    modulePreload: {
+      polyfill: false,
+      // A dynamic import fetches its own chunk. Preloaded beside it as well, the chunk races the import, and the engine,
+      // which then fetches it twice, warns of a preload left unused.
+      resolveDependencies: (chunk, dependencies, { hostType }) =>
+        hostType === "js" ? dependencies.filter((dependency) => dependency !== chunk) : dependencies,
+    },
     rolldownOptions: {
       input: { main: resolve(web, "index.html"), quick: resolve(web, "quick.html") },
       output: {

@@ -27,6 +27,7 @@ export interface Options {
   /** How many times faster than normal the service's work goes. */
   speed?: number;
   log?: (line: string) => void;
+  fail?: (what: string, error: unknown) => void;
 }
 
 export interface Server {
@@ -41,7 +42,10 @@ export interface Server {
   close(): Promise<void>;
 }
 
-async function createService(port: number, { folder, speed = 1, log = console.log }: Options): Promise<Service> {
+async function createService(
+  port: number,
+  { folder, speed = 1, log = console.log, fail = console.error }: Options,
+): Promise<Service> {
   const clock = new Clock(speed);
   const store = new Store(folder);
   return {
@@ -54,6 +58,7 @@ async function createService(port: number, { folder, speed = 1, log = console.lo
     origin: `https://${config.service.appHost}:${port}`,
     siteOrigin: `https://${config.service.domain}:${port}`,
     log,
+    fail,
   };
 }
 
@@ -67,7 +72,7 @@ function addRoutes(service: Service, control: Control): void {
   app.notFound((c) => c.json({ error: "Не найдено" }, 404));
   app.onError((error, c) => {
     if (error instanceof HTTPException) return error.getResponse();
-    console.error(`${c.req.method} ${c.req.path}:`, error);
+    service.fail(`${c.req.method} ${c.req.path}:`, error);
     return c.json({ error: "Ошибка сервера" }, 500);
   });
 }

@@ -45,7 +45,7 @@ export function agent(service: Service): void {
     try {
       run.end((await plan(run)) ?? "done");
     } catch (error) {
-      console.error("An agent's run failed:", error);
+      service.fail("An agent's run failed:", error);
       run.end("error");
     }
   }

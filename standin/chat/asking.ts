@@ -40,13 +40,13 @@ export function storeQuestion(chats: Chats, request: ChatRequest, account: Accou
   return { chat, question, earlier };
 }
 
-async function write(writer: Writer, answer: Answer, context: { chat: Chat; question: Message }, { clock }: Service) {
+async function write(writer: Writer, answer: Answer, context: { chat: Chat; question: Message }, service: Service) {
   try {
-    await clock.step("chat.start", 300);
+    await service.clock.step("chat.start", 300);
     await writer(answer, context);
     answer.finish();
   } catch (error) {
-    console.error("An answer failed:", error);
+    service.fail("An answer failed:", error);
     answer.fail("Ошибка сервера");
   }
 }

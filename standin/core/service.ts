@@ -20,6 +20,8 @@ export interface Service {
   readonly siteOrigin: string;
   /** Tells whoever runs the stand-in what the real service would send by other means, such as an e-mailed code. */
   log(line: string): void;
+  /** Reports a fault of the stand-in itself, which no request can have asked for. */
+  fail(what: string, error: unknown): void;
 }
 
 export type Feature = (service: Service) => void;

@@ -318,7 +318,9 @@ test("nothing is sent or filled in behind the user's back", async ({ page, stand
   expect(orders).toHaveLength(1);
 });
 
-test("neither an open dialog nor a hung page keeps the tab from the agent", async ({ page, standin }) => {
+test("neither an open dialog nor a hung page keeps the tab from the agent", async ({ app, page, standin }) => {
+  // The hung page's process is ended.
+  app.foreseeWarnings(/^\[web\] a web process ended; its page loads again$/);
   const { origin, publish, visits } = standin.service.web;
   const browser = new AgentBrowser(page);
   await browser.showAt(PANEL);
@@ -347,6 +349,7 @@ test("neither an open dialog nor a hung page keeps the tab from the agent", asyn
 test("where no view may lie over a window, the browser is one window of its own", async ({ app, standin, desktop }) => {
   const { origin } = standin.service.web;
   app.env.QORN_REFUSE_CHILD_VIEWS = "1";
+  app.foreseeWarnings(/^\[agent-browser\] дочерний WebView не создался \(views over a window are switched off\)/);
   app.signIn();
   const page = await app.launch();
   const main = await page.window();

@@ -58,6 +58,10 @@ function attackFromWorker(page: Page): Promise<string[]> {
 }
 
 test("a sandboxed frame, a worker and a site preview cannot get the token", async ({ app, page, standin }) => {
+  app.foreseeWarnings(
+    /CONSOLE \w+ ERROR (Fetch API cannot load app:\/\/localhost\/bridge|Origin null is not allowed)/,
+    /^\[bridge\] refused a call in main that is not its page's own$/,
+  );
   const { token } = standin.user;
   standin.script("GET /hostile", {
     reply: {
@@ -87,7 +91,8 @@ test("a sandboxed frame, a worker and a site preview cannot get the token", asyn
   expect(app.log).not.toContain(token);
 });
 
-test("a sandboxed frame gets no microphone, no clipboard and no window", async ({ page, desktop }) => {
+test("a sandboxed frame gets no microphone, no clipboard and no window", async ({ app, page, desktop }) => {
+  app.foreseeWarnings(/^about:srcdoc:[\d:]+ CONSOLE \w+ ERROR /);
   await desktop.clipboard.write("пароль");
   const grabs = `Promise.all([
     () => navigator.mediaDevices.getUserMedia({ audio: true }),

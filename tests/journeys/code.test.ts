@@ -112,7 +112,14 @@ test("a linked folder gets only what the user accepts or saves, and a draft outl
   await expect.poll(() => onDisk("notes.txt")).toBe("one\r\ntwo45");
 });
 
-test("a private repository is searched, run, packed and published", async ({ page, desktop, standin }) => {
+test("a private repository is searched, run, packed and published", async ({ app, page, desktop, standin }) => {
+  app.foreseeWarnings(
+    // The probe's call from its worker.
+    /^\[bridge\] refused a call in main that is not its page's own$/,
+    // The refused runtime, whose worker fails as a whole.
+    /CONSOLE SECURITY ERROR Origin app:\/\/localhost is not allowed by Access-Control-Allow-Origin\. Status code: 503$/,
+    /^blob:app:\/\/localhost\/[\w-]+:[\d:]+ CONSOLE JS ERROR TypeError: Load failed$/,
+  );
   async function run(path: string) {
     await openFile(page, path);
     await page.byLabel("Запустить файл").click();

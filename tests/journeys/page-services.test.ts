@@ -88,6 +88,9 @@ test("a key, a foreign host and an unlisted script are refused", async ({ app, p
     );
 
   // Both page shells are under the policy.
+  app.foreseeWarnings(
+    /CONSOLE SECURITY ERROR Refused to load \S+\/foreign because it does not appear in the script-src/,
+  );
   for (const shell of [page, await app.page("quick")]) {
     const violated = await shell.evaluate(
       (src) =>

@@ -120,7 +120,17 @@ document.querySelector("button").onclick = async () => {
 };
 </script></html>`;
 
-test("a model's page reaches neither the bridge nor the window's navigation", async ({ page, standin, desktop }) => {
+test("a model's page reaches neither the bridge nor the window's navigation", async ({
+  app,
+  page,
+  standin,
+  desktop,
+}) => {
+  app.foreseeWarnings(
+    /^about:srcdoc:[\d:]+ CONSOLE \w+ ERROR /,
+    /CONSOLE SECURITY ERROR Refused to load mailto:evil@evil\.test because it does not appear in the frame-src/,
+    /^\[bridge\] refused a call in main that is not its page's own$/,
+  );
   chatsOf(standin.service).answerNext(`\`\`\`html\n${HOSTILE_PAGE}\n\`\`\``);
   await askAndOpen(page, "Сделай подарок");
   const loadedAt = await page.evaluate(() => performance.timeOrigin);

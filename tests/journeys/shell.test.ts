@@ -112,6 +112,7 @@ test("a notification and a menu key each send one action", async ({ app, page, d
 
 test("the quick shortcut falls back when another program holds it", async ({ app, desktop }) => {
   await desktop.neighbours.grabKeys("<Alt>space");
+  app.foreseeWarnings(/^\[shortcut\] quick Alt\+Space: Сочетание занято/);
   await app.launch();
 
   expect(app.log).toContain(

@@ -157,7 +157,11 @@ const HOSTILE_PAGE = `<body>
   });
 </script></body>`;
 
-test("the frame takes real keys, and its scripts reach nothing of ours", async ({ page, standin, desktop }) => {
+test("the frame takes real keys, and its scripts reach nothing of ours", async ({ app, page, standin, desktop }) => {
+  app.foreseeWarnings(
+    /^about:srcdoc:[\d:]+ CONSOLE \w+ ERROR /,
+    /^\[bridge\] refused a call in main that is not its page's own$/,
+  );
   const chat = storeSite(standin, new Map([["blog/post.html", HOSTILE_PAGE]]));
   const site = previewOf(page);
   await openSite(page);

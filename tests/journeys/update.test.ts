@@ -32,6 +32,7 @@ test("an update is put off, cancelled, refused when tampered with, and then inst
   standin,
 }) => {
   const archive = await publishNextVersion(app, desktop, standin);
+  app.foreseeWarnings(/^\[ui\] update install failed: The signature verification failed$/);
   const sound = readFileSync(archive);
   const old = readFileSync(app.executable);
   app.signIn();
@@ -77,6 +78,9 @@ test("a folder that cannot be written takes an administrator, who verifies the p
   standin,
 }) => {
   await publishNextVersion(app, desktop, standin);
+  app.foreseeWarnings(
+    /^\[ui\] update install failed: (The signature verification failed|Permission denied: Authentication failed)/,
+  );
   const installed = app.executable;
   const old = readFileSync(installed);
   const script = (name: string, text: string) => desktop.writeFile(`tools/${name}`, `#!/bin/sh\n${text}\n`, 0o755);

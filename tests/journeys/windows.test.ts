@@ -152,7 +152,11 @@ test("hidden pages run at their size, record, and follow a forced theme and back
   expect(await pill.evaluate(() => [innerWidth, innerHeight])).toEqual([300, 64]);
   const capture = (constraints: MediaStreamConstraints) =>
     navigator.mediaDevices.getUserMedia(constraints).then(
-      (stream) => stream.getTracks().map((track) => track.kind),
+      (stream) =>
+        stream.getTracks().map((track) => {
+          track.stop();
+          return track.kind;
+        }),
       () => "refused",
     );
   await pill.invoke("plugin:window|show");
@@ -169,6 +173,7 @@ test("hidden pages run at their size, record, and follow a forced theme and back
 });
 
 test("a stranger's request is refused before its body can crash the engine", async ({ app, page }) => {
+  app.foreseeWarnings(/^\[bridge\] refused a call in main that is not its page's own$/);
   await page.evaluate(async () => {
     const form = new FormData();
     form.append("file", new File(["x"], "x.txt"));
@@ -182,6 +187,7 @@ test("the pages load again when their web process is killed", async ({ app, page
   await standin.waitFor("GET /api/chats");
   const asked = standin.received("GET /api/chats").length;
   const engines = processTree(app.process.pid).filter(({ name }) => name.startsWith("WebKitWeb"));
+  app.foreseeWarnings(/^\[web\] a web process ended; its page loads again$/);
   expect(engines).toHaveLength(1);
   for (const { pid } of engines) process.kill(pid, "SIGKILL");
 

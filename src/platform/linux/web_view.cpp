@@ -38,13 +38,15 @@ bool has_graphics_device()
     return std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/nvidiactl", error);
 }
 
-Ref<WebKitSettings> create_settings(bool trusted)
+Ref<WebKitSettings> create_settings(bool trusted, bool automation)
 {
     Ref<WebKitSettings> settings(webkit_settings_new());
     // The engine would compose through emulated OpenGL, at twice the memory and many times the work of plain painting.
     if (!has_graphics_device())
         webkit_settings_set_hardware_acceleration_policy(settings.get(), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     webkit_settings_set_enable_media_stream(settings.get(), trusted);
+    // A program that drives the pages reads what they print to their console from the application's output.
+    webkit_settings_set_enable_write_console_messages_to_stdout(settings.get(), automation);
     if (!trusted)
         return settings;
 
@@ -66,7 +68,8 @@ Ref<WebKitSettings> create_settings(bool trusted)
 
 OwnedWidget create_widget(EngineContext& context, WebViewOptions const& options)
 {
-    auto const settings = create_settings(options.trusted);
+    auto const settings =
+        create_settings(options.trusted, webkit_web_context_is_automation_allowed(context.handle()) != FALSE);
     Ref<WebKitUserContentManager> const content(webkit_user_content_manager_new());
     Ref<WebKitWebsitePolicies> const policies(webkit_website_policies_new_with_policies(
         "autoplay", options.trusted ? WEBKIT_AUTOPLAY_ALLOW : WEBKIT_AUTOPLAY_ALLOW_WITHOUT_SOUND, nullptr));

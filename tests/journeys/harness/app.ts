@@ -36,7 +36,10 @@ export class App {
   readonly #standin: Standin;
   readonly #driver: Driver;
   readonly #runs: Program[] = [];
+  /** The copies that `launchAgain` started. */
+  readonly #copies: Program[] = [];
   readonly #handles = new Map<Label, string>();
+  readonly #foreseen: RegExp[] = [];
 
   constructor(desktop: Desktop, standin: Standin) {
     this.#desktop = desktop;
@@ -57,9 +60,21 @@ export class App {
     return this.#runs.at(-1)?.status === undefined && this.#runs.length > 0;
   }
 
-  /** What all launches have printed. */
+  /** What all launches have printed, the copies' last. */
   get log(): string {
-    return this.#runs.map((run) => `${run.stdout}${run.stderr}[${run.status ?? "running"}]\n`).join("");
+    return [...this.#runs, ...this.#copies]
+      .map((run) => `${run.stdout}${run.stderr}[${run.status ?? "running"}]\n`)
+      .join("");
+  }
+
+  /** The lines of the log that a journey provokes on purpose, such as a refusal that it tests. */
+  get foreseenWarnings(): readonly RegExp[] {
+    return this.#foreseen;
+  }
+
+  /** Lets the log hold lines that match, which would otherwise fail the journey as warnings. */
+  foreseeWarnings(...lines: RegExp[]): void {
+    this.#foreseen.push(...lines);
   }
 
   /** A path in the application's data folder. */
@@ -91,7 +106,9 @@ export class App {
   /** Starts a second copy, which hands its arguments to the first, and gives its exit status. */
   launchAgain(...args: string[]): Promise<number | string> {
     const env = { ...this.#standin.environment, ...sanitizerEnvironment };
-    return this.#desktop.session.start(this.executable, args, env).exited();
+    const copy = this.#desktop.session.start(this.executable, args, env);
+    this.#copies.push(copy);
+    return copy.exited();
   }
 
   /** Through the tray's menu. Gives the exit status. */

@@ -7,6 +7,7 @@ import type { Page } from "./page.ts";
 import { inProject } from "./project.ts";
 import { isSanitized, sanitizerReports } from "./sanitizers.ts";
 import { Standin } from "./standin.ts";
+import { unexpectedWarnings } from "./warnings.ts";
 
 export { Key } from "selenium-webdriver";
 export { expect } from "vitest";
@@ -34,7 +35,7 @@ async function keepEvidence(folder: string, { desktop, standin, app }: Omit<Fixt
     .received()
     .map(({ method, path, status, json }) => `${method} ${path} ${status} ${JSON.stringify(json) ?? ""}`);
   writeFileSync(join(folder, "application.log"), app.log);
-  writeFileSync(join(folder, "service.log"), [...requests, ...standin.log].join("\n"));
+  writeFileSync(join(folder, "service.log"), [...requests, ...standin.log, ...standin.failures].join("\n"));
   await desktop.screenshot(join(folder, "screen.png"));
   console.error(`The screen and the logs are in ${folder}\n${app.log.slice(-2000)}`);
 }
@@ -51,6 +52,7 @@ export const test = base.extend<Fixtures>({
     const standin = await Standin.start(desktop.path("../standin"));
     await use(standin);
     await standin.close();
+    if (standin.failures.length > 0) throw new Error(`The stand-in failed:\n${standin.failures.join("\n")}`);
   },
   app: async ({ desktop, standin, task }, use) => {
     const folder = evidenceFolder(task);
@@ -60,8 +62,12 @@ export const test = base.extend<Fixtures>({
     // Leaks are told when the process exits by itself.
     if (isSanitized && app.isRunning) await app.process.kill("SIGTERM");
     const reports = sanitizerReports(app.log);
-    if (task.result?.state === "fail" || reports.length > 0) await keepEvidence(folder, { desktop, standin, app });
+    // A warning is a fault that no journey may let slip by unnoticed, even one that reached its end.
+    const warnings = unexpectedWarnings(app.log, app.foreseenWarnings);
+    const hasFailed = task.result?.state === "fail";
+    if (hasFailed || reports.length > 0 || warnings.length > 0) await keepEvidence(folder, { desktop, standin, app });
     if (reports.length > 0) throw new Error(`The sanitizers reported:\n${reports.join("\n")}`);
+    if (!hasFailed && warnings.length > 0) throw new Error(`The application warned:\n${warnings.join("\n")}`);
   },
   page: async ({ app }, use) => {
     app.signIn();

@@ -18,18 +18,29 @@ export interface SignedIn {
 export class Standin {
   /** What it would have printed, such as e-mailed codes. */
   readonly log: string[];
+  /** Its own faults, which fail the journey: none is ever part of what a journey tries. */
+  readonly failures: string[];
   readonly #server: Server;
   #latest: SignedIn | undefined;
 
-  private constructor(server: Server, log: string[]) {
+  private constructor(server: Server, log: string[], failures: string[]) {
     this.#server = server;
     this.log = log;
+    this.failures = failures;
   }
 
   /** On any free port unless given one. */
   static async start(folder: string, port?: number): Promise<Standin> {
     const log: string[] = [];
-    return new Standin(await startServer({ folder, port, speed: SPEED, log: (line) => log.push(line) }), log);
+    const failures: string[] = [];
+    const server = await startServer({
+      folder,
+      port,
+      speed: SPEED,
+      log: (line) => log.push(line),
+      fail: (what, error) => failures.push(`${what} ${error instanceof Error ? error.stack : String(error)}`),
+    });
+    return new Standin(server, log, failures);
   }
 
   /** Its state, to fill or inspect through the features' own functions. */

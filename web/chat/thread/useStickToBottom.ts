@@ -36,13 +36,22 @@ export function useStickToBottom() {
     follow.current();
   });
 
-  // Streamed text, pictures and formulas come later than their message, and a growing composer takes room.
+  // Streamed text, pictures and formulas come later than their message, and a growing composer takes room. The thread
+  // follows them in the next frame: scrolling within the report can bring a resting run into sight, whose new height
+  // the engine would then have to leave unreported, and it says so on the console.
   useEffect(() => {
     const scroller = ref.current;
     if (!scroller) return;
-    const observer = new ResizeObserver(() => follow.current());
+    let frame = 0;
+    const observer = new ResizeObserver(() => {
+      cancelAnimationFrame(frame);
+      frame = requestAnimationFrame(() => follow.current());
+    });
     for (const element of [scroller, ...scroller.children]) observer.observe(element);
-    return () => observer.disconnect();
+    return () => {
+      observer.disconnect();
+      cancelAnimationFrame(frame);
+    };
   }, [follow]);
 
   function onScroll({ currentTarget: { scrollTop, scrollHeight, clientHeight } }: UIEvent) {

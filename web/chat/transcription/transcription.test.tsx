@@ -1,6 +1,5 @@
-import { render, screen } from "@testing-library/react";
+import { act, render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { act } from "react";
 import { expect, test, vi } from "vitest";
 import type { LocalFile } from "@/shared/desktop";
 import { collectEvents, fakeService } from "@/shared/testing";

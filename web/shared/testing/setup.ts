@@ -26,9 +26,22 @@ async function request(name: string, _: LockOptions, use: (lock: object | null) 
 }
 Object.defineProperty(navigator, "locks", { value: { request }, configurable: true });
 
+// React tells of a missing key, an update outside act() or a field that changes from uncontrolled to controlled here,
+// and a screen has no other reason to write to the console in a test. A test that expects a line replaces the method.
+const printed: string[] = [];
+for (const level of ["error", "warn"] as const) {
+  const print = console[level].bind(console);
+  console[level] = (...args: unknown[]) => {
+    printed.push(`console.${level}: ${args.map(String).join(" ")}`);
+    print(...args);
+  };
+}
+
 afterEach(() => {
   cleanup();
   vi.useRealTimers();
   // A test that asks for the Node environment has none.
   globalThis.localStorage?.clear();
+  const lines = printed.splice(0);
+  if (lines.length > 0) throw new Error(`The test wrote to the console:\n${lines.join("\n")}`);
 });

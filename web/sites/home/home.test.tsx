@@ -87,7 +87,9 @@ it("shows the own domain of a row, and a browser button only for a live site", a
   const { onOpen } = showHome(2, [own, issuing]);
   const [first, second] = (await screen.findAllByText(/ · изменён 5 марта/)).map((line) => line.closest("li"));
   expect(within(first as HTMLElement).getByText("zerno.ru")).toBeDefined();
+  const open = vi.spyOn(window, "open").mockReturnValue(null);
   fireEvent.click(within(first as HTMLElement).getByLabelText("Открыть zerno.ru в браузере"));
+  expect(open).toHaveBeenCalledWith(expect.stringMatching(/^https:\/\/zerno\.ru\/?$/), "_blank", "noopener");
   expect(within(second as HTMLElement).getByText("Выпускаем сертификат")).toBeDefined();
   expect(within(second as HTMLElement).queryByLabelText(/в браузере$/)).toBeNull();
   fireEvent.click(within(second as HTMLElement).getByText("Открыть"));

@@ -104,6 +104,8 @@ test("the browser's window holds the site only inside a sandboxed frame, and fol
   const holder = document.body.appendChild(document.createElement("iframe"));
   const popup = holder.contentWindow;
   const open = vi.spyOn(window, "open").mockReturnValue(popup);
+  // The test's document has no windows to bring forward.
+  const focus = popup ? vi.spyOn(popup, "focus").mockReturnValue() : undefined;
   const site = "<body><script>parent.opener.localStorage.clear()</script></body>";
   const { result, rerender } = renderHook(({ html }) => useBrowserWindow("c", html, "Кофейня"), {
     initialProps: { html: site },
@@ -111,6 +113,7 @@ test("the browser's window holds the site only inside a sandboxed frame, and fol
 
   act(() => void expect(result.current.open()).toBe(true));
   expect(open).toHaveBeenCalledWith("", "qorn-preview-c", "width=1280,height=860");
+  expect(focus).toHaveBeenCalled();
   const shell = popup?.document;
   const frame = shell?.querySelector("iframe");
   expect([shell?.title, frame?.getAttribute("sandbox"), frame?.srcdoc]).toEqual([
