@@ -27,6 +27,7 @@ test("the floating pages size and hide their windows, and bring the main one for
   desktop,
 }) => {
   await page.bySelector("nav.rail").waitFor();
+  app.foreseeWarnings(/^\[ui\] \[journey\] со страницы$/);
   expect(await page.invoke("log_line", { line: "[journey] со страницы" })).toBeNull();
   await until("the line in the log", () => app.log.includes("[ui] [journey] со страницы\n"));
 

@@ -170,6 +170,8 @@ test("an answer goes on through a killed web process and a killed application, a
   desktop,
   standin,
 }) => {
+  // Every view of the killed process says so once.
+  app.foreseeWarnings(/^\[web\] a web process ended; its page loads again$/);
   await isSignedIn(page, standin);
   const finishAnswer = await answerHalfWay(page, standin);
   const finishUpload = standin.script("POST /api/upload", { hold: { afterBytes: 0 } });
