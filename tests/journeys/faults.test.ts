@@ -1,11 +1,9 @@
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { chatsOf } from "../../standin/chat/index.ts";
-import { picture } from "../../standin/samples/index.ts";
-import { modelsOfKind } from "../../web/shared/catalog/models.ts";
 import { type App, expect, type Page, type Standin, test } from "./harness/index.ts";
 import { processTree } from "./harness/processes.ts";
 import { transfer } from "./harness/transfer.ts";
-import { ask, composerOf, openChat } from "./support/chat.ts";
+import { ask, composerOf, openChat, pendingPicture } from "./support/chat.ts";
 
 const ANSWER = "Сначала одно, потом другое, а в самом конце третье, и на этом ответ кончается.";
 
@@ -16,22 +14,11 @@ const isSignedIn = (page: Page, standin: Standin) =>
   page.bySelector(`.rail-acc[title^="${standin.user.account.name}"]`).waitFor();
 
 /** A picture in a chat of its own that the service is still drawing: opening the chat starts following it. */
-async function pendingPicture(page: Page, standin: Standin): Promise<() => void> {
-  const chats = chatsOf(standin.service);
-  const chat = chats.create(standin.user.account, { title: "Кот" });
-  const question = chats.addMessage(chat, { role: "user", content: "Нарисуй кота" });
-  const answer = chats.addMessage(chat, {
-    role: "assistant",
-    model_id: modelsOfKind("image")[0]?.id ?? null,
-    group_id: question.id,
-    status: "pending",
-  });
+async function pendingPictureOpen(page: Page, standin: Standin): Promise<() => void> {
+  const { chat, finish } = pendingPicture(standin);
   await openChat(page, chat.id);
   await page.bySelector(".ri-badge", "1").waitFor();
-  return () => {
-    const { url } = standin.service.files.add("cat.png", picture({ width: 64, height: 64, seed: "кот" }));
-    chats.messages.update(answer, { status: "done", media: [{ type: "image", url }] });
-  };
+  return finish;
 }
 
 /** An answer that has shown its first words and waits for the result to write the rest. */
@@ -60,7 +47,7 @@ test("an answer, an upload and a generation outlive the service going away, and 
   standin,
 }) => {
   await isSignedIn(page, standin);
-  const finishPicture = await pendingPicture(page, standin);
+  const finishPicture = await pendingPictureOpen(page, standin);
   const finishAnswer = await answerHalfWay(page, standin);
   const path = desktop.writeFile("Documents/отчёт.pdf", Buffer.alloc(3 * 1024 * 1024, "отчёт"));
   // A file that the user has chosen may be sent.
