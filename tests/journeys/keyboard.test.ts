@@ -23,6 +23,8 @@ async function focusOn(page: Page, selector: string): Promise<void> {
 
 test("the palette holds Tab and Shift+Tab, and Escape hands the focus back", async ({ page }) => {
   const opener = "button[title='Найти чат · Ctrl+K']";
+  // A new chat gives its composer the focus once it has been drawn; the user's Tab comes after that.
+  await until("the composer's focus", () => holdsFocus(page, "textarea[aria-label='Спросите что угодно']"));
   await focusOn(page, opener);
   await page.press("Return");
   await expect.poll(() => focused(page)).toBe("Найти чат или спросить…");
