@@ -29,10 +29,9 @@ export default defineConfig({
     target: "safari17",
     modulePreload: {
       polyfill: false,
-      // A dynamic import fetches its own chunk. Preloaded beside it as well, the chunk races the import, and the engine,
-      // which then fetches it twice, warns of a preload left unused.
-      resolveDependencies: (chunk, dependencies, { hostType }) =>
-        hostType === "js" ? dependencies.filter((dependency) => dependency !== chunk) : dependencies,
+      // A dynamic import fetches its chunk and what that imports, from our own scheme, at once. Preloaded beside it, a
+      // file races the import, and the engine, which then fetches it twice, warns of a preload left unused.
+      resolveDependencies: (_chunk, dependencies, { hostType }) => (hostType === "js" ? [] : dependencies),
     },
     rolldownOptions: {
       input: { main: resolve(web, "index.html"), quick: resolve(web, "quick.html") },
