@@ -1,12 +1,23 @@
+import { useRef } from "react";
 import { AUTO_MODEL, findModel, ModelAvatar } from "@/shared/catalog";
+import { useTakeFocus } from "@/shared/hooks";
 import { IconCheck } from "@/shared/icons";
 import { cx, moveFocusByArrow } from "@/shared/ui";
 import { modelName, offeredModels } from "./models";
 
 export function ModelList({ chosen, onChoose }: { chosen: string; onChoose: (model: string) => void }) {
   const ids = [AUTO_MODEL, ...offeredModels().map(({ id }) => id)];
+  const list = useRef<HTMLDivElement>(null);
+  useTakeFocus(list);
   return (
-    <div className="quick-models" role="listbox" aria-label="Модель" onKeyDown={moveFocusByArrow}>
+    <div
+      ref={list}
+      className="quick-models"
+      role="listbox"
+      aria-label="Модель"
+      tabIndex={-1}
+      onKeyDown={moveFocusByArrow}
+    >
       {ids.map((id) => (
         <button
           key={id}
@@ -14,6 +25,8 @@ export function ModelList({ chosen, onChoose }: { chosen: string; onChoose: (mod
           role="option"
           className={cx("list-row", id === chosen && "on")}
           aria-selected={id === chosen}
+          // biome-ignore lint/a11y/noAutofocus: the list opens on the chosen model, so the arrows start from it
+          autoFocus={id === chosen}
           onClick={() => onChoose(id)}
         >
           <ModelAvatar model={findModel(id)} size={26} />
