@@ -59,15 +59,16 @@ test("the confirmation is reached by Tab and answered by a key, never by the key
   const prompt = page.byLabel("Подтверждение действия");
   await prompt.byText("Нажать «Оплатить»").waitFor();
   // The focus stays where the user typed, so a key pressed there decides nothing.
-  expect(await page.evaluate(() => document.activeElement?.closest("[role=alertdialog]") ?? null)).toBeNull();
+  expect(await page.evaluate(() => Boolean(document.activeElement?.closest("[role=alertdialog]")))).toBe(false);
   await page.press("Return");
+  await prompt.waitFor();
   expect(orders).toEqual([]);
 
   await page.evaluate(() => document.querySelector<HTMLElement>(".agent-panel [role=tab]")?.focus());
-  for (let step = 0; step < 20 && (await focused(page)) !== "Разрешить"; step += 1) await page.press("Tab");
-  expect(await focused(page)).toBe("Разрешить");
+  for (let step = 0; step < 20 && (await focused()) !== "Разрешить"; step += 1) await page.press("Tab");
+  expect(await focused()).toBe("Разрешить");
   await page.press("Tab");
-  expect(await focused(page)).toBe("Отклонить");
+  expect(await focused()).toBe("Отклонить");
   await page.press("shift+Tab", "space");
   await stateIs(page, "Задача выполнена");
   expect(orders).toEqual(["Чайник"]);
