@@ -7,6 +7,8 @@ import { modelName, offeredModels } from "./models";
 
 export function ModelList({ chosen, onChoose }: { chosen: string; onChoose: (model: string) => void }) {
   const ids = [AUTO_MODEL, ...offeredModels().map(({ id }) => id)];
+  // A model that a picture brought in need not be one of those offered.
+  const stop = ids.includes(chosen) ? chosen : AUTO_MODEL;
   const list = useRef<HTMLDivElement>(null);
   useTakeFocus(list);
   return (
@@ -25,8 +27,10 @@ export function ModelList({ chosen, onChoose }: { chosen: string; onChoose: (mod
           role="option"
           className={cx("list-row", id === chosen && "on")}
           aria-selected={id === chosen}
+          // The list is one stop of Tab, the chosen model, where it opens; the arrows move from there.
+          tabIndex={id === stop ? 0 : -1}
           // biome-ignore lint/a11y/noAutofocus: the list opens on the chosen model, so the arrows start from it
-          autoFocus={id === chosen}
+          autoFocus={id === stop}
           onClick={() => onChoose(id)}
         >
           <ModelAvatar model={findModel(id)} size={26} />

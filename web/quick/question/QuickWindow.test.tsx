@@ -106,6 +106,8 @@ test("the list opens on the chosen model, and a model chosen sends the focus bac
   await openWindow();
   fireEvent.click(screen.getByTitle("Модель для быстрого вопроса - запомнится"));
   expect(document.activeElement).toBe(screen.getByRole("option", { name: /Авто/ }));
+  const stops = screen.getAllByRole("option").filter((option) => option.tabIndex === 0);
+  expect(stops).toEqual([document.activeElement]);
   fireEvent.keyDown(document.activeElement as HTMLElement, { key: "ArrowDown" });
   const next = document.activeElement as HTMLElement;
   expect(next.getAttribute("role")).toBe("option");
