@@ -46,6 +46,34 @@ test("the agent buys only when the user allows it", async ({ app, page, standin 
   await reopened.byText("отклонено человеком").waitFor();
 });
 
+test("the confirmation is reached by Tab and answered by a key, never by the key that sent the task", async ({
+  page,
+  standin,
+}) => {
+  const { orders } = standin.service.web;
+  const focused = () => page.evaluate(() => (document.activeElement as HTMLElement | null)?.innerText.trim() ?? "");
+  await page.byButton("Агент").click();
+  await stateIs(page, "Агент готов к задаче");
+  await composerOf(page).type("Купи чайник");
+  await page.press("Return");
+  const prompt = page.byLabel("Подтверждение действия");
+  await prompt.byText("Нажать «Оплатить»").waitFor();
+  // The focus stays where the user typed, so a key pressed there decides nothing.
+  expect(await page.evaluate(() => Boolean(document.activeElement?.closest("[role=alertdialog]")))).toBe(false);
+  await page.press("Return");
+  await prompt.waitFor();
+  expect(orders).toEqual([]);
+
+  await page.evaluate(() => document.querySelector<HTMLElement>(".agent-panel [role=tab]")?.focus());
+  for (let step = 0; step < 20 && (await focused()) !== "Разрешить"; step += 1) await page.press("Tab");
+  expect(await focused()).toBe("Разрешить");
+  await page.press("Tab");
+  expect(await focused()).toBe("Отклонить");
+  await page.press("shift+Tab", "space");
+  await stateIs(page, "Задача выполнена");
+  expect(orders).toEqual(["Чайник"]);
+});
+
 test("the user signs in by hand, and a view-only site is only read", async ({ app, page, standin, desktop }) => {
   const { origin, visits } = standin.service.web;
   const sent = () => JSON.stringify(standin.received(AGENT));

@@ -1,5 +1,7 @@
 import { chatsOf } from "../../standin/chat/index.ts";
+import { listInLibrary } from "../../standin/library.ts";
 import { expect, type Page, test, until } from "./harness/index.ts";
+import { olderPictures } from "./support/library.ts";
 
 /** The focused element by the name that the user hears: its label, else its title, else its text. */
 function focused(page: Page): Promise<string> {
@@ -102,4 +104,55 @@ test("a chat's menu opens under it from either menu key, and renames it", async 
   await until("the title field", () => holdsFocus(page, "input[aria-label='Название чата']"));
   await page.press("ctrl+a", "c", "a", "t", "Return");
   await page.bySelector(".hist-row", "cat").waitFor();
+});
+
+/** By the key that opens a section, with its label in the rail: what takes the focus that went with the last one. */
+const ARRIVALS = [
+  ["ctrl+3", "Видео", "textarea[aria-label='Сценарий']"],
+  ["ctrl+4", "Сайты", "main textarea"],
+  ["ctrl+6", "Герои", "main .btn.primary"],
+  ["ctrl+7", "Медиатека", "main [role='tab'][aria-selected='true']"],
+  ["ctrl+8", "Проекты", "main [role='tab'][aria-selected='true']"],
+  ["ctrl+9", "Ещё", "main [role='searchbox']"],
+  ["ctrl+2", "Студия", "textarea[aria-label='Промпт']"],
+  ["ctrl+1", "Чат", "textarea[aria-label='Спросите что угодно']"],
+] as const;
+
+test("a section opened by its key takes the focus that the previous one held", async ({ page }) => {
+  await focusOn(page, "textarea[aria-label='Спросите что угодно']");
+  for (const [key, label, holder] of ARRIVALS) {
+    await page.press(key);
+    await page.bySelector(".rail [aria-current='page']", label).waitFor();
+    await until(`the focus in ${holder} after ${key}`, () => holdsFocus(page, holder));
+  }
+});
+
+test("the library's cards are walked by Tab, and a picture opened by a key keeps Tab and gives the focus back", async ({
+  page,
+  standin,
+}) => {
+  const pictures = olderPictures(standin.service, 2);
+  listInLibrary(standin.service, () => pictures);
+  await page.press("ctrl+7");
+  await page.bySelector(".media-card").waitFor();
+  const thumbnail = "button[aria-label='Открыть картинку: Кадр 1']";
+  await focusOn(page, thumbnail);
+  const walk: string[] = [];
+  for (let step = 0; step < 4; step += 1) {
+    await page.press("Tab");
+    walk.push(await focused(page));
+  }
+  expect(walk).toEqual(["Сохранить как…", "Открыть задачу", "В новый запрос", "Открыть картинку: Кадр 2"]);
+
+  await page.press("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "Return");
+  await page.bySelector(".media-lightbox").waitFor();
+  const inside = () => page.evaluate(() => Boolean(document.activeElement?.closest(".media-lightbox")));
+  await until("the focus in the picture", inside);
+  for (const key of ["Tab", "Tab", "Tab", "Tab", "Tab", "shift+Tab", "shift+Tab", "shift+Tab"]) {
+    await page.press(key);
+    expect(await inside(), key).toBe(true);
+  }
+  await page.press("Escape");
+  await page.bySelector(".media-lightbox").waitForGone();
+  expect(await holdsFocus(page, thumbnail)).toBe(true);
 });

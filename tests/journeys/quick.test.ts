@@ -90,6 +90,38 @@ test("the quick window hides for its shortcut and for another window, but not fo
   await window.waitForGone();
 });
 
+test("the model list takes the focus from the keyboard; Escape closes it, then the window", async ({
+  app,
+  desktop,
+}) => {
+  app.signIn();
+  await app.launch();
+  const quick = await floatingPage(app, "quick");
+  // The focused element by its role and its title, else its text.
+  const holder = () =>
+    quick.evaluate(() => {
+      const element = document.activeElement;
+      if (!element || element === document.body) return "";
+      return `${element.getAttribute("role") ?? element.tagName}: ${element.getAttribute("title") ?? element.textContent}`;
+    });
+  const window = await callQuickWindow(desktop);
+  await desktop.keyboard.press("Tab", "Tab");
+  const button = await holder();
+  expect(button).toBe("BUTTON: Модель для быстрого вопроса - запомнится");
+  await desktop.keyboard.press("Return");
+  await until("the chosen model to take the focus", async () => /^option: .*Авто/.test(await holder()));
+  await desktop.keyboard.press("Escape");
+  await quick.bySelector("[role='listbox']").waitForGone();
+  expect(await holder()).toBe(button);
+
+  await desktop.keyboard.press("space", "Down", "Return");
+  await quick.bySelector("[role='listbox']").waitForGone();
+  expect(await holder()).toBe("TEXTAREA: ");
+  expect(await quick.bySelector(".quick-model").text()).not.toBe("Авто");
+  await desktop.keyboard.press("Escape");
+  await window.waitForGone();
+});
+
 test("dictation lands in another program's field and leaves the clipboard as it was", async ({
   page,
   app,

@@ -6,16 +6,24 @@ import { closeTab, selectTab, type Tab, type TabList } from "../browser";
 import { hostOf } from "./address";
 
 export function TabStrip({ tabs, active }: TabList) {
+  // The strip is one stop of Tab, the active tab and its close button; the arrow keys move between the tabs alone.
+  const stop = tabs.some(({ id }) => id === active) ? active : tabs[0]?.id;
   return (
-    <div className="ab-tabs" role="tablist" aria-label="Вкладки" data-drag-region onKeyDown={moveFocusByArrow}>
+    <div
+      className="ab-tabs"
+      role="tablist"
+      aria-label="Вкладки"
+      data-drag-region
+      onKeyDown={(event) => moveFocusByArrow(event, "[role=tab]")}
+    >
       {tabs.map((tab) => (
-        <TabButton key={tab.id} {...tab} isActive={tab.id === active} />
+        <TabButton key={tab.id} {...tab} isActive={tab.id === active} isStop={tab.id === stop} />
       ))}
     </div>
   );
 }
 
-function TabButton({ id, url, title, readOnly, isActive }: Tab & { isActive: boolean }) {
+function TabButton({ id, url, title, readOnly, isActive, isStop }: Tab & { isActive: boolean; isStop: boolean }) {
   const tab = useRef<HTMLDivElement>(null);
   useEffect(() => {
     if (isActive) tab.current?.scrollIntoView({ block: "nearest", inline: "nearest" });
@@ -27,13 +35,14 @@ function TabButton({ id, url, title, readOnly, isActive }: Tab & { isActive: boo
         type="button"
         role="tab"
         aria-selected={isActive}
+        tabIndex={isStop ? 0 : -1}
         title={title ? `${title}\n${url}` : url}
         onClick={() => isActive || selectTab(id).catch(toast)}
       >
         {readOnly ? <IconLock size={13} /> : <IconGlobe size={13} />}
         <span className="ellipsis">{title || hostOf(url) || "Новая вкладка"}</span>
       </button>
-      <IconButton label="Закрыть вкладку" onClick={() => closeTab(id).catch(toast)}>
+      <IconButton label="Закрыть вкладку" tabIndex={isStop ? 0 : -1} onClick={() => closeTab(id).catch(toast)}>
         <IconClose size={11} />
       </IconButton>
     </div>

@@ -134,3 +134,21 @@ test("the window whose agent runs takes the tab back from the panel of another w
   stream.end();
   await waitFor(() => expect(agent.state.run).toBe("done"));
 });
+
+test("the tab strip is one stop of Tab, and the arrows go from tab to tab past the close buttons", async () => {
+  const second = { ...tab, id: "u", url: "http://b.test/", title: "Б" };
+  bridge.on("agent_browser_tab", { ...list, tabs: [tab, second] });
+  await show(true);
+  const [first, next] = await screen.findAllByRole("tab");
+  screen.getByRole("button", { name: "Новая вкладка" }).focus();
+  await userEvent.tab({ shift: true });
+  expect(document.activeElement?.getAttribute("aria-label")).toBe("Закрыть вкладку");
+  await userEvent.tab({ shift: true });
+  expect(document.activeElement).toBe(first);
+  await userEvent.keyboard("{ArrowRight}");
+  expect(document.activeElement).toBe(next);
+  await userEvent.keyboard("{Enter}");
+  expect(bridge.calls("agent_browser_tab")).toContainEqual({ op: "select", id: "u" });
+  await userEvent.keyboard("{ArrowRight}");
+  expect(document.activeElement).toBe(first);
+});

@@ -1,12 +1,25 @@
+import { useRef } from "react";
 import { AUTO_MODEL, findModel, ModelAvatar } from "@/shared/catalog";
+import { useTakeFocus } from "@/shared/hooks";
 import { IconCheck } from "@/shared/icons";
 import { cx, moveFocusByArrow } from "@/shared/ui";
 import { modelName, offeredModels } from "./models";
 
 export function ModelList({ chosen, onChoose }: { chosen: string; onChoose: (model: string) => void }) {
   const ids = [AUTO_MODEL, ...offeredModels().map(({ id }) => id)];
+  // A model that a picture brought in need not be one of those offered.
+  const stop = ids.includes(chosen) ? chosen : AUTO_MODEL;
+  const list = useRef<HTMLDivElement>(null);
+  useTakeFocus(list);
   return (
-    <div className="quick-models" role="listbox" aria-label="Модель" onKeyDown={moveFocusByArrow}>
+    <div
+      ref={list}
+      className="quick-models"
+      role="listbox"
+      aria-label="Модель"
+      tabIndex={-1}
+      onKeyDown={moveFocusByArrow}
+    >
       {ids.map((id) => (
         <button
           key={id}
@@ -14,6 +27,10 @@ export function ModelList({ chosen, onChoose }: { chosen: string; onChoose: (mod
           role="option"
           className={cx("list-row", id === chosen && "on")}
           aria-selected={id === chosen}
+          // The list is one stop of Tab, the chosen model, where it opens; the arrows move from there.
+          tabIndex={id === stop ? 0 : -1}
+          // biome-ignore lint/a11y/noAutofocus: the list opens on the chosen model, so the arrows start from it
+          autoFocus={id === stop}
           onClick={() => onChoose(id)}
         >
           <ModelAvatar model={findModel(id)} size={26} />

@@ -86,9 +86,13 @@ test("Escape closes the list first, and then stops the answer and hides", async 
   const { bridge } = await openWindow();
   answerWith(BEGINNING, "never");
   await ask();
-  fireEvent.click(screen.getByText("Авто"));
+  const opener = screen.getByTitle("Модель для быстрого вопроса - запомнится");
+  opener.focus();
+  fireEvent.click(opener);
+  expect(document.activeElement).toBe(screen.getByRole("option", { selected: true }));
   await press("Escape");
   expect(screen.queryByRole("listbox")).toBeNull();
+  expect(document.activeElement).toBe(opener);
   expect(service.stopOnServer).not.toHaveBeenCalled();
 
   await press("Escape");
@@ -96,6 +100,21 @@ test("Escape closes the list first, and then stops the answer and hides", async 
   expect(bridge.calls("quick_hide")).toHaveLength(1);
   await screen.findByText("Начало");
   expect(screen.queryByRole("alert")).toBeNull();
+});
+
+test("the list opens on the chosen model, and a model chosen sends the focus back to the question", async () => {
+  await openWindow();
+  fireEvent.click(screen.getByTitle("Модель для быстрого вопроса - запомнится"));
+  expect(document.activeElement).toBe(screen.getByRole("option", { name: /Авто/ }));
+  const stops = screen.getAllByRole("option").filter((option) => option.tabIndex === 0);
+  expect(stops).toEqual([document.activeElement]);
+  fireEvent.keyDown(document.activeElement as HTMLElement, { key: "ArrowDown" });
+  const next = document.activeElement as HTMLElement;
+  expect(next.getAttribute("role")).toBe("option");
+  fireEvent.click(next);
+  expect(screen.queryByRole("listbox")).toBeNull();
+  expect(document.activeElement).toBe(field());
+  expect(localStorage.getItem("quick_model")).toBe(FIRST);
 });
 
 test("a conversation outlives ten minutes away and no more; the typed text stays", async () => {

@@ -62,11 +62,8 @@ export function QuickWindow() {
   // There is no room for a toast here, such as the one about a file that is too large.
   useWindowEvent("toast", (detail) => conversation.showError(friendlyError(detail)));
 
-  function closeList() {
-    setPicking(false);
-    focusField();
-  }
-  useEscape(picking ? closeList : hide);
+  // The list gives the focus back to its button when it closes; a model chosen goes on to the question.
+  useEscape(picking ? () => setPicking(false) : hide);
   useDomEvent("blur", () => setPicking(false));
   useDomEvent("keydown", (event) => {
     if (!(isMac ? event.metaKey : event.ctrlKey)) return;
@@ -101,7 +98,8 @@ export function QuickWindow() {
           chosen={state.model}
           onChoose={(model) => {
             conversation.chooseModel(model);
-            closeList();
+            focusField();
+            setPicking(false);
           }}
         />
       )}

@@ -5,6 +5,7 @@ export {
 } from "./externalStore";
 export { useAction } from "./useAction";
 export { useAutoGrow } from "./useAutoGrow";
+export { useCatchFocus } from "./useCatchFocus";
 export { useCopy } from "./useCopy";
 export { useDebounced, useDebouncedCallback } from "./useDebounced";
 export { useDebouncedRequest } from "./useDebouncedRequest";

@@ -2,7 +2,8 @@ import type { RefObject } from "react";
 import { useTakeFocus } from "./useTakeFocus";
 import { useDomEvent } from "./useWindowEvent";
 
-const TAB_STOPS = ":is(a[href], button, input, select, textarea, [tabindex]):not(:disabled, [hidden], [tabindex='-1'])";
+export const TAB_STOPS =
+  ":is(a[href], button, input, select, textarea, [tabindex]):not(:disabled, [hidden], [tabindex='-1'])";
 
 const isTopmost = (dialog: Element) => [...document.querySelectorAll("[aria-modal]")].at(-1) === dialog;
 
