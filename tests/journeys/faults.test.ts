@@ -1,11 +1,14 @@
 import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { describe } from "vitest";
 import { chatsOf } from "../../standin/chat/index.ts";
-import { picture } from "../../standin/samples/index.ts";
+import { clip, picture } from "../../standin/samples/index.ts";
+import { allJobs } from "../../standin/video/jobs.ts";
 import { modelsOfKind } from "../../web/shared/catalog/models.ts";
-import { type App, expect, type Page, type Standin, test } from "./harness/index.ts";
+import { type App, expect, type Locator, type Page, type Standin, test } from "./harness/index.ts";
 import { processTree } from "./harness/processes.ts";
 import { transfer } from "./harness/transfer.ts";
 import { ask, composerOf, openChat } from "./support/chat.ts";
+import { openTab } from "./support/video.ts";
 
 const ANSWER = "Сначала одно, потом другое, а в самом конце третье, и на этом ответ кончается.";
 
@@ -225,4 +228,112 @@ test("a token refused in the middle of an answer ends the session, and leaves no
   await expect.poll(() => readFileSync(app.dataPath("cache.json"), "utf8")).toBe("{}");
   expect(readdirSync(app.dataPath()).filter((name) => name.endsWith(".tmp"))).toEqual([]);
   expect(crashes(app)).toEqual([]);
+});
+
+describe("a long job that the screens follow by polling", () => {
+  /** What a poll may meet besides its answer: a refusal, a body cut short, and JSON of the wrong shape. */
+  const BAD_POLLS = [
+    { status: 500, text: "<html>Internal Server Error</html>" },
+    { status: 200, text: '{"job": {"id": "x", "sta' },
+    { json: { job: "много", items: "много", site: "много" } },
+    { json: { job: { id: 7, status: ["running"], progress: "half", stage: 3 }, items: [null, 7, { id: 8 }] } },
+    { json: { site: { id: null, hosts: [null, { status: 5 }] } } },
+  ];
+
+  /** Kills the one web process; the driver takes hold of the pages again once they have loaded. */
+  async function killWebProcess(app: App, standin: Standin): Promise<Page> {
+    app.foreseeWarnings(/a web process ended; its page loads again/);
+    const asked = standin.received("GET /api/chats").length;
+    const [engine, ...others] = processTree(app.process.pid).filter(({ name }) => name.startsWith("WebKitWeb"));
+    expect(others).toEqual([]);
+    process.kill(engine?.pid ?? 0, "SIGKILL");
+    await standin.waitFor("GET /api/chats", asked + 1);
+    return app.attach();
+  }
+
+  /** Milliseconds between the next two polls. */
+  async function pollGap(standin: Standin, poll: string): Promise<number> {
+    const asked = standin.received(poll).length;
+    await standin.waitFor(poll, asked + 1);
+    const first = Date.now();
+    await standin.waitFor(poll, asked + 2);
+    return Date.now() - first;
+  }
+
+  /**
+   * Cuts the service and brings it back, then answers a poll with every kind of bad reply in turn: the job's screen
+   * stays on what it knew, and the polls go on.
+   */
+  async function pollThroughFaults(app: App, page: Page, standin: Standin, poll: string, shown: () => Locator) {
+    await standin.goOffline();
+    await page.bySelector(".net-banner", "Нет связи").waitFor();
+    await standin.goOnline();
+    await page.bySelector(".net-banner").waitForGone();
+    await shown().waitFor();
+    for (const reply of BAD_POLLS) {
+      const release = standin.script(poll, { reply, times: "always" });
+      const asked = standin.received(poll).length;
+      await standin.waitFor(poll, asked + 1);
+      release();
+      expect(crashes(app), JSON.stringify(reply)).toEqual([]);
+      await shown().waitFor();
+    }
+  }
+
+  test("a dubbing and the video feed follow the job through every fault, and stop when it is done", async ({
+    app,
+    page,
+    desktop,
+    standin,
+  }) => {
+    const finish = standin.hold("dub.translate");
+    await openTab(page, "Дубляж");
+    await page.bySelector(".vt-drop").click();
+    await desktop.dialogs.choose(desktop.writeFile("Videos/Интервью.mov", clip()));
+    await page.bySelector("select").nth(0).select("Немецкий");
+    await page.byButton("Сделать дубляж").click();
+    await page.byText("Перевожу").waitFor();
+    const [job] = allJobs(standin.service).all();
+    const poll = `GET /api/tools/video/${job?.id}`;
+    const progress = (on: Page) => on.bySelector(".vt-prog", "Перевожу");
+
+    await pollThroughFaults(app, page, standin, poll, () => progress(page));
+    const gap = await pollGap(standin, poll);
+    expect(gap).toBeGreaterThan(2000);
+    expect(gap).toBeLessThan(4500);
+
+    // The feed follows the same job while it runs.
+    await page.bySelector(".vh-tabs").byButton("Мои видео").click();
+    const running = (on: Page) => on.bySelector(".vh-item", "В работе");
+    await running(page).waitFor();
+    await pollThroughFaults(app, page, standin, "GET /api/video/library", () => running(page));
+    const feedGap = await pollGap(standin, "GET /api/video/library");
+    expect(feedGap).toBeGreaterThan(6000);
+    expect(feedGap).toBeLessThan(11000);
+
+    const reloaded = await killWebProcess(app, standin);
+    await openTab(reloaded, "Дубляж");
+    await reloaded.bySelector(".vt-hist-b", "Перевожу").click();
+    await progress(reloaded).waitFor();
+
+    await app.process.kill("SIGKILL");
+    expectWholeFiles(app, standin.user.token);
+    const again = await app.launch();
+    await openTab(again, "Дубляж");
+    await again.bySelector(".vt-hist-b", "Перевожу").click();
+    await progress(again).waitFor();
+    finish();
+    await again.byText("Дубляж готов: Немецкий").waitFor();
+    const polls = standin.received(poll).length;
+    await again.bySelector(".vh-tabs").byButton("Мои видео").click();
+    await again.bySelector(".vh-item", "Готово").waitFor();
+    const feedPolls = standin.received("GET /api/video/library").length;
+    // Two poll intervals of the job pass by with nothing to ask.
+    await new Promise((resolve) => setTimeout(resolve, 2 * 3000 + 500));
+    expect(standin.received(poll).length).toBe(polls);
+    expect(standin.received("GET /api/video/library").length).toBe(feedPolls);
+    expect(allJobs(standin.service).all()).toHaveLength(1);
+    expect(crashes(app)).toEqual([]);
+    expectWholeFiles(app, standin.user.token);
+  });
 });

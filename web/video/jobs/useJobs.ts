@@ -2,7 +2,7 @@ import { useEffect, useRef, useState } from "react";
 import { type ErrorInfo, errorInfo } from "@/shared/errors";
 import { useAction, useLatest, useLoad, usePolling } from "@/shared/hooks";
 import { api } from "@/shared/service";
-import { isJobActive } from "./stages";
+import { isJob, isJobActive } from "./stages";
 import type { Job } from "./types";
 
 const POLL_MS = 3000;
@@ -47,7 +47,7 @@ export function useJobs<Reply extends { job?: Job }, Action extends string>(setu
 
   /** Makes the reply's job the open one. */
   function show(reply: Reply) {
-    if (!reply.job) return;
+    if (!isJob(reply.job)) return;
     openings.current++;
     put(reply.job);
     setErr(null);
@@ -80,7 +80,8 @@ export function useJobs<Reply extends { job?: Job }, Action extends string>(setu
     async (signal) => {
       if (!job) return;
       const { job: polled } = await api<Reply>(pathOf(job.id), { signal });
-      if (!polled || signal.aborted || !isOpen(job.id)) return;
+      // A poll in another form, or about another job, is one that failed.
+      if (!isJob(polled) || polled.id !== job.id || signal.aborted || !isOpen(job.id)) return;
       put(polled);
       onPolled?.(polled);
       if (!isJobActive(polled)) void history.reload();
