@@ -2,12 +2,14 @@ import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { describe } from "vitest";
 import { chatsOf } from "../../standin/chat/index.ts";
 import { clip, picture } from "../../standin/samples/index.ts";
+import { sitesOf } from "../../standin/sites/hosts.ts";
 import { allJobs } from "../../standin/video/jobs.ts";
 import { modelsOfKind } from "../../web/shared/catalog/models.ts";
 import { type App, expect, type Locator, type Page, type Standin, test } from "./harness/index.ts";
 import { processTree } from "./harness/processes.ts";
 import { transfer } from "./harness/transfer.ts";
 import { ask, composerOf, openChat } from "./support/chat.ts";
+import { openSite, storeSite } from "./support/sites.ts";
 import { openTab } from "./support/video.ts";
 
 const ANSWER = "Сначала одно, потом другое, а в самом конце третье, и на этом ответ кончается.";
@@ -264,13 +266,20 @@ describe("a long job that the screens follow by polling", () => {
    * Cuts the service and brings it back, then answers a poll with every kind of bad reply in turn: the job's screen
    * stays on what it knew, and the polls go on.
    */
-  async function pollThroughFaults(app: App, page: Page, standin: Standin, poll: string, shown: () => Locator) {
+  async function pollThroughFaults(
+    app: App,
+    page: Page,
+    standin: Standin,
+    poll: string,
+    shown: () => Locator,
+    ...own: object[]
+  ) {
     await standin.goOffline();
     await page.bySelector(".net-banner", "Нет связи").waitFor();
     await standin.goOnline();
     await page.bySelector(".net-banner").waitForGone();
     await shown().waitFor();
-    for (const reply of BAD_POLLS) {
+    for (const reply of [...BAD_POLLS, ...own]) {
       const release = standin.script(poll, { reply, times: "always" });
       const asked = standin.received(poll).length;
       await standin.waitFor(poll, asked + 1);
@@ -333,6 +342,91 @@ describe("a long job that the screens follow by polling", () => {
     expect(standin.received(poll).length).toBe(polls);
     expect(standin.received("GET /api/video/library").length).toBe(feedPolls);
     expect(allJobs(standin.service).all()).toHaveLength(1);
+    expect(crashes(app)).toEqual([]);
+    expectWholeFiles(app, standin.user.token);
+  });
+
+  test("a director film follows its shoot through every fault, and stops when it is shot", async ({
+    app,
+    page,
+    standin,
+  }) => {
+    await openTab(page, "Режиссёр");
+    await page.byLabel("Идея ролика").type("Утро в маленькой кофейне");
+    await page.byButton("Написать сценарий").click();
+    await page.bySelector(".vt-scene").nth(0).waitFor();
+    const finish = standin.hold("director.render");
+    await page.byButton("Снять ролик").click();
+    const progress = (on: Page) => on.bySelector(".vt-prog", "Монтирую ролик");
+    await progress(page).waitFor();
+    const [film] = allJobs(standin.service).all();
+    const poll = `GET /api/tools/director/${film?.id}`;
+    const garbled = { json: { job: { id: film?.id, status: "running", scenes: "много", script: { scenes: 5 } } } };
+
+    await pollThroughFaults(app, page, standin, poll, () => progress(page), garbled);
+    const gap = await pollGap(standin, poll);
+    expect(gap).toBeGreaterThan(2000);
+    expect(gap).toBeLessThan(4500);
+
+    const reloaded = await killWebProcess(app, standin);
+    await openTab(reloaded, "Режиссёр");
+    await reloaded.bySelector(".vt-hist-b").nth(0).click();
+    await progress(reloaded).waitFor();
+    await app.process.kill("SIGKILL");
+    expectWholeFiles(app, standin.user.token);
+    const again = await app.launch();
+    await openTab(again, "Режиссёр");
+    await again.bySelector(".vt-hist-b").nth(0).click();
+    await progress(again).waitFor();
+    finish();
+    await again.byButton("Сохранить ролик").waitFor();
+    const polls = standin.received(poll).length;
+    // Two poll intervals pass by with nothing to ask.
+    await new Promise((resolve) => setTimeout(resolve, 2 * 3000 + 500));
+    expect(standin.received(poll).length).toBe(polls);
+    expect(allJobs(standin.service).all()).toHaveLength(1);
+    expect(crashes(app)).toEqual([]);
+    expectWholeFiles(app, standin.user.token);
+  });
+
+  test("a free address waiting for its certificate is followed through every fault, and no more once it works", async ({
+    app,
+    page,
+    standin,
+  }) => {
+    storeSite(standin);
+    const header = (on: Page) => on.bySelector(".sb-top");
+    await openSite(page);
+    await page.byButton("Публикация").click();
+    await page.bySelector(".sb-pub").byLabel("moy-salon").type("zerno");
+    await page.bySelector(".sb-pub").byText("Свободен").waitFor();
+    const issue = standin.hold("site.cert");
+    await page.bySelector(".sb-pub").byButton("Опубликовать").click();
+    const waiting = (on: Page) => header(on).byText("Выпускаем сертификат");
+    await waiting(page).waitFor();
+    const [site] = sitesOf(standin.service).all();
+    const poll = `GET /api/sites/${site?.id}`;
+
+    await pollThroughFaults(app, page, standin, poll, () => waiting(page));
+    const gap = await pollGap(standin, poll);
+    expect(gap).toBeGreaterThan(4000);
+    expect(gap).toBeLessThan(7000);
+
+    const reloaded = await killWebProcess(app, standin);
+    await openSite(reloaded);
+    await waiting(reloaded).waitFor();
+    await app.process.kill("SIGKILL");
+    expectWholeFiles(app, standin.user.token);
+    const again = await app.launch();
+    await openSite(again);
+    await waiting(again).waitFor();
+    issue();
+    await header(again).byText("Опубликован").waitFor();
+    const polls = standin.received(poll).length;
+    // Two poll intervals pass by with nothing to ask.
+    await new Promise((resolve) => setTimeout(resolve, 2 * 5000 + 500));
+    expect(standin.received(poll).length).toBe(polls);
+    expect(sitesOf(standin.service).all()).toHaveLength(1);
     expect(crashes(app)).toEqual([]);
     expectWholeFiles(app, standin.user.token);
   });
