@@ -183,6 +183,7 @@ test("an answer goes on through a killed web process and a killed application, a
   await standin.waitFor("POST /api/upload");
   const [engine, ...others] = processTree(app.process.pid).filter(({ name }) => name.startsWith("WebKitWeb"));
   expect(others).toEqual([]);
+  app.foreseeWarnings(/a web process ended; its page loads again/);
   process.kill(engine?.pid ?? 0, "SIGKILL");
 
   // The driver loses the pages of a killed web process, so it takes hold again once they have loaded.
