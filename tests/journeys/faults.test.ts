@@ -1,9 +1,15 @@
 import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { describe } from "vitest";
 import { chatsOf } from "../../standin/chat/index.ts";
-import { type App, expect, type Page, type Standin, test } from "./harness/index.ts";
+import { clip } from "../../standin/samples/index.ts";
+import { sitesOf } from "../../standin/sites/hosts.ts";
+import { allJobs } from "../../standin/video/jobs.ts";
+import { type App, expect, type Locator, type Page, type Standin, test } from "./harness/index.ts";
 import { processTree } from "./harness/processes.ts";
 import { transfer } from "./harness/transfer.ts";
 import { ask, composerOf, openChat, pendingPicture } from "./support/chat.ts";
+import { openSite, storeSite } from "./support/sites.ts";
+import { openTab } from "./support/video.ts";
 
 const ANSWER = "Сначала одно, потом другое, а в самом конце третье, и на этом ответ кончается.";
 
@@ -214,4 +220,203 @@ test("a token refused in the middle of an answer ends the session, and leaves no
   await expect.poll(() => readFileSync(app.dataPath("cache.json"), "utf8")).toBe("{}");
   expect(readdirSync(app.dataPath()).filter((name) => name.endsWith(".tmp"))).toEqual([]);
   expect(crashes(app)).toEqual([]);
+});
+
+describe("a long job that the screens follow by polling", () => {
+  /** What a poll may meet besides its answer: a refusal, a body cut short, and JSON of the wrong shape. */
+  const BAD_POLLS = [
+    { status: 500, text: "<html>Internal Server Error</html>" },
+    { status: 200, text: '{"job": {"id": "x", "sta' },
+    { json: { job: "много", items: "много", site: "много" } },
+    { json: { job: { id: 7, status: ["running"], progress: "half", stage: 3 }, items: [null, 7, { id: 8 }] } },
+    { json: { site: { id: null, hosts: [null, { status: 5 }] } } },
+  ];
+
+  /** Kills the one web process; the driver takes hold of the pages again once they have loaded. */
+  async function killWebProcess(app: App, standin: Standin): Promise<Page> {
+    app.foreseeWarnings(/a web process ended; its page loads again/);
+    const asked = standin.received("GET /api/chats").length;
+    const [engine, ...others] = processTree(app.process.pid).filter(({ name }) => name.startsWith("WebKitWeb"));
+    expect(others).toEqual([]);
+    process.kill(engine?.pid ?? 0, "SIGKILL");
+    await standin.waitFor("GET /api/chats", asked + 1);
+    return app.attach();
+  }
+
+  /**
+   * Milliseconds between the next two polls: that they come shows that polling goes on. Only the least gap is held
+   * here, since a busy machine stretches it; the screens' own tests hold each interval on a fake clock.
+   */
+  async function pollGap(standin: Standin, poll: string): Promise<number> {
+    const asked = standin.received(poll).length;
+    await standin.waitFor(poll, asked + 1);
+    const first = Date.now();
+    await standin.waitFor(poll, asked + 2);
+    return Date.now() - first;
+  }
+
+  /**
+   * Cuts the service and brings it back, then answers a poll with every kind of bad reply in turn: the job's screen
+   * stays on what it knew, and the polls go on.
+   */
+  async function pollThroughFaults(
+    app: App,
+    page: Page,
+    standin: Standin,
+    poll: string,
+    shown: () => Locator,
+    ...own: object[]
+  ) {
+    await standin.goOffline();
+    await page.bySelector(".net-banner", "Нет связи").waitFor();
+    await standin.goOnline();
+    await page.bySelector(".net-banner").waitForGone();
+    await shown().waitFor();
+    for (const reply of [...BAD_POLLS, ...own]) {
+      const release = standin.script(poll, { reply, times: "always" });
+      const asked = standin.received(poll).length;
+      await standin.waitFor(poll, asked + 1);
+      release();
+      expect(crashes(app), JSON.stringify(reply)).toEqual([]);
+      await shown().waitFor();
+    }
+  }
+
+  test("a dubbing and the video feed follow the job through every fault, and stop when it is done", async ({
+    app,
+    page,
+    desktop,
+    standin,
+  }) => {
+    const finish = standin.hold("dub.translate");
+    await openTab(page, "Дубляж");
+    await page.bySelector(".vt-drop").click();
+    await desktop.dialogs.choose(desktop.writeFile("Videos/Интервью.mov", clip()));
+    await page.bySelector("select").nth(0).select("Немецкий");
+    await page.byButton("Сделать дубляж").click();
+    await page.byText("Перевожу").waitFor();
+    const [job] = allJobs(standin.service).all();
+    const poll = `GET /api/tools/video/${job?.id}`;
+    const progress = (on: Page) => on.bySelector(".vt-prog", "Перевожу");
+
+    await pollThroughFaults(app, page, standin, poll, () => progress(page));
+    const gap = await pollGap(standin, poll);
+    expect(gap).toBeGreaterThan(2000);
+
+    // The feed follows the same job while it runs.
+    await page.bySelector(".vh-tabs").byButton("Мои видео").click();
+    const running = (on: Page) => on.bySelector(".vh-item", "В работе");
+    await running(page).waitFor();
+    await pollThroughFaults(app, page, standin, "GET /api/video/library", () => running(page));
+    const feedGap = await pollGap(standin, "GET /api/video/library");
+    expect(feedGap).toBeGreaterThan(6000);
+
+    const reloaded = await killWebProcess(app, standin);
+    await openTab(reloaded, "Дубляж");
+    await reloaded.bySelector(".vt-hist-b", "Перевожу").click();
+    await progress(reloaded).waitFor();
+
+    await app.process.kill("SIGKILL");
+    expectWholeFiles(app, standin.user.token);
+    const again = await app.launch();
+    await openTab(again, "Дубляж");
+    await again.bySelector(".vt-hist-b", "Перевожу").click();
+    await progress(again).waitFor();
+    finish();
+    await again.byText("Дубляж готов: Немецкий").waitFor();
+    const polls = standin.received(poll).length;
+    await again.bySelector(".vh-tabs").byButton("Мои видео").click();
+    await again.bySelector(".vh-item", "Готово").waitFor();
+    const feedPolls = standin.received("GET /api/video/library").length;
+    // Two poll intervals of the job pass by with nothing to ask.
+    await new Promise((resolve) => setTimeout(resolve, 2 * 3000 + 500));
+    expect(standin.received(poll).length).toBe(polls);
+    expect(standin.received("GET /api/video/library").length).toBe(feedPolls);
+    expect(allJobs(standin.service).all()).toHaveLength(1);
+    expect(crashes(app)).toEqual([]);
+    expectWholeFiles(app, standin.user.token);
+  });
+
+  test("a director film follows its shoot through every fault, and stops when it is shot", async ({
+    app,
+    page,
+    standin,
+  }) => {
+    await openTab(page, "Режиссёр");
+    await page.byLabel("Идея ролика").type("Утро в маленькой кофейне");
+    await page.byButton("Написать сценарий").click();
+    await page.bySelector(".vt-scene").nth(0).waitFor();
+    const finish = standin.hold("director.render");
+    await page.byButton("Снять ролик").click();
+    const progress = (on: Page) => on.bySelector(".vt-prog", "Монтирую ролик");
+    await progress(page).waitFor();
+    const [film] = allJobs(standin.service).all();
+    const poll = `GET /api/tools/director/${film?.id}`;
+    const garbled = { json: { job: { id: film?.id, status: "running", scenes: "много", script: { scenes: 5 } } } };
+
+    await pollThroughFaults(app, page, standin, poll, () => progress(page), garbled);
+    const gap = await pollGap(standin, poll);
+    expect(gap).toBeGreaterThan(2000);
+
+    const reloaded = await killWebProcess(app, standin);
+    await openTab(reloaded, "Режиссёр");
+    await reloaded.bySelector(".vt-hist-b").nth(0).click();
+    await progress(reloaded).waitFor();
+    await app.process.kill("SIGKILL");
+    expectWholeFiles(app, standin.user.token);
+    const again = await app.launch();
+    await openTab(again, "Режиссёр");
+    await again.bySelector(".vt-hist-b").nth(0).click();
+    await progress(again).waitFor();
+    finish();
+    await again.byButton("Сохранить ролик").waitFor();
+    const polls = standin.received(poll).length;
+    // Two poll intervals pass by with nothing to ask.
+    await new Promise((resolve) => setTimeout(resolve, 2 * 3000 + 500));
+    expect(standin.received(poll).length).toBe(polls);
+    expect(allJobs(standin.service).all()).toHaveLength(1);
+    expect(crashes(app)).toEqual([]);
+    expectWholeFiles(app, standin.user.token);
+  });
+
+  test("a free address waiting for its certificate is followed through every fault, and no more once it works", async ({
+    app,
+    page,
+    standin,
+  }) => {
+    storeSite(standin);
+    const header = (on: Page) => on.bySelector(".sb-top");
+    await openSite(page);
+    await page.byButton("Публикация").click();
+    await page.bySelector(".sb-pub").byLabel("moy-salon").type("zerno");
+    await page.bySelector(".sb-pub").byText("Свободен").waitFor();
+    const issue = standin.hold("site.cert");
+    await page.bySelector(".sb-pub").byButton("Опубликовать").click();
+    const waiting = (on: Page) => header(on).byText("Выпускаем сертификат");
+    await waiting(page).waitFor();
+    const [site] = sitesOf(standin.service).all();
+    const poll = `GET /api/sites/${site?.id}`;
+
+    await pollThroughFaults(app, page, standin, poll, () => waiting(page));
+    const gap = await pollGap(standin, poll);
+    expect(gap).toBeGreaterThan(4000);
+
+    const reloaded = await killWebProcess(app, standin);
+    await openSite(reloaded);
+    await waiting(reloaded).waitFor();
+    await app.process.kill("SIGKILL");
+    expectWholeFiles(app, standin.user.token);
+    const again = await app.launch();
+    await openSite(again);
+    await waiting(again).waitFor();
+    issue();
+    await header(again).byText("Опубликован").waitFor();
+    const polls = standin.received(poll).length;
+    // Two poll intervals pass by with nothing to ask.
+    await new Promise((resolve) => setTimeout(resolve, 2 * 5000 + 500));
+    expect(standin.received(poll).length).toBe(polls);
+    expect(sitesOf(standin.service).all()).toHaveLength(1);
+    expect(crashes(app)).toEqual([]);
+    expectWholeFiles(app, standin.user.token);
+  });
 });

@@ -11,6 +11,18 @@ const STATUS_TEXTS = {
 
 type StatusKind = keyof typeof STATUS_TEXTS;
 
+/**
+ * A site record in another form, as a body cut short or garbled gives, would take the site off the screen and end
+ * the following of its addresses, so it counts as no reply.
+ */
+export function isSite(value: unknown): value is Site {
+  if (typeof value !== "object" || value === null) return false;
+  const { id, status, hosts } = value as Partial<Record<keyof Site, unknown>>;
+  const isHost = (host: unknown) =>
+    typeof host === "object" && host !== null && typeof (host as { status?: unknown }).status === "string";
+  return typeof id === "string" && typeof status === "string" && Array.isArray(hosts) && hosts.every(isHost);
+}
+
 export const freeHostOf = (site: Site | null | undefined) => site?.hosts.find(({ kind }) => kind === "free");
 
 /** The own or the bought domain. */

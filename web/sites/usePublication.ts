@@ -2,7 +2,7 @@ import { toast } from "@/shared/events";
 import { useAction, useLoad, usePolling } from "@/shared/hooks";
 import { api, type Message } from "@/shared/service";
 import { fetchSite } from "./publish/api";
-import { isStale } from "./status";
+import { isSite, isStale } from "./status";
 import type { Site, SitePublishInfo } from "./types";
 
 const HOST_POLL_MS = 5000;
@@ -22,7 +22,7 @@ export function usePublication(chatId: string | null, messages: readonly Message
   usePolling(
     async (signal) => {
       const reply = await fetchSite(site?.id ?? "", signal);
-      if (!signal.aborted) setSite(reply.site);
+      if (!signal.aborted && isSite(reply.site)) setSite(reply.site);
     },
     isWaiting(site) ? HOST_POLL_MS : null,
     site,

@@ -105,6 +105,16 @@ export interface DirectorJob extends Job {
   quote?: Pick<DirectorQuote, "scenes"> | null;
 }
 
+const isListOrNone = (value: unknown) => value === undefined || value === null || Array.isArray(value);
+
+/** The cards map a film's shots, its script's scenes and its redone scenes, so each must be a list when present. */
+export function isDirectorJob(job: Job): job is DirectorJob {
+  const { scenes, script, redo } = job as DirectorJob;
+  const scriptFits =
+    script === undefined || (typeof script === "object" && script !== null && isListOrNone(script.scenes));
+  return isListOrNone(scenes) && isListOrNone(redo) && scriptFits;
+}
+
 export interface JobReply {
   job?: DirectorJob;
   quote?: DirectorQuote | null;

@@ -7,7 +7,7 @@ import { isInCast, joinCast, mentionedHeroes, withCast } from "./cast/cast";
 import { chosenModel, defaultOptions, mainHero } from "./options";
 import { listSceneModels } from "./sceneModels";
 import { type DirectorState, directorReducer } from "./state";
-import type { CastMember, DirectorOptions, DirectorScript, JobReply } from "./types";
+import { type CastMember, type DirectorOptions, type DirectorScript, isDirectorJob, type JobReply } from "./types";
 import { useDraftSave } from "./useDraftSave";
 
 type Action = "write" | "rewrite" | "start" | Repair["action"];
@@ -32,6 +32,7 @@ export function useDirector(jobId: string | undefined, heroId: string | undefine
     onOpened: (reply) => dispatch({ type: "opened", reply }),
     onPolled: (polled) => dispatch({ type: "script", change: polled.script }),
     onClosed: () => dispatch({ type: "closed" }),
+    fits: isDirectorJob,
   });
   const { job, busy, run } = jobs;
   const changeCast = (change: (cast: CastMember[]) => CastMember[]) => dispatch({ type: "cast", change });

@@ -4,6 +4,6 @@ import "./jobs.css";
 export { JobHistory } from "./JobHistory";
 export { JobPrice, QuoteLines } from "./JobPrice";
 export { JobProgress } from "./JobProgress";
-export { activeJobText, isJobActive, progressText, runningStageText } from "./stages";
+export { activeJobText, isJob, isJobActive, progressText, runningStageText } from "./stages";
 export type { Job, QuoteLine } from "./types";
 export { useJobs } from "./useJobs";

@@ -40,3 +40,24 @@ export const progressText = (job: Pick<Job, "progress">) => `${Math.round(job.pr
 /** How a history describes a job that is still at work. */
 export const activeJobText = (tool: JobTool, job: Job) =>
   `${runningStageText(tool, job.stage) ?? "в работе"} · ${progressText(job)}`;
+
+const STATUSES = new Set<unknown>(["draft", "queued", "running", "cancelling", "done", "error"]);
+const isOptional = (value: unknown, type: "string" | "number") =>
+  value === undefined || value === null || typeof value === type;
+
+/**
+ * A job in another form than the service's would replace the open one with something that no card can show, and
+ * would end its polling, so a reply that holds one counts as no reply.
+ */
+export function isJob(value: unknown): value is Job {
+  if (typeof value !== "object" || value === null) return false;
+  const { id, status, stage, progress, eta, error } = value as Record<string, unknown>;
+  return (
+    typeof id === "string" &&
+    STATUSES.has(status) &&
+    isOptional(stage, "string") &&
+    isOptional(progress, "number") &&
+    isOptional(eta, "number") &&
+    isOptional(error, "string")
+  );
+}

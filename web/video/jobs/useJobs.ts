@@ -2,7 +2,7 @@ import { useEffect, useRef, useState } from "react";
 import { type ErrorInfo, errorInfo } from "@/shared/errors";
 import { useAction, useLatest, useLoad, usePolling } from "@/shared/hooks";
 import { api } from "@/shared/service";
-import { isJobActive } from "./stages";
+import { isJob, isJobActive } from "./stages";
 import type { Job } from "./types";
 
 const POLL_MS = 3000;
@@ -18,6 +18,8 @@ interface JobsSetup<Reply extends { job?: Job }> {
   onOpened: (reply: Reply) => void;
   onPolled?: (job: NonNullable<Reply["job"]>) => void;
   onClosed: () => void;
+  /** Whether the fields that the tool's own cards read have their types; a job without them counts as none. */
+  fits?: (job: Job) => boolean;
 }
 
 /**
@@ -26,7 +28,8 @@ interface JobsSetup<Reply extends { job?: Job }> {
  */
 export function useJobs<Reply extends { job?: Job }, Action extends string>(setup: JobsSetup<Reply>) {
   type ToolJob = NonNullable<Reply["job"]>;
-  const { path, listPath = path, jobId, onOpened, onPolled, onClosed } = setup;
+  const { path, listPath = path, jobId, onOpened, onPolled, onClosed, fits = () => true } = setup;
+  const isToolJob = (value: unknown): value is ToolJob => isJob(value) && fits(value);
 
   const [job, setJob] = useState<ToolJob | null>(null);
   const [err, setErr] = useState<ErrorInfo | null>(null);
@@ -47,7 +50,7 @@ export function useJobs<Reply extends { job?: Job }, Action extends string>(setu
 
   /** Makes the reply's job the open one. */
   function show(reply: Reply) {
-    if (!reply.job) return;
+    if (!isToolJob(reply.job)) return;
     openings.current++;
     put(reply.job);
     setErr(null);
@@ -80,7 +83,8 @@ export function useJobs<Reply extends { job?: Job }, Action extends string>(setu
     async (signal) => {
       if (!job) return;
       const { job: polled } = await api<Reply>(pathOf(job.id), { signal });
-      if (!polled || signal.aborted || !isOpen(job.id)) return;
+      // A poll in another form, or about another job, is one that failed.
+      if (!isToolJob(polled) || polled.id !== job.id || signal.aborted || !isOpen(job.id)) return;
       put(polled);
       onPolled?.(polled);
       if (!isJobActive(polled)) void history.reload();

@@ -44,6 +44,23 @@ test("the feed is refreshed, through a failure, for as long as something runs", 
   expect(service.sent(FEED)).toHaveLength(3);
 });
 
+test("a refresh answered with rubbish keeps the feed on screen and refreshing, and a bad entry is left out", async () => {
+  const running = anItem({ source: "dub", status: "running", progress: 41.6 });
+  const { service } = await openFeed(running, { id: 2, title: null }, anItem({ id: "3", source: "clips" }));
+  expect(screen.getByLabelText("Откуда видео").textContent).toBe("Все 2Нарезка 1Дубляж 1");
+  for (const rubbish of [{}, { items: "много" }, { items: [null, 7, { id: 8 }] }]) {
+    service.on(FEED, rubbish);
+    await pass(8000);
+    screen.getByText("В работе · 42%");
+  }
+  expect(service.sent(FEED)).toHaveLength(4);
+  service.on(FEED, { items: [] });
+  await pass(8000);
+  screen.getByText("Здесь будут все ваши видео");
+  await pass(16000);
+  expect(service.sent(FEED)).toHaveLength(5);
+});
+
 test("an item opens where it was made, and the filter offers the sources that are there", async () => {
   const { opened } = await openFeed(
     anItem({ source: "studio", href: "/video?chat=c%2F1&x=2" }),

@@ -1,4 +1,4 @@
-import { useEffect, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { toast } from "@/shared/events";
 import { useLoad, usePolling } from "@/shared/hooks";
 import { IconVideo } from "@/shared/icons";
@@ -9,6 +9,7 @@ import { Button, Chip, EmptyState, LoadingState } from "@/shared/ui";
 import { FeedRow } from "./FeedRow";
 import {
   downloadName,
+  isLibraryItem,
   itemsFrom,
   linkParameter,
   type SourceFilter,
@@ -26,16 +27,29 @@ interface VideoFeedProps {
   onOpenTool: (tab: VideoTab, jobId: string) => void;
 }
 
+/**
+ * The feed in a reply: its well-formed entries, or null when the reply holds no list or only entries in another
+ * form, as a body cut short or garbled does. The feed shown so far then stays, as after a failed load; on the first
+ * load there is none, and the feed is empty.
+ */
+async function loadFeed(signal: AbortSignal): Promise<VideoLibraryItem[] | null> {
+  const { items } = await api<{ items?: unknown }>("/api/video/library", { signal });
+  if (!Array.isArray(items)) return null;
+  const shown = items.filter(isLibraryItem);
+  return shown.length > 0 || items.length === 0 ? shown : null;
+}
+
 /** Undefined until the first answer. */
 function useFeedItems(): VideoLibraryItem[] | undefined {
-  const { data, error, reload } = useLoad((signal) =>
-    api<{ items?: VideoLibraryItem[] }>("/api/video/library", { signal }),
-  );
+  const { data, error, reload } = useLoad(loadFeed);
+  const shown = useRef<VideoLibraryItem[] | undefined>(undefined);
+  if (data) shown.current = data;
   useEffect(() => {
     if (error) toast(error);
   }, [error]);
-  usePolling(reload, data?.items?.some(({ status }) => status === "running") ? REFRESH_MS : null);
-  return data || error ? (data?.items ?? []) : undefined;
+  const items = data ?? shown.current ?? (data === null || error ? [] : undefined);
+  usePolling(reload, items?.some(({ status }) => status === "running") ? REFRESH_MS : null);
+  return items;
 }
 
 async function save({ title, download }: VideoLibraryItem) {

@@ -36,6 +36,21 @@ export const VIDEO_STATUS_TEXTS = {
   draft: "Черновик сценария",
 };
 
+const SOURCES = new Set<unknown>(VIDEO_LIBRARY_SOURCES.map(([source]) => source).filter((source) => source !== "all"));
+
+/** An entry without the fields that its row reads and links by could not be shown, so the feed leaves it out. */
+export function isLibraryItem(value: unknown): value is VideoLibraryItem {
+  if (typeof value !== "object" || value === null) return false;
+  const { id, source, title, status, href } = value as Record<string, unknown>;
+  return (
+    typeof id === "string" &&
+    SOURCES.has(source) &&
+    typeof title === "string" &&
+    Object.hasOwn(VIDEO_STATUS_TEXTS, String(status)) &&
+    typeof href === "string"
+  );
+}
+
 export const itemsFrom = (items: VideoLibraryItem[], filter: SourceFilter) =>
   items.filter(({ source }) => filter === "all" || source === filter);
 

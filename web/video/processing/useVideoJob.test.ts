@@ -35,6 +35,25 @@ test("a job is polled through a failure until it ends, and the history is then r
   expect([service.sent(READ).length, service.sent(LIST).length]).toEqual([3, 2]);
 });
 
+test("a poll answered with rubbish, or about another job, leaves the job and its polling as they were", async () => {
+  const { service, result } = await openJob(aJob("running", { progress: 40 }));
+  const rubbish = [
+    {},
+    { job: "много" },
+    { job: { id: 7, status: ["done"] } },
+    aJob("unknown"),
+    aJob("done", { id: "b" }),
+  ];
+  for (const answer of rubbish) {
+    service.on(READ, answer);
+    await pass(3000);
+    expect(result.current.job, JSON.stringify(answer)).toMatchObject({ id: "a", status: "running", progress: 40 });
+  }
+  service.on(READ, aJob("done"));
+  await pass(3000);
+  expect([result.current.job?.status, service.sent(READ).length]).toEqual(["done", 7]);
+});
+
 test.each([
   ["poll", "running", READ, 3000, aJob("done")],
   ["quote", "draft", ACT, 200, { quote: { credits: 99 } }],
