@@ -106,27 +106,6 @@ test("a chat's menu opens under it from either menu key, and renames it", async 
   await page.bySelector(".hist-row", "cat").waitFor();
 });
 
-/** By the key that opens a section, with its label in the rail: what takes the focus that went with the last one. */
-const ARRIVALS = [
-  ["ctrl+3", "Видео", "textarea[aria-label='Сценарий']"],
-  ["ctrl+4", "Сайты", "main textarea"],
-  ["ctrl+6", "Герои", "main .btn.primary"],
-  ["ctrl+7", "Медиатека", "main [role='tab'][aria-selected='true']"],
-  ["ctrl+8", "Проекты", "main [role='tab'][aria-selected='true']"],
-  ["ctrl+9", "Ещё", "main [role='searchbox']"],
-  ["ctrl+2", "Студия", "textarea[aria-label='Промпт']"],
-  ["ctrl+1", "Чат", "textarea[aria-label='Спросите что угодно']"],
-] as const;
-
-test("a section opened by its key takes the focus that the previous one held", async ({ page }) => {
-  await focusOn(page, "textarea[aria-label='Спросите что угодно']");
-  for (const [key, label, holder] of ARRIVALS) {
-    await page.press(key);
-    await page.bySelector(".rail [aria-current='page']", label).waitFor();
-    await until(`the focus in ${holder} after ${key}`, () => holdsFocus(page, holder));
-  }
-});
-
 test("the library's cards are walked by Tab, and a picture opened by a key keeps Tab and gives the focus back", async ({
   page,
   standin,

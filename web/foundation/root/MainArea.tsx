@@ -1,5 +1,4 @@
-import { type ComponentType, useCallback, useRef } from "react";
-import { useCatchFocus } from "@/shared/hooks";
+import { type ComponentType, useCallback } from "react";
 import { cx, ErrorBoundary, StudioHeaderContext, SubNavContext, SubTabs } from "@/shared/ui";
 import { groupOfView, RAIL_SUBSECTIONS, subsectionOfView } from "../rail/sections";
 import { appCommand } from "../router/commands";
@@ -13,9 +12,6 @@ function Screen<Kind extends ViewKind>(props: ScreenProps<Kind>) {
 }
 
 export function MainArea({ view, instance, nav }: { view: ViewState; instance: number; nav: Navigation }) {
-  const area = useRef<HTMLElement>(null);
-  // A new section or screen replaces the old one whole, and a focus that was in the old one would be left on the page.
-  useCatchFocus(area, viewKey(view));
   const onCreated = useCallback((chatId: string) => nav.created(instance, chatId), [nav, instance]);
   const group = groupOfView(view.kind);
   const subsections = RAIL_SUBSECTIONS[group];
@@ -25,7 +21,7 @@ export function MainArea({ view, instance, nav }: { view: ViewState; instance: n
   );
 
   return (
-    <main ref={area} className={cx("main", group === "code" && "main-code")}>
+    <main className={cx("main", group === "code" && "main-code")}>
       <TabsContext value={tabs ?? null}>
         <ErrorBoundary key={viewKey(view)} scope={view.kind}>
           <Screen view={view} nav={nav} onCreated={onCreated} />

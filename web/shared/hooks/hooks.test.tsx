@@ -4,7 +4,6 @@ import { describe, expect, test, vi } from "vitest";
 import {
   type GripOptions,
   useAction,
-  useCatchFocus,
   useDebouncedCallback,
   useDebouncedRequest,
   useEscape,
@@ -185,66 +184,6 @@ test("a popover takes the focus, and hands it back only if it closes with the fo
   screen.getByRole("button", { name: "Другое" }).focus();
   rerender(page(false));
   expect(document.activeElement?.textContent).toBe("Другое");
-});
-
-function Area({ shown, children }: { shown: string; children: ReactNode }) {
-  const area = useRef<HTMLElement>(null);
-  useCatchFocus(area, shown);
-  return <main ref={area}>{children}</main>;
-}
-
-// By case: what holds the focus when the area comes, what the area shows at once and what it shows once loaded, whether
-// the user presses a key in between, and what then holds the focus.
-test.each([
-  ["a lost focus goes to the first field, past a control before it", "lost", "field", "field", false, "Поле"],
-  ["a lost focus goes to the first control when there is no field", "lost", "", "button", false, "Кнопка"],
-  ["a lost focus waits for the area to load", "lost", "", "field", false, "Поле"],
-  ["a focus kept elsewhere stays", "kept", "button", "field", false, "Снаружи"],
-  ["a key pressed before the area loads ends the wait", "lost", "", "field", true, ""],
-] as const)("%s", async (_, before, early, loaded, pressed, holder) => {
-  const content = (what: string) => (
-    <>
-      <button type="button" hidden>
-        Скрытая
-      </button>
-      {what === "button" && <button type="button">Кнопка</button>}
-      {what === "field" && <input aria-label="Поле" />}
-    </>
-  );
-  const page = (area: string, what: string) => (
-    <>
-      <button type="button">Снаружи</button>
-      {area === "old" ? (
-        <button type="button">Старая</button>
-      ) : (
-        <Area shown={area}>
-          {what === "field" && <button type="button">Кнопка</button>}
-          {content(what)}
-        </Area>
-      )}
-    </>
-  );
-  const { rerender } = render(page("old", ""));
-  screen.getByRole("button", { name: before === "lost" ? "Старая" : "Снаружи" }).focus();
-  rerender(page("new", early));
-  if (pressed) fireEvent.keyDown(document.body, { key: "a" });
-  rerender(page("new", loaded));
-  await act(async () => {});
-  const focused = document.activeElement;
-  expect(focused === document.body ? "" : (focused?.getAttribute("aria-label") ?? focused?.textContent)).toBe(holder);
-});
-
-test("another screen in the same area takes a focus that went down with the last one", async () => {
-  const page = (shown: string) => (
-    <Area shown={shown}>
-      <input key={shown} aria-label={shown} />
-    </Area>
-  );
-  const { rerender } = render(page("first"));
-  screen.getByLabelText("first").focus();
-  rerender(page("second"));
-  await act(async () => {});
-  expect(document.activeElement).toBe(screen.getByLabelText("second"));
 });
 
 test("stored state writes only on a change, and updates in one batch build on each other", () => {

@@ -5,7 +5,6 @@ export {
 } from "./externalStore";
 export { useAction } from "./useAction";
 export { useAutoGrow } from "./useAutoGrow";
-export { useCatchFocus } from "./useCatchFocus";
 export { useCopy } from "./useCopy";
 export { useDebounced, useDebouncedCallback } from "./useDebounced";
 export { useDebouncedRequest } from "./useDebouncedRequest";

@@ -2,8 +2,7 @@ import type { RefObject } from "react";
 import { useTakeFocus } from "./useTakeFocus";
 import { useDomEvent } from "./useWindowEvent";
 
-export const TAB_STOPS =
-  ":is(a[href], button, input, select, textarea, [tabindex]):not(:disabled, [hidden], [tabindex='-1'])";
+const TAB_STOPS = ":is(a[href], button, input, select, textarea, [tabindex]):not(:disabled, [hidden], [tabindex='-1'])";
 
 const isTopmost = (dialog: Element) => [...document.querySelectorAll("[aria-modal]")].at(-1) === dialog;
 
