@@ -5,8 +5,8 @@ const HARMLESS: RegExp[] = [
   // The engine's media player sets a property that the system's GStreamer does not have yet.
   /GLib-GObject-WARNING \*\*: .*'GstAppSrc' has no property named 'automatic-eos'/,
   // The engine's bus proxy, which runs nameless in a sandbox, now and then finds a connection closed as the engine
-  // starts. Nothing of ours is on it.
-  /^\*\* \(process:\d+\): WARNING \*\*: [\d:.]+: Error writing credentials to socket: Error sending message: Broken pipe$/,
+  // starts or ends. Nothing of ours is on it.
+  /^\*\* \(process:\d+\): WARNING \*\*: [\d:.]+: Error writing credentials to socket: (Error sending message: Broken pipe|Socket is already closed)$/,
   // A call through the bridge that is under way when its page reloads or leaves is cut off with the page, which the
   // engine reports as a failed load. A call that the application refuses says so in a line of its own.
   /^user-script:[\d:]+ CONSOLE JS ERROR Fetch API cannot load app:\/\/localhost\/bridge due to access control checks\.$/,
