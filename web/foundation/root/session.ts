@@ -1,5 +1,5 @@
 import { hasToken, loadToken } from "@/shared/service";
-import { loadCachedStore, refreshChats, refreshMe, setStore } from "@/shared/store";
+import { readCachedStore, refreshChats, refreshMe, setStore } from "@/shared/store";
 
 /** Shows the workspace at once and brings the account and its chats up to date behind it. */
 export function enterAccount(): void {
@@ -10,10 +10,12 @@ export function enterAccount(): void {
 
 /** Continues the last run's session; false when there is none. */
 export async function restoreSession(): Promise<boolean> {
-  // Neither an unreadable token nor a damaged cache may leave the window blank.
+  // The cache is read beside the token, and used only with one. Neither an unreadable token nor a damaged cache may
+  // leave the window blank.
+  const cached = readCachedStore().catch(() => ({}));
   await loadToken().catch(() => {});
   if (!hasToken()) return false;
-  await loadCachedStore().catch(() => {});
+  setStore(await cached);
   enterAccount();
   return true;
 }

@@ -22,30 +22,30 @@ const browserCache: store.KeyValueStore = {
   save: async () => {},
 };
 
-let opening: Promise<store.KeyValueStore> | undefined;
+let opened: store.KeyValueStore | undefined;
 
-function open(): Promise<store.KeyValueStore> {
-  opening ??= isApp ? store.load("cache.json", { autoSave: AUTO_SAVE_MS }) : Promise.resolve(browserCache);
-  return opening;
+function open(): store.KeyValueStore {
+  opened ??= isApp ? store.load("cache.json", { autoSave: AUTO_SAVE_MS }) : browserCache;
+  return opened;
 }
 
 /** Null is an entry that was dropped. */
 export function cacheGet<Value>(key: string): Promise<Value | null | undefined> {
   return open()
-    .then((cache) => cache.get<Value | null>(key))
+    .get<Value | null>(key)
     .catch(() => undefined);
 }
 
 export async function cacheSet(key: string, value: unknown): Promise<void> {
   await open()
-    .then((cache) => cache.set(key, value))
+    .set(key, value)
     .catch(() => {});
 }
 
 /** Forgets all that belongs to the user. The token and the preferences stay. */
 export async function clearLocalData(): Promise<void> {
   removeLocalKeys((key) => USER_KEYS.test(key));
-  const cache = await open();
+  const cache = open();
   await cache.clear();
   await cache.save();
 }

@@ -8,13 +8,21 @@ export interface KeyValueStore {
   save(): Promise<unknown>;
 }
 
-/** `autoSave` is how many milliseconds after the last change the file is written. */
-export async function load(name: string, { autoSave }: { autoSave: number }): Promise<KeyValueStore> {
-  await invoke("plugin:store|load", { name, autoSave });
+/**
+ * `autoSave` is how many milliseconds after the last change the file is written. The store can be used at once: the
+ * native side takes calls in the order they are sent, so a call finds the store loaded without waiting for the
+ * answer to the load; a failed load fails every call with its own error.
+ */
+export function load(name: string, { autoSave }: { autoSave: number }): KeyValueStore {
+  const loaded = invoke("plugin:store|load", { name, autoSave });
+  // Nothing may be left unhandled when no call follows.
+  loaded.catch(() => {});
+  const afterLoad = async <Reply>(command: string, args: object) =>
+    (await Promise.all([loaded, invoke<Reply>(command, { name, ...args })]))[1];
   return {
-    get: async <Value>(key: string) => (await invoke<{ value?: Value }>("plugin:store|get", { name, key })).value,
-    set: (key, value) => invoke("plugin:store|set", { name, key, value }),
-    clear: () => invoke("plugin:store|clear", { name }),
-    save: () => invoke("plugin:store|save", { name }),
+    get: async <Value>(key: string) => (await afterLoad<{ value?: Value }>("plugin:store|get", { key })).value,
+    set: (key, value) => afterLoad("plugin:store|set", { key, value }),
+    clear: () => afterLoad("plugin:store|clear", {}),
+    save: () => afterLoad("plugin:store|save", {}),
   };
 }

@@ -2,17 +2,17 @@ import { cacheGet, cacheSet, clearLocalData } from "@/shared/cache";
 import { api, type Chat, currentToken, type Me, sessionExpired, type User } from "@/shared/service";
 import { refreshChats } from "./chats";
 import { clearPending } from "./pending";
-import { getStore, setStore } from "./store";
+import { type AppStore, getStore, setStore } from "./store";
 
 const isUser = (user: unknown): user is User =>
   typeof user === "object" && user !== null && typeof (user as User).id === "string" && Boolean((user as User).id);
 
 const forgetUser = () => clearLocalData().catch(() => {});
 
-/** Shows what the last run knew, until the service answers. */
-export async function loadCachedStore(): Promise<void> {
+/** What the last run knew of the account, to show until the service answers; nothing of what the cache lacks. */
+export async function readCachedStore(): Promise<Partial<AppStore>> {
   const [me, chats] = await Promise.all([cacheGet<Me>("me"), cacheGet<Chat[]>("chats")]);
-  setStore({ ...(me && { me }), ...(chats && { chats }) });
+  return { ...(me && { me }), ...(chats && { chats }) };
 }
 
 export async function resetStore(): Promise<void> {

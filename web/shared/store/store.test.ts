@@ -8,8 +8,8 @@ import {
   getStore,
   greeting,
   loadCachedMessages,
-  loadCachedStore,
   pendingCount,
+  readCachedStore,
   refreshChats,
   refreshMe,
   resetStore,
@@ -34,7 +34,8 @@ describe("the account", () => {
     setStore({ me: null, chats: [] });
 
     fakeService({ "GET /api/me": reply(401), "GET /api/chats": {} });
-    await Promise.all([loadCachedStore(), refreshMe(), refreshChats()]);
+    const [cached] = await Promise.all([readCachedStore(), refreshMe(), refreshChats()]);
+    setStore(cached);
     expect(getStore()).toEqual({ authed: true, me: anna, chats });
   });
 
