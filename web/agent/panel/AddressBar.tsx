@@ -30,6 +30,7 @@ export function AddressBar({ tab, address }: { tab: Tab | undefined; address: Ad
         {tab?.readOnly ? <IconLock size={14} /> : <IconSearch size={14} />}
         <input
           ref={address.field}
+          className="bare-input"
           value={address.text}
           placeholder={PLACEHOLDER}
           aria-label={PLACEHOLDER}

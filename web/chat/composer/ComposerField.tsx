@@ -36,6 +36,7 @@ export function ComposerField({ placeholder }: { placeholder: string }) {
       <div className="c-field" data-text={text}>
         <textarea
           ref={draft.field}
+          className="bare-input"
           rows={1}
           value={text}
           placeholder={placeholder}

@@ -46,6 +46,7 @@ export function CommandPalette({ onClose, ...actions }: PaletteActions & { onClo
         <input
           // biome-ignore lint/a11y/noAutofocus: the palette is opened to be typed into
           autoFocus
+          className="bare-input"
           role="combobox"
           aria-expanded
           aria-controls={listId}

@@ -18,7 +18,7 @@ export function ResultCard({ result, version, open, onOpen }: Props) {
       <span className="result-icon">
         <Icon size={18} />
       </span>
-      <span className="result-name">
+      <span className="name-lines">
         <b>{result.title}</b>
         <small>{resultTypeLine(result, version)}</small>
       </span>

@@ -25,7 +25,7 @@ function cardHtml(result: Described, line: string, { idx, state }: { idx?: numbe
   return (
     `<button type="button" class="result-card ${state ?? ""}" ${idx === undefined ? "disabled" : `data-art="${idx}"`}>` +
     `<span class="result-icon">${iconHtml(RESULT_KINDS[result.kind].Icon, 18)}</span>` +
-    `<span class="result-name"><b>${escapeHtml(result.title)}</b><small>${escapeHtml(line)}</small></span>` +
+    `<span class="name-lines"><b>${escapeHtml(result.title)}</b><small>${escapeHtml(line)}</small></span>` +
     `<span class="result-go">${state === "live" ? "" : openLabel(state === "on")}</span></button>`
   );
 }

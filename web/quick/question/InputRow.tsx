@@ -40,6 +40,7 @@ export function InputRow({ conversation, field, dragging, picking, onPicking, on
       <Logo size={18} />
       <textarea
         ref={field}
+        className="bare-input"
         rows={1}
         value={input}
         aria-label="Вопрос"

@@ -34,9 +34,9 @@ export function ModelList({ chosen, onChoose }: { chosen: string; onChoose: (mod
           onClick={() => onChoose(id)}
         >
           <ModelAvatar model={findModel(id)} size={26} />
-          <span className="quick-model-name">
-            <b className="ellipsis">{modelName(id)}</b>
-            <small className="ellipsis muted">{findModel(id)?.blurb ?? "Сам выберет лучшую модель под вопрос"}</small>
+          <span className="name-lines">
+            <b>{modelName(id)}</b>
+            <small>{findModel(id)?.blurb ?? "Сам выберет лучшую модель под вопрос"}</small>
           </span>
           {id === chosen && <IconCheck />}
         </button>

@@ -63,6 +63,7 @@ export function ModelPicker({
         <IconSearch size={15} />
         <input
           ref={search}
+          className="bare-input"
           value={query}
           placeholder="Найти модель"
           aria-label="Найти модель"

@@ -15,17 +15,17 @@ export function PickerRow({ model, chosen, checkbox = false, onClick }: Props) {
   return (
     <button
       type="button"
-      className={cx("picker-row", chosen && "on", !model && "auto")}
+      className={cx("list-row picker-row", chosen && "on", !model && "auto")}
       aria-pressed={chosen}
       onClick={onClick}
     >
       {checkbox && <span className="picker-box">{mark}</span>}
       <ModelAvatar model={model} size={28} />
-      <span className="picker-name">
+      <span className="name-lines">
         <b>{model?.name ?? "Авто"}</b>
         <small>{model?.blurb ?? "Сам выберет лучшую модель под вопрос"}</small>
       </span>
-      <span className="picker-price">{model ? priceLabel(model) : "экономит лимит"}</span>
+      <span className="tag">{model ? priceLabel(model) : "экономит лимит"}</span>
       {!checkbox && mark}
     </button>
   );

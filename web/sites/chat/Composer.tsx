@@ -58,6 +58,7 @@ export function Composer({ chat }: { chat: SiteChat }) {
       )}
       <textarea
         ref={field}
+        className="bare-input"
         rows={2}
         value={text}
         placeholder={placeholder}

@@ -33,6 +33,7 @@ export function NewSite({ onNew }: { onNew: (text: string) => void }) {
       <div className="shx-new">
         <TextArea
           ref={field}
+          className="bare-input"
           autoFocus
           placeholder="Например: сайт студии йоги в Казани - расписание, тренеры, цены абонементов, запись через WhatsApp"
           value={text}

@@ -44,6 +44,7 @@ export function ImageComposer({ st, image, onMask }: ImageComposerProps) {
             </IconButton>
           )}
           <TextArea
+            className="bare-input"
             autoFocus
             rows={2}
             maxHeight={200}

@@ -17,6 +17,7 @@ export function VoiceEditor({ model, text, onChange, children }: VoiceEditorProp
   return (
     <div className="card vo-editor">
       <TextArea
+        className="bare-input"
         autoFocus
         rows={5}
         aria-label="Текст для озвучки"

@@ -66,7 +66,7 @@ export function ResultPanel({ series, v, onV, onClose, onAsk, busy }: Props) {
         <span className="result-icon" data-drag-region>
           <Icon />
         </span>
-        <div className="result-name" title={result.title} data-drag-region>
+        <div className="name-lines" title={result.title} data-drag-region>
           <b>{result.title}</b>
           <small>{result.partial ? WRITING_TEXT : result.type}</small>
         </div>
