@@ -2,6 +2,7 @@ import { chatsOf } from "../../standin/chat/index.ts";
 import { listInLibrary } from "../../standin/library.ts";
 import { expect, type Page, test, until } from "./harness/index.ts";
 import { olderPictures } from "./support/library.ts";
+import { previewOf, storeSite } from "./support/sites.ts";
 
 /** The focused element by the name that the user hears: its label, else its title, else its text. */
 function focused(page: Page): Promise<string> {
@@ -23,10 +24,12 @@ async function focusOn(page: Page, selector: string): Promise<void> {
   await until(`the focus on ${selector}`, () => holdsFocus(page, selector));
 }
 
+const COMPOSER = "textarea[aria-label='Спросите что угодно']";
+
 test("the palette holds Tab and Shift+Tab, and Escape hands the focus back", async ({ page }) => {
   const opener = "button[title='Найти чат · Ctrl+K']";
   // A new chat gives its composer the focus once it has been drawn; the user's Tab comes after that.
-  await until("the composer's focus", () => holdsFocus(page, "textarea[aria-label='Спросите что угодно']"));
+  await until("the composer's focus", () => holdsFocus(page, COMPOSER));
   await focusOn(page, opener);
   await page.press("Return");
   await expect.poll(() => focused(page)).toBe("Найти чат или спросить…");
@@ -134,4 +137,61 @@ test("the library's cards are walked by Tab, and a picture opened by a key keeps
   await page.press("Escape");
   await page.bySelector(".media-lightbox").waitForGone();
   expect(await holdsFocus(page, thumbnail)).toBe(true);
+});
+
+async function byPalette(page: Page, command: string): Promise<void> {
+  await page.press("ctrl+k");
+  await page.byLabel("Найти чат или спросить…").type(command);
+  // The first row asks the words as a question; the command comes next.
+  await page.press("Down");
+  await page.bySelector("[role=option][aria-selected=true]", command).waitFor();
+  await page.press("Return");
+}
+
+/**
+ * By what opens a section, with the section that the rail then marks: what holds the focus once its screen is drawn,
+ * the main area itself where the screen focuses nothing of its own, and the control of the screen that Tab goes to.
+ */
+const ARRIVALS = [
+  [(page: Page) => page.press("ctrl+2"), "Студия", "textarea[aria-label='Промпт']", "Формат 1:1"],
+  [(page: Page) => page.press("ctrl+3"), "Видео", "main", "Создать"],
+  [(page: Page) => page.press("ctrl+4"), "Сайты", ".shx-new textarea", "Пустой проект"],
+  [(page: Page) => page.press("ctrl+6"), "Герои", "main", "Создать героя"],
+  [(page: Page) => byPalette(page, "Медиатека: всё созданное и загруженное"), "Медиатека", "main", "Обновить"],
+  [(page: Page) => page.press("ctrl+8"), "Проекты", "main", "Проекты"],
+  [(page: Page) => page.press("ctrl+1"), "Чат", COMPOSER, "Прикрепить фото, видео, аудио, PDF, документ или код"],
+] as const;
+
+test("a section opened from the keyboard has the focus, and the next Tab goes to a control of its screen", async ({
+  page,
+}) => {
+  await until("the composer's focus", () => holdsFocus(page, COMPOSER));
+  for (const [open, section, holder, next] of ARRIVALS) {
+    await open(page);
+    await page.bySelector(".rail [aria-current='page']", section).waitFor();
+    await until(`the focus on ${holder} in ${section}`, () => holdsFocus(page, holder));
+    await page.bySelector("main").byButton(next).waitFor();
+    await page.press("Tab");
+    const inScreen = await page.evaluate(() => document.activeElement?.parentElement?.closest("main") !== null);
+    expect([await focused(page), inScreen], section).toEqual([next, true]);
+  }
+});
+
+const SITE = '<body><a href="https://example.com/asked">Наружу</a> <input name="guest" placeholder="Имя"></body>';
+
+test("the preview of a site opened from the keyboard follows the clicks and takes the keys given to it", async ({
+  page,
+  standin,
+  desktop,
+}) => {
+  storeSite(standin, new Map([["index.html", SITE]]));
+  const site = previewOf(page);
+  await page.press("ctrl+4");
+  await focusOn(page, ".shx-row-t");
+  await page.press("Return");
+  await site.byText("Наружу").click();
+  await expect.poll(() => desktop.opened()).toEqual(["https://example.com/asked"]);
+  await site.bySelector("[name=guest]").click();
+  await page.press("k", "o", "t");
+  await expect.poll(() => site.bySelector("[name=guest]").value()).toBe("kot");
 });

@@ -168,6 +168,8 @@ test("the frame takes real keys, and its scripts reach nothing of ours", async (
   await site.byText("Домой").click();
   await page.byText("Страницы index.html пока нет - попросите её сделать").waitFor();
   expect(await site.bySelector("body").attribute("data-reached")).toBe("no");
+  // A click in the frame follows one in the composer, whose field the page still names as focused.
+  await page.byLabel(COMPOSER).click();
   await site.byText("Наружу").click();
   await expect.poll(() => desktop.opened()).toEqual(["https://example.com/asked"]);
 

@@ -86,6 +86,14 @@ export function subsectionOfView(view: ViewState): string | null {
   return groupOfView(view.kind) in RAIL_SUBSECTIONS ? view.kind : null;
 }
 
+/** What the screen of a view is called: its tab where its section has tabs, else its section. */
+export function labelOfView(view: ViewState): string | undefined {
+  const group = groupOfView(view.kind);
+  const subsection = subsectionOfView(view);
+  const tab = RAIL_SUBSECTIONS[group]?.tabs.find(({ id }) => id === subsection);
+  return tab?.t ?? RAIL_SECTIONS.find((section) => section.group === group)?.label;
+}
+
 const memoryKey = (group: Group) => `rail_sub_${group}`;
 
 export function rememberSubsection(view: ViewState): void {

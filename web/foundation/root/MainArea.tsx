@@ -1,6 +1,6 @@
-import { type ComponentType, useCallback } from "react";
+import { type ComponentType, type Ref, useCallback } from "react";
 import { cx, ErrorBoundary, StudioHeaderContext, SubNavContext, SubTabs } from "@/shared/ui";
-import { groupOfView, RAIL_SUBSECTIONS, subsectionOfView } from "../rail/sections";
+import { groupOfView, labelOfView, RAIL_SUBSECTIONS, subsectionOfView } from "../rail/sections";
 import { appCommand } from "../router/commands";
 import type { Navigation } from "../router/navigation";
 import { type ViewKind, type ViewState, viewKey } from "../router/views";
@@ -11,7 +11,15 @@ function Screen<Kind extends ViewKind>(props: ScreenProps<Kind>) {
   return <Mounted {...props} />;
 }
 
-export function MainArea({ view, instance, nav }: { view: ViewState; instance: number; nav: Navigation }) {
+interface MainAreaProps {
+  view: ViewState;
+  instance: number;
+  nav: Navigation;
+  ref: Ref<HTMLElement>;
+}
+
+/** The region of the screen on show, named after its view, which takes the focus that went down with the screen before. */
+export function MainArea({ view, instance, nav, ref }: MainAreaProps) {
   const onCreated = useCallback((chatId: string) => nav.created(instance, chatId), [nav, instance]);
   const group = groupOfView(view.kind);
   const subsections = RAIL_SUBSECTIONS[group];
@@ -21,7 +29,12 @@ export function MainArea({ view, instance, nav }: { view: ViewState; instance: n
   );
 
   return (
-    <main className={cx("main", group === "code" && "main-code")}>
+    <main
+      ref={ref}
+      className={cx("main", group === "code" && "main-code")}
+      tabIndex={-1}
+      aria-label={labelOfView(view)}
+    >
       <TabsContext value={tabs ?? null}>
         <ErrorBoundary key={viewKey(view)} scope={view.kind}>
           <Screen view={view} nav={nav} onCreated={onCreated} />

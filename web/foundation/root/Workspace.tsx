@@ -1,4 +1,4 @@
-import { Suspense, useDeferredValue } from "react";
+import { Suspense, useDeferredValue, useRef } from "react";
 import { ChatHistorySidebar } from "@/chat";
 import { COMMAND_KEY } from "@/shared/env";
 import { IconEdit, IconSidebar } from "@/shared/icons";
@@ -10,6 +10,7 @@ import type { Navigation } from "../router/navigation";
 import type { Route } from "../router/route";
 import { MainArea } from "./MainArea";
 import { ShownMark } from "./ShownMark";
+import { useFocusOnArrival } from "./useFocusOnArrival";
 
 function HistoryButtons({ nav }: { nav: Navigation }) {
   return (
@@ -41,6 +42,8 @@ function HistoryColumn({ current, nav }: { current: string | null; nav: Navigati
 export function Workspace({ route, nav }: { route: Route; nav: Navigation }) {
   // The old screen stays up for the moment that a section's script takes to load, so nothing flashes in between.
   const { view, instance, historyHidden } = useDeferredValue(route);
+  const area = useRef<HTMLElement>(null);
+  useFocusOnArrival(area, instance);
   const group = groupOfView(view.kind);
   const chatLayout = historyHidden ? "hist-hidden" : "with-hist";
 
@@ -57,7 +60,7 @@ export function Workspace({ route, nav }: { route: Route; nav: Navigation }) {
       <Suspense fallback={<main className="main" />}>
         {view.kind === "chat" &&
           (historyHidden ? <HistoryButtons nav={nav} /> : <HistoryColumn current={view.id} nav={nav} />)}
-        <MainArea key={group} view={view} instance={instance} nav={nav} />
+        <MainArea key={group} ref={area} view={view} instance={instance} nav={nav} />
         <ShownMark />
       </Suspense>
     </div>

@@ -15,6 +15,8 @@ vi.mock("@/settings", () => ({ UpdateBanner: () => null }));
 vi.mock("./screens", () => ({
   SCREENS: {
     chat: ({ view, onCreated }) => <input aria-label={view.id ?? "новый"} onBlur={() => onCreated("made")} />,
+    studio: () => <input aria-label="Промпт" ref={(field) => field?.focus()} />,
+    media: () => <button type="button">Открыть</button>,
     projects: () => <ViewHeader title="Мои проекты" />,
     notes: () => {
       throw new Error("сломано");
@@ -84,6 +86,40 @@ test("a crash stays in its screen", async () => {
   expect(screen.getByRole("alert").textContent).toContain("Экран споткнулся");
   await click("Чат");
   expect(screen.queryByRole("alert")).toBeNull();
+});
+
+// By case: what holds the focus, the keys that open another section, its screen's name, and what then holds the focus.
+test.each([
+  [
+    "the old screen's field, removed with it, hands the focus to the new screen",
+    "новый",
+    "{Control>}8{/Control}",
+    "Проекты",
+    ["main", "Проекты"],
+  ],
+  [
+    "a field that the new screen focuses keeps the focus",
+    "новый",
+    "{Control>}2{/Control}",
+    "Картинки",
+    ["textbox", "Промпт"],
+  ],
+  [
+    "the rail keeps the focus that opened a section from it",
+    "Медиатека",
+    "{Enter}",
+    "Медиатека",
+    ["button", "Медиатека"],
+  ],
+] as const)("%s", async (_, before, keys, shown, [role, name]) => {
+  start();
+  await findRail();
+  // The first screen of the window is not an arrival.
+  expect(document.activeElement).toBe(document.body);
+  (await screen.findByLabelText(before, { selector: "input, button" })).focus();
+  await userEvent.keyboard(keys);
+  await screen.findByRole("main", { name: shown });
+  await vi.waitFor(() => expect(document.activeElement).toBe(screen.getByRole(role, { name })));
 });
 
 test("running generations are counted on the rail and on the application's icon", async () => {
