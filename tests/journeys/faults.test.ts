@@ -7,7 +7,7 @@ import { allJobs } from "../../standin/video/jobs.ts";
 import { type App, expect, type Locator, type Page, type Standin, test } from "./harness/index.ts";
 import { processTree } from "./harness/processes.ts";
 import { transfer } from "./harness/transfer.ts";
-import { ask, composerOf, openChat, pendingPicture } from "./support/chat.ts";
+import { ask, composerOf, newChat, openChat, pendingPicture } from "./support/chat.ts";
 import { openSite, storeSite } from "./support/sites.ts";
 import { openTab } from "./support/video.ts";
 
@@ -31,7 +31,7 @@ async function pendingPictureOpen(page: Page, standin: Standin): Promise<() => v
 async function answerHalfWay(page: Page, standin: Standin, question = "Что сначала?"): Promise<() => void> {
   chatsOf(standin.service).answerNext(ANSWER);
   const release = standin.hold("chat.midway");
-  await page.press("ctrl+n");
+  await newChat(page);
   await ask(page, question);
   await page.bySelector(".a-msg .md", "Сначала").waitFor();
   return release;
@@ -146,7 +146,7 @@ test("a refused, a broken and a garbled answer leave the chat usable", async ({ 
     await composerOf(page).waitFor();
   }
   chatsOf(standin.service).answerNext(ANSWER);
-  await page.press("ctrl+n");
+  await newChat(page);
   await ask(page, "Что сначала?");
   await expect.poll(() => answers(page)).toEqual([ANSWER]);
   expect(crashes(app)).toEqual([]);
@@ -154,8 +154,11 @@ test("a refused, a broken and a garbled answer leave the chat usable", async ({ 
 });
 
 /** The chat that holds a question, whose own window shows it. */
-const chatOf = (standin: Standin, question: string) =>
-  chatsOf(standin.service).messages.where({ role: "user", content: question })[0]?.chatId ?? "";
+function chatOf(standin: Standin, question: string): string {
+  const [asked] = chatsOf(standin.service).messages.where({ role: "user", content: question });
+  if (!asked) throw new Error(`No chat holds the question "${question}"`);
+  return asked.chatId;
+}
 
 test("an answer goes on through a killed web process and a killed application, and the files stay whole", async ({
   app,
