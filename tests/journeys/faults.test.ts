@@ -37,10 +37,16 @@ async function answerHalfWay(page: Page, standin: Standin, question = "Что с
   return release;
 }
 
-/** The data folder holds only whole files: every JSON file parses, no temporary file is left, the token is kept. */
-function expectWholeFiles(app: App, token: string): void {
+/**
+ * The data folder holds only whole files: every JSON file parses and the token is kept. A file is written as a temporary
+ * that then takes its place, so a kill in between leaves the temporary beside the whole old file until the file is next
+ * written: after a kill such a one may stand, and no other temporary ever.
+ */
+function expectWholeFiles(app: App, token: string, { killed = false } = {}): void {
   const names = readdirSync(app.dataPath());
-  expect(names.filter((name) => name.endsWith(".tmp"))).toEqual([]);
+  const replaces = (temporary: string) =>
+    [".json", ""].some((extension) => names.includes(temporary.replace(/\.tmp$/, extension)));
+  expect(names.filter((name) => name.endsWith(".tmp") && !(killed && replaces(name)))).toEqual([]);
   for (const name of names.filter((name) => name.endsWith(".json")))
     expect(() => JSON.parse(readFileSync(app.dataPath(name), "utf8")), name).not.toThrow();
   expect(existsSync(app.dataPath("session")) && readFileSync(app.dataPath("session"), "utf8")).toBe(token);
@@ -197,7 +203,7 @@ test("an answer goes on through a killed web process and a killed application, a
   await desktop.dialogs.choose(desktop.writeFile("Documents/отчёт.pdf", Buffer.alloc(6 * 1024 * 1024, "отчёт")));
   await standin.waitFor("POST /api/upload", 2);
   await app.process.kill("SIGKILL");
-  expectWholeFiles(app, standin.user.token);
+  expectWholeFiles(app, standin.user.token, { killed: true });
 
   const again = await app.launch();
   await isSignedIn(again, standin);
@@ -205,7 +211,7 @@ test("an answer goes on through a killed web process and a killed application, a
   finishSecond();
   await openChat(again, chatOf(standin, "Что потом?"));
   await expect.poll(() => answers(again)).toEqual([ANSWER]);
-  expectWholeFiles(app, standin.user.token);
+  expectWholeFiles(app, standin.user.token, { killed: true });
 });
 
 test("a token refused in the middle of an answer ends the session, and leaves no account data behind", async ({
@@ -320,7 +326,7 @@ describe("a long job that the screens follow by polling", () => {
     await progress(reloaded).waitFor();
 
     await app.process.kill("SIGKILL");
-    expectWholeFiles(app, standin.user.token);
+    expectWholeFiles(app, standin.user.token, { killed: true });
     const again = await app.launch();
     await openTab(again, "Дубляж");
     await again.bySelector(".vt-hist-b", "Перевожу").click();
@@ -337,7 +343,7 @@ describe("a long job that the screens follow by polling", () => {
     expect(standin.received("GET /api/video/library").length).toBe(feedPolls);
     expect(allJobs(standin.service).all()).toHaveLength(1);
     expect(crashes(app)).toEqual([]);
-    expectWholeFiles(app, standin.user.token);
+    expectWholeFiles(app, standin.user.token, { killed: true });
   });
 
   test("a director film follows its shoot through every fault, and stops when it is shot", async ({
@@ -366,7 +372,7 @@ describe("a long job that the screens follow by polling", () => {
     await reloaded.bySelector(".vt-hist-b").nth(0).click();
     await progress(reloaded).waitFor();
     await app.process.kill("SIGKILL");
-    expectWholeFiles(app, standin.user.token);
+    expectWholeFiles(app, standin.user.token, { killed: true });
     const again = await app.launch();
     await openTab(again, "Режиссёр");
     await again.bySelector(".vt-hist-b").nth(0).click();
@@ -379,7 +385,7 @@ describe("a long job that the screens follow by polling", () => {
     expect(standin.received(poll).length).toBe(polls);
     expect(allJobs(standin.service).all()).toHaveLength(1);
     expect(crashes(app)).toEqual([]);
-    expectWholeFiles(app, standin.user.token);
+    expectWholeFiles(app, standin.user.token, { killed: true });
   });
 
   test("a free address waiting for its certificate is followed through every fault, and no more once it works", async ({
@@ -408,7 +414,7 @@ describe("a long job that the screens follow by polling", () => {
     await openSite(reloaded);
     await waiting(reloaded).waitFor();
     await app.process.kill("SIGKILL");
-    expectWholeFiles(app, standin.user.token);
+    expectWholeFiles(app, standin.user.token, { killed: true });
     const again = await app.launch();
     await openSite(again);
     await waiting(again).waitFor();
@@ -420,6 +426,6 @@ describe("a long job that the screens follow by polling", () => {
     expect(standin.received(poll).length).toBe(polls);
     expect(sitesOf(standin.service).all()).toHaveLength(1);
     expect(crashes(app)).toEqual([]);
-    expectWholeFiles(app, standin.user.token);
+    expectWholeFiles(app, standin.user.token, { killed: true });
   });
 });
