@@ -139,6 +139,7 @@ test("the documents' switch leaves every tool tab in sight, taking a row under t
   page,
 }) => {
   await openTool(page, "Документы");
+  await page.bySelector(".dt-view > .bar").waitFor();
   const window = await page.window();
   const { height } = await window.geometry();
   for (const { width, rows } of [
@@ -147,7 +148,9 @@ test("the documents' switch leaves every tool tab in sight, taking a row under t
   ]) {
     await window.resize(width, height);
     await until("the page to take its width", () => page.evaluate((wanted) => innerWidth === wanted, width));
-    expect(await headerLayout(page), `${width} px`).toEqual({ hiddenTabs: 0, rows, switchInHeader: true });
+    await expect
+      .poll(() => headerLayout(page), { message: `${width} px` })
+      .toEqual({ hiddenTabs: 0, rows, switchInHeader: true });
   }
 });
 
