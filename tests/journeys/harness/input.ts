@@ -1,6 +1,11 @@
+import { inProject } from "./project.ts";
+import { BUILD } from "./sanitizers.ts";
 import type { Session } from "./session.ts";
 import { until } from "./until.ts";
 import type { Point } from "./windows.ts";
+
+/** Sends a press and its release in one flush, so that a busy machine cannot draw them apart: see `xtest.cpp`. */
+const XTEST = inProject("build", BUILD, "xtest");
 
 /** Real X11 keys, under xdotool's names: "ctrl+shift+k", "alt+space", "Return". They go to the focused window. */
 export class Keyboard {
@@ -40,15 +45,13 @@ export class Mouse {
     await this.#session.run("xdotool", "mousemove", Math.round(x), Math.round(y));
   }
 
-  async click(point: Point, button: "left" | "right" = "left"): Promise<void> {
-    await this.move(point);
-    await this.#session.run("xdotool", "click", button === "left" ? 1 : 3);
+  /** Moves there and clicks. Held for over half a second, a click on a menu bar is a drag to GTK. */
+  async click({ x, y }: Point, button: "left" | "right" = "left"): Promise<void> {
+    await this.#session.run(XTEST, "click", Math.round(x), Math.round(y), button === "left" ? 1 : 3, 1);
   }
 
-  /** One program for both clicks, so that a busy machine cannot draw them apart. */
-  async doubleClick(point: Point): Promise<void> {
-    await this.move(point);
-    await this.#session.run("xdotool", "click", "--repeat", 2, "--delay", 60, 1);
+  async doubleClick({ x, y }: Point): Promise<void> {
+    await this.#session.run(XTEST, "click", Math.round(x), Math.round(y), 1, 2);
   }
 
   async down(): Promise<void> {
