@@ -163,4 +163,31 @@ void Bridge::emit_to(platform::WebView const& view, std::string_view event, Json
         link->second.page->emit(event, payload);
 }
 
+void Bridge::emit_held_to(platform::WebView const& view, std::string_view event, Json const& payload)
+{
+    auto const link = m_links.find(&view);
+    if (link == m_links.end())
+        return;
+    if (link->second.page->listens(event))
+        link->second.page->emit(event, payload);
+    else
+        link->second.held.insert_or_assign(std::string(event), payload);
+}
+
+void Bridge::set_listening(Caller const& caller, std::string const& event, bool listens)
+{
+    auto const page = caller.page.lock();
+    if (!page)
+        return;
+    page->set_listening(event, listens);
+    if (!listens)
+        return;
+    for (auto& [view, link] : m_links) {
+        if (link.page != page)
+            continue;
+        if (auto const held = link.held.extract(event))
+            page->emit(event, held.mapped());
+    }
+}
+
 }

@@ -32,6 +32,11 @@ public:
 
     void emit(std::string_view event, Json const& payload) const;
     void emit_to(platform::WebView const&, std::string_view event, Json const& payload) const;
+    // As `emit_to`, but what the view's page does not listen to yet waits until it does: the latest of each event,
+    // whichever document the view shows by then. It is for what is sent to a window, not to one document of it.
+    void emit_held_to(platform::WebView const&, std::string_view event, Json const& payload);
+    // The caller's page starts or stops listening; an event held for its view reaches it now.
+    void set_listening(Caller const&, std::string const& event, bool listens);
 
     // Commands outlive their page and window; nothing but this stops them.
     void cancel_commands() { m_commands_running.cancel_all(); }
@@ -44,6 +49,7 @@ private:
         std::shared_ptr<Page> page;
         Subscription messages;
         Subscription documents;
+        std::map<std::string, Json, std::less<>> held;
         bool refusal_logged = false;
     };
 

@@ -30,7 +30,7 @@ void Page::set_listening(std::string const& event, bool listens)
 
 void Page::emit(std::string_view event, Json const& payload)
 {
-    if (m_events.contains(event))
+    if (listens(event))
         deliver({{"event", event}, {"payload", payload}});
 }
 

@@ -25,6 +25,7 @@ public:
     void deliver(Json const& message);
 
     void set_listening(std::string const& event, bool listens);
+    bool listens(std::string_view event) const { return m_events.contains(event); }
     // Does nothing unless the page listens to the event.
     void emit(std::string_view event, Json const& payload);
 

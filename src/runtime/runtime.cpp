@@ -24,4 +24,10 @@ Runtime::~Runtime()
     m_bridge.cancel_commands();
 }
 
+void Runtime::emit_held_to(std::string_view label, std::string_view event, Json const& payload)
+{
+    if (auto* window = m_windows.find(label); window && window->view)
+        m_bridge.emit_held_to(*window->view, event, payload);
+}
+
 }

@@ -29,6 +29,8 @@ public:
 
     // To every page of the application that listens.
     void emit(std::string_view event, Json const& payload = nullptr) { m_bridge.emit(event, payload); }
+    // To the page of one window, now or as soon as it listens: a window that is still loading misses nothing.
+    void emit_held_to(std::string_view label, std::string_view event, Json const& payload);
 
 private:
     Settings m_settings;

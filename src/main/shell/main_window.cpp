@@ -52,7 +52,8 @@ void send_app_action(App& app, std::string_view action, std::optional<std::strin
     if (!find_window(app, main_label))
         return;
     show_main_window(app);
-    app.runtime.emit("app-action", {{"action", action}, {"arg", argument}});
+    // Its page may still be loading, or setting up its listeners, when a key or the tray is pressed at launch.
+    app.runtime.emit_held_to(main_label, "app-action", {{"action", action}, {"arg", argument}});
 }
 
 }

@@ -5,10 +5,9 @@ namespace qorn::runtime {
 namespace {
 
 template<bool listens>
-void set_listening(Services&, Caller const& caller, std::string const& event)
+void set_listening(Services& services, Caller const& caller, std::string const& event)
 {
-    if (auto const page = caller.page.lock())
-        page->set_listening(event, listens);
+    services.bridge.set_listening(caller, event, listens);
 }
 
 void emit(Services& services, std::string_view event, std::optional<Json> const& payload)

@@ -132,6 +132,25 @@ TEST_F(BridgeTest, AnEventReachesThePagesThatListen)
     EXPECT_THAT(counts, ElementsAre(1, 1, 0, 0));
 }
 
+TEST_F(BridgeTest, AnEventForAWindowWaitsUntilItsPageListensAndOnlyTheLatestWaits)
+{
+    auto main = open();
+    auto other = open("chat-1");
+    other.post("plugin:event|listen", {{"event", "go"}});
+    runtime->emit_held_to("main", "go", 1);
+    runtime->emit_held_to("main", "go", 2);
+    // A new document takes what the window was sent before it came.
+    main.view.load("app://localhost/index.html");
+    main.view.scripts.clear();
+
+    main.post("plugin:event|listen", {{"event", "go"}});
+    runtime->emit_held_to("main", "go", 3);
+    main.post("plugin:event|unlisten", {{"event", "go"}});
+    main.post("plugin:event|listen", {{"event", "go"}});
+    EXPECT_EQ(main.events("go"), Json::array({2, 3}));
+    EXPECT_EQ(other.events("go"), Json::array());
+}
+
 TEST_F(BridgeTest, AnOutsidePageHasNothingOfTheBridge)
 {
     auto const own = open();

@@ -38,6 +38,17 @@ public:
         return messages;
     }
 
+    // The payloads of one event that the page has been handed, in order.
+    Json events(std::string_view event) const
+    {
+        auto payloads = Json::array();
+        for (auto const& message : heard()) {
+            if (runtime::member(message, "event") == event)
+                payloads.push_back(message["payload"]);
+        }
+        return payloads;
+    }
+
     Result<Json> reply_to(std::string const& id) const
     {
         for (auto const& message : heard()) {
