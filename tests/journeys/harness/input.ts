@@ -1,6 +1,11 @@
+import { inProject } from "./project.ts";
+import { BUILD } from "./sanitizers.ts";
 import type { Session } from "./session.ts";
 import { until } from "./until.ts";
 import type { Point } from "./windows.ts";
+
+/** Sends a press and its release in one flush, so that a busy machine cannot draw them apart: see `xtest.cpp`. */
+const XTEST = inProject("build", BUILD, "xtest");
 
 /** Real X11 keys, under xdotool's names: "ctrl+shift+k", "alt+space", "Return". They go to the focused window. */
 export class Keyboard {
@@ -10,8 +15,9 @@ export class Keyboard {
     this.#session = session;
   }
 
+  /** Each chord goes down and up in one go: held down for 660 ms, a key repeats. */
   async press(...keys: string[]): Promise<void> {
-    await this.#session.run("xdotool", "key", ...keys);
+    await this.#session.run(XTEST, "key", ...keys);
   }
 
   async down(keys: string): Promise<void> {
@@ -22,9 +28,9 @@ export class Keyboard {
     await this.#session.run("xdotool", "keyup", keys);
   }
 
-  /** Latin text only: xdotool types other letters by remapping keys, and a busy program reads them wrong. */
+  /** Latin text only: other letters would need keys remapped, and a busy program reads them wrong. */
   async type(text: string): Promise<void> {
-    await this.#session.run("xdotool", "type", "--", text);
+    await this.#session.run(XTEST, "type", text);
   }
 }
 
@@ -40,15 +46,13 @@ export class Mouse {
     await this.#session.run("xdotool", "mousemove", Math.round(x), Math.round(y));
   }
 
-  async click(point: Point, button: "left" | "right" = "left"): Promise<void> {
-    await this.move(point);
-    await this.#session.run("xdotool", "click", button === "left" ? 1 : 3);
+  /** Moves there and clicks. Held for over half a second, a click on a menu bar is a drag to GTK. */
+  async click({ x, y }: Point, button: "left" | "right" = "left"): Promise<void> {
+    await this.#session.run(XTEST, "click", Math.round(x), Math.round(y), button === "left" ? 1 : 3, 1);
   }
 
-  /** One program for both clicks, so that a busy machine cannot draw them apart. */
-  async doubleClick(point: Point): Promise<void> {
-    await this.move(point);
-    await this.#session.run("xdotool", "click", "--repeat", 2, "--delay", 60, 1);
+  async doubleClick({ x, y }: Point): Promise<void> {
+    await this.#session.run(XTEST, "click", Math.round(x), Math.round(y), 1, 2);
   }
 
   async down(): Promise<void> {
