@@ -101,13 +101,22 @@ const ENTRIES: [menu: Menu, entry: number, name: string, check: Check][] = [
   ["Разделы", 5, "Код", showing((page) => page.bySelector(".main-code"))],
 ];
 
+/**
+ * The code workspace maximises the window and the other screens give it back, a moment after they show. The next pick
+ * reads where the menu bar is, so it waits for that.
+ */
+const windowSettles = (page: Page, name: string) =>
+  until("the window to settle", async () => (await page.invoke("plugin:window|is_maximized")) === (name === "Код"));
+
 test("every own entry of the menu bar does its job", async ({ app, page, desktop }) => {
   await composer(page).waitFor();
   for (const [menu, entry, name, check] of ENTRIES) {
     await choose(desktop, page, menu, entry);
-    await check(page, app, desktop).catch((error: Error) => {
-      throw new Error(`${menu} → ${name}: ${error.message}`);
-    });
+    await check(page, app, desktop)
+      .then(() => windowSettles(page, name))
+      .catch((error: Error) => {
+        throw new Error(`${menu} → ${name}: ${error.message}`);
+      });
   }
   expect(app.log).not.toMatch(/\[crash|CRITICAL/);
 });
