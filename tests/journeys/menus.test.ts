@@ -6,7 +6,8 @@ import { choose, type MENUS } from "./support/menus.ts";
 
 const QUICK_TITLE = "Тевло - быстрый вопрос";
 
-const dialog = (page: Page, label: string) => page.bySelector(`[role=dialog][aria-label="${label}"]`);
+const dialogSelector = (label: string) => `[role=dialog][aria-label="${label}"]`;
+const dialog = (page: Page, label: string) => page.bySelector(dialogSelector(label));
 const section = (page: Page, label: string) => page.bySelector(`.rail [aria-current][aria-label="${label}"]`);
 const composer = (page: Page) => page.byLabel("Спросите что угодно");
 /** An empty chat greets the user; the code workspace has a composer too, but no greeting. */
@@ -49,11 +50,17 @@ const showing =
   (find: (page: Page) => Locator): Check =>
   (page) =>
     find(page).waitFor();
-/** A dialog opens, and Escape closes it. */
+/**
+ * A dialog opens, and Escape closes it. It takes the focus and heeds Escape a moment after it shows: a key pressed
+ * sooner, while the page is busy, goes to the field that had the focus.
+ */
 const opening =
   (label: string): Check =>
   async (page) => {
     await dialog(page, label).waitFor();
+    await until(`the dialog "${label}" to take the focus`, () =>
+      page.evaluate((selector) => Boolean(document.activeElement?.closest(selector)), dialogSelector(label)),
+    );
     await page.press("Escape");
     await dialog(page, label).waitForGone();
   };
