@@ -46,7 +46,10 @@ export class Mouse {
     await this.#session.run("xdotool", "mousemove", Math.round(x), Math.round(y));
   }
 
-  /** Moves there and clicks. Held for over half a second, a click on a menu bar is a drag to GTK. */
+  /**
+   * Moves there and clicks. Held for over half a second, a click on a menu bar is a drag to GTK. Returns once the window
+   * manager, which sees the press first, has let the click through to the window.
+   */
   async click({ x, y }: Point, button: "left" | "right" = "left"): Promise<void> {
     await this.#session.run(XTEST, "click", Math.round(x), Math.round(y), button === "left" ? 1 : 3, 1);
   }

@@ -147,6 +147,34 @@ void click(Display* display, int x, int y, unsigned button, int count)
     XFlush(display);
 }
 
+bool is_down(Display* display, unsigned button)
+{
+    Window root = None;
+    Window child = None;
+    int x = 0;
+    int y = 0;
+    unsigned buttons = 0;
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &x, &y, &buttons);
+    return buttons & (Button1Mask << (button - 1));
+}
+
+/**
+ * The window manager takes a press first, to raise the window, and holds the pointer until it lets the press through:
+ * meanwhile the window gets neither the click nor a grab, so a menu that it opens would not show. The click is over
+ * when its release has come through.
+ */
+bool wait_for_release(Display* display, unsigned button)
+{
+    if (button > 5)
+        return true;
+    for (auto const deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30); is_down(display, button);) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 int fail(std::string_view message)
 {
     std::cerr << "xtest: " << message << std::endl;
@@ -177,6 +205,8 @@ int main(int argc, char** argv)
         if (!x || !y || !button || *button < 1 || !count || *count < 1)
             return 2;
         click(display.get(), *x, *y, static_cast<unsigned>(*button), *count);
+        if (!wait_for_release(display.get(), static_cast<unsigned>(*button)))
+            return fail("the click is still held after 30 s");
     } else if (args.size() > 1 && args[0] == "key") {
         std::vector<Chord> chords;
         for (std::size_t index = 1; index < args.size(); ++index) {
