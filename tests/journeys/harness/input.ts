@@ -15,8 +15,9 @@ export class Keyboard {
     this.#session = session;
   }
 
+  /** Each chord goes down and up in one go: held down for 660 ms, a key repeats. */
   async press(...keys: string[]): Promise<void> {
-    await this.#session.run("xdotool", "key", ...keys);
+    await this.#session.run(XTEST, "key", ...keys);
   }
 
   async down(keys: string): Promise<void> {
@@ -27,9 +28,9 @@ export class Keyboard {
     await this.#session.run("xdotool", "keyup", keys);
   }
 
-  /** Latin text only: xdotool types other letters by remapping keys, and a busy program reads them wrong. */
+  /** Latin text only: other letters would need keys remapped, and a busy program reads them wrong. */
   async type(text: string): Promise<void> {
-    await this.#session.run("xdotool", "type", "--", text);
+    await this.#session.run(XTEST, "type", text);
   }
 }
 
@@ -45,7 +46,10 @@ export class Mouse {
     await this.#session.run("xdotool", "mousemove", Math.round(x), Math.round(y));
   }
 
-  /** Moves there and clicks. Held for over half a second, a click on a menu bar is a drag to GTK. */
+  /**
+   * Moves there and clicks. Held for over half a second, a click on a menu bar is a drag to GTK. Returns once the window
+   * manager, which sees the press first, has let the click through to the window.
+   */
   async click({ x, y }: Point, button: "left" | "right" = "left"): Promise<void> {
     await this.#session.run(XTEST, "click", Math.round(x), Math.round(y), button === "left" ? 1 : 3, 1);
   }

@@ -55,22 +55,21 @@ std::optional<Stroke> stroke_for(Display* display, KeySym symbol)
     return std::nullopt;
 }
 
-/** The keys of a chord in the order they go down; they come up in the other. Shift joins a symbol that needs it. */
+/** The keys of a chord in the order they go down; they come up in the other. */
 using Chord = std::vector<KeyCode>;
 
-std::optional<Chord> chord_of(Display* display, std::vector<KeySym> const& symbols)
+/** The key that gives a symbol, after Shift if the symbol needs it. */
+std::optional<Chord> keys_for(Display* display, KeySym symbol)
 {
+    auto const stroke = stroke_for(display, symbol);
+    if (!stroke)
+        return std::nullopt;
+    if (!stroke->shifted)
+        return Chord{stroke->code};
     auto const shift = stroke_for(display, XK_Shift_L);
-    Chord chord;
-    for (KeySym symbol : symbols) {
-        auto const stroke = stroke_for(display, symbol);
-        if (!stroke || (stroke->shifted && !shift))
-            return std::nullopt;
-        if (stroke->shifted && std::find(chord.begin(), chord.end(), shift->code) == chord.end())
-            chord.push_back(shift->code);
-        chord.push_back(stroke->code);
-    }
-    return chord;
+    if (!shift)
+        return std::nullopt;
+    return Chord{shift->code, stroke->code};
 }
 
 KeySym symbol_named(std::string_view name)
@@ -84,34 +83,46 @@ KeySym symbol_named(std::string_view name)
     return XStringToKeysym(std::string(name).c_str());
 }
 
-/** "ctrl+shift+k", as xdotool writes it. */
+/**
+ * "ctrl+shift+k", as xdotool writes it. A number that names no symbol is a key's code, as in "37+55": a key by its
+ * place, whatever the layout gives it.
+ */
 std::optional<Chord> chord_named(Display* display, std::string_view name)
 {
-    std::vector<KeySym> symbols;
+    Chord chord;
     for (std::size_t start = 0; start <= name.size();) {
         auto const end = std::min(name.find('+', start), name.size());
-        auto const symbol = symbol_named(name.substr(start, end - start));
-        if (symbol == NoSymbol)
-            return std::nullopt;
-        symbols.push_back(symbol);
+        auto const part = name.substr(start, end - start);
         start = end + 1;
+        auto const code = number(part);
+        auto const symbol = symbol_named(part);
+        if (symbol == NoSymbol && code && *code >= 8 && *code <= 255) {
+            chord.push_back(static_cast<KeyCode>(*code));
+            continue;
+        }
+        auto const keys = symbol == NoSymbol ? std::nullopt : keys_for(display, symbol);
+        if (!keys)
+            return std::nullopt;
+        for (KeyCode key : *keys)
+            if (std::find(chord.begin(), chord.end(), key) == chord.end())
+                chord.push_back(key);
     }
-    return chord_of(display, symbols);
+    return chord;
 }
 
 /** Latin letters, digits and signs are their own symbols. */
 std::optional<Chord> chord_typing(Display* display, char letter)
 {
     if (letter == '\t')
-        return chord_of(display, {XK_Tab});
+        return keys_for(display, XK_Tab);
     if (letter == '\n')
-        return chord_of(display, {XK_Return});
+        return keys_for(display, XK_Return);
     if (letter < ' ' || letter > '~')
         return std::nullopt;
-    return chord_of(display, {static_cast<KeySym>(letter)});
+    return keys_for(display, static_cast<KeySym>(letter));
 }
 
-/** Each chord goes down and up in one flush. Chords are as far apart as xdotool put them, which nothing held. */
+/** Each chord goes down and up in one flush. Chords keep xdotool's spacing: a pause between them holds no key. */
 void press(Display* display, std::vector<Chord> const& chords)
 {
     for (std::size_t index = 0; index < chords.size(); ++index) {
@@ -134,6 +145,34 @@ void click(Display* display, int x, int y, unsigned button, int count)
         XTestFakeButtonEvent(display, button, False, CurrentTime);
     }
     XFlush(display);
+}
+
+bool is_down(Display* display, unsigned button)
+{
+    Window root = None;
+    Window child = None;
+    int x = 0;
+    int y = 0;
+    unsigned buttons = 0;
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &x, &y, &buttons);
+    return buttons & (Button1Mask << (button - 1));
+}
+
+/**
+ * The window manager takes a press first, to raise the window, and holds the pointer until it lets the press through:
+ * meanwhile the window gets neither the click nor a grab, so a menu that it opens would not show. The click is over
+ * when its release has come through.
+ */
+bool wait_for_release(Display* display, unsigned button)
+{
+    if (button > 5)
+        return true;
+    for (auto const deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30); is_down(display, button);) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
 }
 
 int fail(std::string_view message)
@@ -166,6 +205,8 @@ int main(int argc, char** argv)
         if (!x || !y || !button || *button < 1 || !count || *count < 1)
             return 2;
         click(display.get(), *x, *y, static_cast<unsigned>(*button), *count);
+        if (!wait_for_release(display.get(), static_cast<unsigned>(*button)))
+            return fail("the click is still held after 30 s");
     } else if (args.size() > 1 && args[0] == "key") {
         std::vector<Chord> chords;
         for (std::size_t index = 1; index < args.size(); ++index) {
