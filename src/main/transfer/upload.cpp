@@ -75,9 +75,10 @@ Task<Result<Json>> upload_file(App& app, std::string url, std::optional<std::str
         co_return failure("cancelled");
     if (!response)
         co_return failure("Нет связи с сервером - загрузка прервалась");
-    // A refusal stands without its words, but an acceptance cut short would pass for one that names no file.
+    // A refusal stands without its words, but an acceptance cut short would pass for one that names no file. A body
+    // that ends with its connection shows no cut, but the service always names what it stored.
     auto const text = co_await read_text(*response);
-    if (!text && is_success(*response))
+    if (is_success(*response) && (!text || text->empty()))
         co_return failure("Нет связи с сервером - загрузка прервалась");
     Json reply{{"status", response->status()}, {"body", text.value_or("")}};
     co_return reply;

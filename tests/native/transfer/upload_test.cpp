@@ -42,12 +42,16 @@ TEST_F(Upload, AnAcceptanceCutShortIsABrokenConnection)
     reply.send(R"({"url": "/api/med)");
     reply.cut();
     EXPECT_EQ(refusal("upload_file", arguments()), no_connection);
+
+    // Delimited by the connection's end, a cut before the first byte is all the client sees.
+    system.http.begin_reply(200).end();
+    EXPECT_EQ(refusal("upload_file", arguments()), no_connection);
 }
 
 TEST_F(Upload, WrapsTheFileInAFormThatNoNameCanBreak)
 {
     Json const form{{"name", "кино\"\r\n.mp4"}, {"fields", {{"site", "1"}, {"chatId", {{"a", 1}}}, {"Z\"\n", true}}}};
-    system.http.reply(200, "");
+    system.http.reply(200, "{}");
     call("upload_file", arguments({{"form", form}, {"contentType", "video/mp4"}}));
 
     auto const boundary = fmt::format("----qorn{}up42k3j", getpid());
@@ -60,7 +64,7 @@ TEST_F(Upload, WrapsTheFileInAFormThatNoNameCanBreak)
                     "Content-Type: video/mp4\r\n\r\nDATA\r\n--{0}--\r\n",
             boundary));
 
-    system.http.reply(200, "");
+    system.http.reply(200, "{}");
     call("upload_file", arguments({{"form", 7}}));
     EXPECT_THAT(system.http.sent[1].body, HasSubstr("name=\"file\"; filename=\"file\""));
 }
@@ -68,7 +72,7 @@ TEST_F(Upload, WrapsTheFileInAFormThatNoNameCanBreak)
 TEST_F(Upload, ReportsTheStartEveryFourMebibytesAndTheEnd)
 {
     write_data_file("clip", std::string(9 * mebibyte, 'x'));
-    system.http.reply(200, "");
+    system.http.reply(200, "{}");
     call("upload_file", arguments({{"form", Json::object()}}));
     EXPECT_THAT(progress("sent"), ElementsAre(0, 4 * mebibyte, 8 * mebibyte, 9 * mebibyte));
     EXPECT_THAT(progress("total"), Each(9 * mebibyte));
@@ -101,7 +105,7 @@ TEST_F(Upload, AnEarlyCancelStopsTheNextUploadOfThatIdAlone)
     EXPECT_EQ(refusal("upload_file", arguments()), "cancelled");
     EXPECT_THAT(progress("sent"), ElementsAre(0));
 
-    system.http.reply(200, "");
+    system.http.reply(200, "{}");
     call("upload_file", arguments());
 }
 
@@ -112,7 +116,7 @@ TEST_F(Upload, ACancelEndsTheWaitOfItsOwnUploadOnly)
     cancel();
     EXPECT_EQ(page().reply_to(first).error(), "cancelled");
 
-    system.http.reply(201, "");
+    system.http.reply(201, "{}");
     EXPECT_EQ(page().reply_to(second).value()["status"], 201);
 }
 
