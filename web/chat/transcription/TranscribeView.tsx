@@ -31,7 +31,7 @@ export function TranscribeView({ onOpen }: { onOpen: (chatId: string) => void })
       <ViewHeader title="Расшифровка встреч" sub="Запись созвона - в текст по участникам, итоги и задачи" />
       <ViewBody width="narrow">
         <div className={cx("card transcript-drop", isDragging && "on")}>
-          <div className="st-empty-ic">
+          <div className="icon-tile st-empty-ic">
             <IconWave />
           </div>
           <b>

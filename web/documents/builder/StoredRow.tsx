@@ -17,7 +17,7 @@ interface StoredRowProps {
 export function StoredRow({ icon, title, about, onOpen, onDelete, children }: StoredRowProps) {
   return (
     <div className="card tl-row">
-      <span className="row-ic">{icon}</span>
+      <span className="icon-tile">{icon}</span>
       <button type="button" className="hstack grow" onClick={onOpen}>
         <RowLines title={title} about={about} />
       </button>

@@ -22,7 +22,7 @@ export function SlidesResult({ result }: { result: SlidesReply }) {
         {slides.map(({ title: heading, layout, bullets }, index) => (
           // biome-ignore lint/suspicious/noArrayIndexKey: a slide has no identity but its number
           <li key={index}>
-            <span className="sl-number">{index + 1}</span>
+            <span className="icon-tile sl-number">{index + 1}</span>
             <RowLines title={heading} about={dotted(SLIDE_LAYOUTS.get(layout) ?? layout, ...bullets)} />
           </li>
         ))}

@@ -22,7 +22,7 @@ export function RecentRuns({ runs, current, onOpen }: RecentRunsProps) {
           className={cx("card tl-row", run.id === current && "on")}
           onClick={() => onOpen(run.id)}
         >
-          <span className="row-ic">{run.mode === "check" ? <IconCheck /> : <IconSparkle />}</span>
+          <span className="icon-tile">{run.mode === "check" ? <IconCheck /> : <IconSparkle />}</span>
           <RowLines {...recentLines(run)} />
         </button>
       ))}

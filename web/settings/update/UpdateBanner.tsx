@@ -46,7 +46,7 @@ export function UpdateBanner() {
 
   return (
     <div className="upd" role="status">
-      <span className="upd-ic">
+      <span className="icon-tile lime upd-ic">
         <IconRefresh size={16} />
       </span>
       <div className="upd-t">

@@ -59,7 +59,7 @@ interface EmptyStateProps {
 export function EmptyState({ icon, title, text, children }: EmptyStateProps) {
   return (
     <div className="v-empty">
-      <div className="st-empty-ic">{icon}</div>
+      <div className="icon-tile st-empty-ic">{icon}</div>
       <b>{title}</b>
       {text && <p>{text}</p>}
       {children && <div className="hstack">{children}</div>}

@@ -12,7 +12,7 @@ import type { SiteChat } from "./useSiteChat";
 function Intro() {
   return (
     <div className="sb-intro">
-      <div className="sb-intro-ic">
+      <div className="icon-tile lime sb-intro-ic">
         <IconGlobe size={22} />
       </div>
       <b>Опишите сайт</b>

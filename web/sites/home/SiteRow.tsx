@@ -12,7 +12,7 @@ export function SiteRow({ chat, site, onOpen }: { chat: Chat; site: Site | undef
   const address = attachedHostOf(site) ?? freeHostOf(site);
   return (
     <li className={`shx-row ${kind}`}>
-      <span className="row-ic shx-row-ic">
+      <span className="icon-tile shx-row-ic">
         <IconGlobe />
       </span>
       <button type="button" className="shx-row-t" onClick={onOpen}>

@@ -17,7 +17,7 @@ export function CastEntry({ picture, name, details, checked, disabled, onToggle,
     <li className={cx("card vt-cast-entry", checked && "on")}>
       <label>
         <input type="checkbox" checked={checked} disabled={disabled} onChange={() => onToggle?.()} />
-        <span className="vt-cast-picture">{picture}</span>
+        <span className="icon-tile vt-cast-picture">{picture}</span>
         <span className="vt-cast-text">
           <b className="ellipsis">{name}</b>
           {details && (
