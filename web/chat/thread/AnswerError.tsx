@@ -13,7 +13,7 @@ export function AnswerError({ answer, questionId, multi }: { answer: Message; qu
   const advice = errorAdvice(answer.error);
 
   return (
-    <div className="a-error">
+    <div className="err-card a-error">
       <b>{headline}</b>
       {advice !== headline && <p className="muted selectable">{advice}</p>}
       {questionId && (

@@ -5,7 +5,7 @@ import "./feed.css";
 
 export function GenerationError({ g, onAgain, busy }: { g: Generation; onAgain: () => void; busy: boolean }) {
   return (
-    <div className="st-error">
+    <div className="err-card st-error">
       <b>Не получилось</b>
       <span className="selectable">{g.a.error || "Модель не справилась"}</span>
       <small className="muted">Кредиты не списаны</small>
