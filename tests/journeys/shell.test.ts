@@ -1,5 +1,6 @@
 import config from "#config/app.json" with { type: "json" };
 import { expect, type Page, test, until } from "./harness/index.ts";
+import { composerOf } from "./support/chat.ts";
 
 const HINT = "Тевло работает в фоне";
 
@@ -86,6 +87,8 @@ test("a notification and a menu key each send one action", async ({ app, page, d
   const actions = await page.listen("app-action");
   const window = await page.window();
 
+  // The page reports its own count once its workspace is up, which would undo a count sent before.
+  await composerOf(page).waitFor();
   await page.invoke("set_work_progress", { count: 3 });
   await expect.poll(() => desktop.badge()).toBe(3);
   await page.invoke("notify_open", {
