@@ -73,18 +73,17 @@ public:
         return reply ? "" : reply.error();
     }
 
-    // What it answers gives the list of the event's payloads since it was last asked.
+    // What it answers gives the list of the event's payloads since it was last asked, from those that the listening
+    // itself brought on.
     std::function<Json()> listen(std::string const& event)
     {
+        auto seen = events(event).size();
         value("plugin:event|listen", {{"event", event}});
-        return [page = *this, event, seen = view.scripts.size()]() mutable {
-            auto const messages = page.heard();
-            auto payloads = Json::array();
-            for (; seen < messages.size(); ++seen) {
-                if (runtime::member(messages[seen], "event") == event)
-                    payloads.push_back(messages[seen]["payload"]);
-            }
-            return payloads;
+        return [page = *this, event, seen]() mutable {
+            auto const all = page.events(event);
+            Json since(all.begin() + static_cast<std::ptrdiff_t>(seen), all.end());
+            seen = all.size();
+            return since;
         };
     }
 
