@@ -1,3 +1,4 @@
+import { execFileSync } from "node:child_process";
 import { randomBytes } from "node:crypto";
 import { appendFileSync, rmSync, writeFileSync } from "node:fs";
 import { readProcFile } from "../../tests/journeys/harness/processes.ts";
@@ -16,6 +17,17 @@ function writeGibibyte(path: string): void {
 
 function statusMiB({ pid = 0 }: Program, field: "VmRSS" | "VmHWM"): number {
   return Number(readProcFile(pid, "status").match(`${field}:\\s+(\\d+)`)?.[1]) / 1024;
+}
+
+/**
+ * Each side starts with nothing left for the disk to write, or it would pay for what the side before it, or the test
+ * file, left in the page cache.
+ */
+function onAQuietDisk(side: () => Promise<number>): () => Promise<number> {
+  return () => {
+    execFileSync("sync");
+    return side();
+  };
 }
 
 /** From now on the peak counts, so that the launch's own is not taken for growth. */
@@ -44,26 +56,26 @@ export const measure: Measure = async ({ app, desktop, standin }) => {
 
   let url = "";
   const up = await inTurns(ROUNDS, {
-    floor: () => curlSeconds("/api/upload", "-F", `file=@${path}`),
-    value: async () => {
+    floor: onAQuietDisk(() => curlSeconds("/api/upload", "-F", `file=@${path}`)),
+    value: onAQuietDisk(async () => {
       const upload = { url: "/api/upload", token, path, id: "bench", form: {} };
       const { reply, seconds } = await (await transfer<{ body: string }>(page, "upload_file", upload))();
       url = JSON.parse(reply.body).url;
       if (files.at(url)?.size !== 2 ** 30) throw new Error(`The upload gave ${reply.body}`);
       return seconds;
-    },
+    }),
   });
 
   let opened = 0;
   const down = await inTurns(ROUNDS, {
-    floor: () => curlSeconds(url),
-    value: async () => {
+    floor: onAQuietDisk(() => curlSeconds(url)),
+    value: onAQuietDisk(async () => {
       const download = { url, token, name: "large.bin" };
       const { seconds } = await (await transfer(page, "download_open", download))();
       rmSync(await until("the opened file", () => desktop.opened()[opened]));
       opened++;
       return seconds;
-    },
+    }),
   });
 
   const goal = { ratio: 1 / 0.8 };
