@@ -18,6 +18,8 @@ public:
     virtual Subscription after(std::chrono::milliseconds, std::function<void()>) = 0;
     // Runs `work` on a small pool of threads, then `done` on the main thread.
     virtual void run_blocking(std::function<void()> work, std::function<void()> done) = 0;
+    // Has the main thread run `callback` soon. Any thread may call it.
+    virtual void post(std::function<void()> callback) = 0;
 };
 
 Task<> sleep(EventLoop&, std::chrono::milliseconds);

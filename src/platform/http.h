@@ -32,10 +32,12 @@ struct HttpError {
 template<typename T>
 using HttpResult = Result<T, HttpError>;
 
-// A request body that is pulled while it is sent.
+// A request body that is pulled while it is sent, on a thread of the client's own. Its response comes whole.
 struct StreamedBody {
     uint64_t size = 0;
-    // Fills the buffer and answers how much it holds, 0 at the end. Called on the main thread.
+    // Fills the buffer and answers how much it holds, 0 at the end. The thread holds a copy of it for a moment after
+    // the task is gone, so it must own what it touches, and reach the main thread through `EventLoop::post`. The
+    // client ends the thread before it goes itself.
     std::function<Result<size_t>(std::span<char>)> read;
 };
 

@@ -8,6 +8,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <memory>
+
 namespace qorn {
 namespace {
 
@@ -24,16 +27,11 @@ bool has_line_break(std::string_view text)
 }
 
 // Null when the request fails or is cancelled. A cancel also ends the wait for a server that has stopped reading.
-Task<Response> post(App& app, platform::HttpRequest request, UploadBody& body, std::string id)
+Task<Response> post(App& app, platform::HttpRequest request, std::shared_ptr<UploadBody> body, Signal<>& stop)
 {
     request.method = "POST";
-    request.body = platform::StreamedBody{body.size(), [&body](std::span<char> buffer) { return body.read(buffer); }};
-
-    Signal<> stop;
-    auto const listening = app.transfers.upload_cancelled.connect([&](std::string_view cancelled) {
-        if (cancelled == id)
-            stop.emit();
-    });
+    auto const size = body->size();
+    request.body = platform::StreamedBody{size, [body](std::span<char> buffer) { return body->read(buffer); }};
     Interruptible sending(app.platform.http.send(std::move(request)), stop);
     auto sent = co_await sending;
     co_return sent&&* sent ? std::move(**sent) : nullptr;
@@ -61,15 +59,27 @@ Task<Result<Json>> upload_file(App& app, std::string url, std::optional<std::str
     auto envelope = form ? multipart_envelope(*form, file_type, multipart_boundary(getpid(), id)) : Envelope{file_type};
     request->headers.emplace_back("Content-Type", envelope.content_type);
 
-    auto const report = [&](uint64_t sent) { on_progress.send({{"sent", sent}, {"total", *total}}); };
-    auto const is_cancelled = [&] { return is_upload_cancelled(app, id); };
+    // The body is read on the HTTP client's thread, so it tells that thread of a cancel through a flag of its own.
+    auto const cancelled = std::make_shared<std::atomic<bool>>(is_upload_cancelled(app, id));
+    Signal<> stop;
+    auto const listening = app.transfers.upload_cancelled.connect([&](std::string_view cancelled_id) {
+        if (cancelled_id != id)
+            return;
+        *cancelled = true;
+        stop.emit();
+    });
+    auto const report = [&loop = app.platform.loop, on_progress, total = *total](uint64_t sent) {
+        loop.post([on_progress, sent, total] { on_progress.send({{"sent", sent}, {"total", total}}); });
+    };
     report(0);
-    UploadBody body(std::move(*file), *total, std::move(envelope), {is_cancelled, report});
+    auto const is_cancelled = [cancelled] { return cancelled->load(); };
+    auto body = std::make_shared<UploadBody>(
+        std::move(*file), *total, std::move(envelope), UploadBody::Hooks{is_cancelled, report});
 
     // In a form the type stands inside the body, where the HTTP client does not check it.
     Response response;
     if (!has_line_break(file_type) && !has_line_break(token.value_or("")))
-        response = co_await post(app, std::move(*request), body, id);
+        response = co_await post(app, std::move(*request), std::move(body), stop);
 
     if (app.transfers.uploads_registry.erase(id) > 0)
         co_return failure("cancelled");

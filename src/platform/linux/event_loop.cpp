@@ -31,9 +31,7 @@ void run_job(gpointer data, gpointer)
 {
     std::unique_ptr<Job> const job(static_cast<Job*>(data));
     std::exchange(job->work, nullptr)();
-    auto* const source = g_timeout_source_new(0);
-    attach(source, std::move(job->done));
-    g_source_unref(source);
+    post_to_main(std::move(job->done));
 }
 
 }
@@ -58,6 +56,11 @@ void GlibEventLoop::run_blocking(Callback work, Callback done)
     g_thread_pool_push(m_pool, new Job{std::move(work), std::move(done)}, nullptr);
 }
 
+void GlibEventLoop::post(Callback callback)
+{
+    post_to_main(std::move(callback));
+}
+
 Subscription start_timer(std::chrono::milliseconds delay, Callback callback)
 {
     auto* const source = g_timeout_source_new(static_cast<guint>(delay.count()));
@@ -66,6 +69,13 @@ Subscription start_timer(std::chrono::milliseconds delay, Callback callback)
         g_source_destroy(source);
         g_source_unref(source);
     });
+}
+
+void post_to_main(Callback callback)
+{
+    auto* const source = g_timeout_source_new(0);
+    attach(source, std::move(callback));
+    g_source_unref(source);
 }
 
 }

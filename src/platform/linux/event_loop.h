@@ -15,6 +15,7 @@ public:
 
     Subscription after(std::chrono::milliseconds, std::function<void()>) override;
     void run_blocking(std::function<void()> work, std::function<void()> done) override;
+    void post(std::function<void()>) override;
 
 private:
     GThreadPool* m_pool;
@@ -22,5 +23,7 @@ private:
 
 // A timer for code of this folder that has no loop at hand.
 Subscription start_timer(std::chrono::milliseconds, std::function<void()>);
+// The same for `EventLoop::post`.
+void post_to_main(std::function<void()>);
 
 }

@@ -3,10 +3,19 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "platform/linux/async.h"
+#include "platform/linux/event_loop.h"
 #include "platform/linux/http_response.h"
 #include "platform/linux/request_body.h"
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace qorn::platform {
 namespace {
@@ -71,7 +80,7 @@ Subscription attach_bytes(SoupMessage* message, HttpRequest const& request, Byte
 }
 
 // libsoup says goodbye on the main thread when it closes a TLS connection, and would wait for ever on a server that has
-// stopped reading an upload. So a request that is abandoned shuts its socket down first.
+// stopped reading the body. So a request that is abandoned shuts its socket down first.
 class AbandonGuard {
 public:
     explicit AbandonGuard(SoupMessage* message)
@@ -128,67 +137,217 @@ bool is_same_origin(Url const& a, Url const& b)
     return a.scheme == b.scheme && a.host == b.host && a.port == b.port;
 }
 
-}
-
-struct SoupHttpClient::Session {
-    // One request and its response, without following redirects.
-    Task<Sent> exchange(HttpRequest const&) const;
-
-    Ref<SoupSession> soup;
+// What every session of the client is made with. Only references and copies, so that a thread may hold it.
+struct SessionSettings {
+    std::string user_agent;
 #if QORN_DEVELOPMENT
-    Subscription accept_trusted_certificate(SoupMessage*, std::string const& host) const;
-
-    Ref<GTlsCertificate> trusted_certificate;
+    std::shared_ptr<GTlsCertificate> trusted_certificate;
     std::vector<std::string> trusted_hosts;
 #endif
 };
 
+Ref<SoupSession> new_session(SessionSettings const& settings)
+{
+    // No time-out: a model may think in silence for minutes. Callers that want a limit keep their own.
+    Ref<SoupSession> session(soup_session_new_with_options("max-conns", connection_limit, "max-conns-per-host",
+        connection_limit, "timeout", 0U, "user-agent", settings.user_agent.c_str(), nullptr));
+    // So that "Content-Length" counts the bytes that a reader gets.
+    soup_session_remove_feature_by_type(session.get(), SOUP_TYPE_CONTENT_DECODER);
 #if QORN_DEVELOPMENT
-Subscription SoupHttpClient::Session::accept_trusted_certificate(SoupMessage* message, std::string const& host) const
-{
-    if (!trusted_certificate || std::count(trusted_hosts.begin(), trusted_hosts.end(), host) == 0)
-        return {};
-    return connect(message, "accept-certificate", [this](GTlsCertificate* offered, GTlsCertificateFlags) -> gboolean {
-        return g_tls_certificate_is_same(offered, trusted_certificate.get());
-    });
-}
+    // No proxy can reach the stand-in.
+    if (settings.trusted_certificate)
+        soup_session_set_proxy_resolver(session.get(), nullptr);
 #endif
+    return session;
+}
 
-Task<Sent> SoupHttpClient::Session::exchange(HttpRequest const& request) const
+// Holds on to the message's trust in the stand-in's certificate.
+Subscription trust_for([[maybe_unused]] SessionSettings const& settings, [[maybe_unused]] SoupMessage* message,
+    [[maybe_unused]] Url const& url)
 {
+#if QORN_DEVELOPMENT
+    auto const& hosts = settings.trusted_hosts;
+    if (!settings.trusted_certificate || std::count(hosts.begin(), hosts.end(), url.host) == 0)
+        return {};
+    return connect(message, "accept-certificate",
+        [certificate = settings.trusted_certificate.get()](GTlsCertificate* offered, GTlsCertificateFlags) -> gboolean {
+            return g_tls_certificate_is_same(offered, certificate);
+        });
+#else
+    return {};
+#endif
+}
+
+// A streamed body goes out on a thread of its own, through a session of its own and libsoup's blocking calls. On the
+// main loop libsoup would take two turns of it for every 8 KiB, which costs an upload several times the CPU of the
+// transfer itself and keeps the windows from being drawn.
+class Upload {
+public:
+    Upload(HttpRequest request, SessionSettings settings)
+        : m_request(std::move(request))
+        , m_settings(std::move(settings))
+    {
+    }
+
+    // On the upload's own thread. `then` is the last that it does there of its own.
+    void run(std::function<void()> const& then)
+    {
+        m_outcome = exchange();
+        then();
+        std::lock_guard const held(m_lock);
+        forget_socket();
+        m_finished = true;
+        m_finishing.notify_all();
+    }
+
+    Sent take_outcome() { return std::move(*m_outcome); }
+
+    // From the main thread. A server that has stopped reading would hold a blocking write, and the TLS goodbye after
+    // it, for ever: so the socket is shut down, not just the call cancelled.
+    void stop()
+    {
+        std::lock_guard const held(m_lock);
+        m_stopped = true;
+        if (m_socket >= 0)
+            shutdown(m_socket, SHUT_RDWR);
+        g_cancellable_cancel(m_cancellable.get());
+    }
+
+    // Then the thread touches nothing of the caller's any more.
+    void wait_until_finished()
+    {
+        std::unique_lock held(m_lock);
+        m_finishing.wait(held, [this] { return m_finished; });
+    }
+
+private:
+    Sent exchange()
+    {
+        auto const created = create_message(m_request);
+        if (!created)
+            return tl::unexpected(created.error());
+        auto* const message = created->get();
+        auto const session = new_session(m_settings);
+        auto const trust = trust_for(m_settings, message, m_request.url);
+        auto const events = connect(message, "network-event", [this](GSocketClientEvent event, GIOStream* connection) {
+            if (event == G_SOCKET_CLIENT_CONNECTED)
+                follow(g_socket_connection_get_socket(G_SOCKET_CONNECTION(connection)));
+        });
+
+        auto const& streamed = std::get<StreamedBody>(m_request.body);
+        RequestBodyStream const body(streamed);
+        soup_message_set_request_body(message, nullptr, body.stream(), static_cast<gssize>(streamed.size));
+        // It cannot be sent twice, so it must not be tried on a connection that the server may have closed.
+        soup_message_add_flags(message, SOUP_MESSAGE_NEW_CONNECTION);
+
+        GlibError error;
+        Ref<GInputStream> const reply(soup_session_send(session.get(), message, m_cancellable.get(), error.out()));
+        if (body.error())
+            return tl::unexpected(*body.error());
+        if (!reply)
+            return tl::unexpected(describe_http_error(error));
+        auto const whole = read_whole(reply.get());
+        if (!whole)
+            return tl::unexpected(whole.error());
+        return std::make_unique<WholeHttpResponse>(message, *whole);
+    }
+
+    HttpResult<Bytes> read_whole(GInputStream* reply) const
+    {
+        Bytes whole;
+        std::array<char, 16'384> buffer;
+        for (;;) {
+            GlibError error;
+            auto const count =
+                g_input_stream_read(reply, buffer.data(), buffer.size(), m_cancellable.get(), error.out());
+            if (count < 0)
+                return tl::unexpected(describe_http_error(error));
+            if (count == 0)
+                return whole;
+            whole.data.append(buffer.data(), count);
+        }
+    }
+
+    void follow(GSocket* socket)
+    {
+        std::lock_guard const held(m_lock);
+        // A copy of our own, since libsoup may close its own at any time and the number go to another file.
+        forget_socket();
+        m_socket = fcntl(g_socket_get_fd(socket), F_DUPFD_CLOEXEC, 0);
+        if (m_stopped && m_socket >= 0)
+            shutdown(m_socket, SHUT_RDWR);
+    }
+
+    void forget_socket()
+    {
+        if (m_socket >= 0)
+            close(m_socket);
+        m_socket = -1;
+    }
+
+    HttpRequest const m_request;
+    SessionSettings const m_settings;
+    Ref<GCancellable> const m_cancellable{g_cancellable_new()};
+    std::optional<Sent> m_outcome;
+
+    std::mutex m_lock;
+    std::condition_variable m_finishing;
+    int m_socket = -1; // under the lock
+    bool m_stopped = false;
+    bool m_finished = false;
+};
+
+}
+
+struct SoupHttpClient::Session {
+    // One request and its response, without following redirects.
+    Task<Sent> exchange(HttpRequest const&);
+    Task<Sent> exchange_on_own_thread(HttpRequest const&);
+
+    SessionSettings settings;
+    Ref<SoupSession> soup;
+    // Those under way, which end before the client does.
+    std::vector<std::weak_ptr<Upload>> uploads;
+};
+
+Task<Sent> SoupHttpClient::Session::exchange_on_own_thread(HttpRequest const& request)
+{
+    // The thread owns all that it touches, since it runs on for a moment after a cancel.
+    auto const upload = std::make_shared<Upload>(request, settings);
+    std::erase_if(uploads, [](auto const& other) { return other.expired(); });
+    uploads.push_back(upload);
+
+    Future<bool> ended;
+    std::thread([upload, resolve = ended.resolver()] {
+        upload->run([&] { post_to_main([resolve] { resolve(true); }); });
+    }).detach();
+    Subscription const stop_if_abandoned([upload] { upload->stop(); });
+    co_await ended;
+    co_return upload->take_outcome();
+}
+
+Task<Sent> SoupHttpClient::Session::exchange(HttpRequest const& request)
+{
+    if (std::holds_alternative<StreamedBody>(request.body))
+        co_return co_await exchange_on_own_thread(request);
+
     auto const created = create_message(request);
     if (!created)
         co_return tl::unexpected(created.error());
     auto* const message = created->get();
-#if QORN_DEVELOPMENT
-    auto const trust = accept_trusted_certificate(message, request.url.host);
-#endif
+    auto const trust = trust_for(settings, message, request.url);
+    auto const resend = attach_bytes(message, request, std::get<Bytes>(request.body));
+    // libsoup opens a connection for every POST. Kept idle, they would pile up at megabytes of TLS state each.
+    if (request.method == "POST")
+        soup_message_headers_replace(soup_message_get_request_headers(message), "Connection", "close");
 
-    Subscription resend;
-    std::optional<RequestBodyStream> upload;
-    if (auto const* const streamed = std::get_if<StreamedBody>(&request.body)) {
-        upload.emplace(*streamed);
-        soup_message_set_request_body(message, nullptr, upload->stream(), static_cast<gssize>(streamed->size));
-        // It cannot be sent twice, so it must not be tried on a connection that the server may have closed.
-        soup_message_add_flags(message, SOUP_MESSAGE_NEW_CONNECTION);
-    } else {
-        resend = attach_bytes(message, request, std::get<Bytes>(request.body));
-        // libsoup opens a connection for every POST. Kept idle, they would pile up at megabytes of TLS state each.
-        if (request.method == "POST")
-            soup_message_headers_replace(soup_message_get_request_headers(message), "Connection", "close");
-    }
-
-    // An upload is always ready to go on, and must not keep the windows from being drawn.
-    auto const priority = upload ? G_PRIORITY_DEFAULT_IDLE : G_PRIORITY_DEFAULT;
     AsyncCall call;
     AbandonGuard guard(message);
-    soup_session_send_async(soup.get(), message, priority, call.cancellable(), AsyncCall::ready, call.data());
+    soup_session_send_async(soup.get(), message, G_PRIORITY_DEFAULT, call.cancellable(), AsyncCall::ready, call.data());
     auto const result = co_await call.result();
     guard.dismiss();
     GlibError error;
     Ref<GInputStream> body(soup_session_send_finish(soup.get(), result.get(), error.out()));
-    if (auto const body_error = upload ? upload->error() : std::nullopt)
-        co_return tl::unexpected(*body_error);
     if (!body)
         co_return tl::unexpected(describe_http_error(error));
     co_return std::make_unique<SoupHttpResponse>(message, std::move(body));
@@ -199,27 +358,29 @@ SoupHttpClient::SoupHttpClient(
     : m_urls(urls)
     , m_session(std::make_unique<Session>())
 {
-    // No time-out: a model may think in silence for minutes. Callers that want a limit keep their own.
-    m_session->soup.reset(soup_session_new_with_options("max-conns", connection_limit, "max-conns-per-host",
-        connection_limit, "timeout", 0U, "user-agent", user_agent.c_str(), nullptr));
-    // So that "Content-Length" counts the bytes that a reader gets.
-    soup_session_remove_feature_by_type(m_session->soup.get(), SOUP_TYPE_CONTENT_DECODER);
-
+    auto& settings = m_session->settings;
+    settings.user_agent = user_agent;
 #if QORN_DEVELOPMENT
-    if (trusted.file.empty())
-        return;
-    GlibError error;
-    m_session->trusted_certificate.reset(g_tls_certificate_new_from_file(trusted.file.c_str(), error.out()));
-    m_session->trusted_hosts = std::move(trusted.hosts);
-    if (error)
-        log("http", "the stand-in's certificate is unreadable: {}", error.message());
-    // No proxy can reach the stand-in.
-    soup_session_set_proxy_resolver(m_session->soup.get(), nullptr);
+    if (!trusted.file.empty()) {
+        GlibError error;
+        settings.trusted_certificate.reset(
+            g_tls_certificate_new_from_file(trusted.file.c_str(), error.out()), g_object_unref);
+        settings.trusted_hosts = std::move(trusted.hosts);
+        if (error)
+            log("http", "the stand-in's certificate is unreadable: {}", error.message());
+    }
 #endif
+    m_session->soup = new_session(settings);
 }
 
 SoupHttpClient::~SoupHttpClient()
 {
+    for (auto const& upload : m_session->uploads)
+        if (auto const running = upload.lock())
+            running->stop();
+    for (auto const& upload : m_session->uploads)
+        if (auto const running = upload.lock())
+            running->wait_until_finished();
     soup_session_abort(m_session->soup.get());
 }
 

@@ -3,6 +3,7 @@
 #include "base/future.h"
 
 #include <array>
+#include <utility>
 
 namespace qorn::platform {
 namespace {
@@ -40,6 +41,21 @@ Task<> wait_until_idle(GInputStream* stream)
     return wait_for(std::move(source));
 }
 
+int status_of(SoupMessage* message)
+{
+    return static_cast<int>(soup_message_get_status(message));
+}
+
+Headers headers_of(SoupMessage* message)
+{
+    Headers headers;
+    auto const add = +[](char const* name, char const* value, gpointer into) {
+        static_cast<Headers*>(into)->emplace_back(name, value);
+    };
+    soup_message_headers_foreach(soup_message_get_response_headers(message), add, &headers);
+    return headers;
+}
+
 }
 
 HttpError describe_http_error(GlibError const& error)
@@ -57,14 +73,23 @@ HttpError describe_http_error(GlibError const& error)
     return {Connection, "connection closed or failed"};
 }
 
-SoupHttpResponse::SoupHttpResponse(SoupMessage* message, Ref<GInputStream> body)
-    : m_status(static_cast<int>(soup_message_get_status(message)))
+WholeHttpResponse::WholeHttpResponse(SoupMessage* message, Bytes body)
+    : m_status(status_of(message))
+    , m_headers(headers_of(message))
     , m_body(std::move(body))
 {
-    auto const add = +[](char const* name, char const* value, gpointer headers) {
-        static_cast<Headers*>(headers)->emplace_back(name, value);
-    };
-    soup_message_headers_foreach(soup_message_get_response_headers(message), add, &m_headers);
+}
+
+Task<HttpResult<Bytes>> WholeHttpResponse::read()
+{
+    co_return std::exchange(m_body, {});
+}
+
+SoupHttpResponse::SoupHttpResponse(SoupMessage* message, Ref<GInputStream> body)
+    : m_status(status_of(message))
+    , m_headers(headers_of(message))
+    , m_body(std::move(body))
+{
 }
 
 Task<HttpResult<Bytes>> SoupHttpResponse::read()

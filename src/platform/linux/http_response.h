@@ -12,6 +12,21 @@ namespace qorn::platform {
 // GLib's own messages are translated and may quote the address.
 HttpError describe_http_error(GlibError const&);
 
+// A response that came whole, read off the main thread.
+class WholeHttpResponse final : public HttpResponse {
+public:
+    WholeHttpResponse(SoupMessage*, Bytes body);
+
+    int status() const override { return m_status; }
+    Headers const& headers() const override { return m_headers; }
+    Task<HttpResult<Bytes>> read() override;
+
+private:
+    int m_status;
+    Headers m_headers;
+    Bytes m_body; // until it is read
+};
+
 // libsoup 3.2 cannot tell a chunked body that is cut exactly between two chunks from a whole one.
 class SoupHttpResponse final : public HttpResponse {
 public:

@@ -15,17 +15,6 @@ RequestBodyStream*& owner_of(GInputStream* stream)
     return reinterpret_cast<StreamInstance*>(stream)->owner;
 }
 
-// GIO reads a stream that is always readable on the main thread, and any other on a thread of its own.
-void make_always_readable(gpointer interface, gpointer)
-{
-    auto* const pollable = static_cast<GPollableInputStreamInterface*>(interface);
-    pollable->is_readable = [](GPollableInputStream*) -> gboolean { return TRUE; };
-    pollable->create_source = [](GPollableInputStream* stream, GCancellable* cancellable) {
-        Handle<GSource, g_source_unref> const at_once(g_timeout_source_new(0));
-        return g_pollable_source_new_full(stream, at_once.get(), cancellable);
-    };
-}
-
 }
 
 RequestBodyStream::RequestBodyStream(StreamedBody const& body)
@@ -46,11 +35,8 @@ GType RequestBodyStream::stream_type()
     static GType const type = [] {
         auto const set_up_class =
             +[](gpointer type_class, gpointer) { static_cast<GInputStreamClass*>(type_class)->read_fn = read_stream; };
-        auto const registered = g_type_register_static_simple(G_TYPE_INPUT_STREAM, "QornRequestBody",
-            sizeof(GInputStreamClass), set_up_class, sizeof(StreamInstance), nullptr, GTypeFlags{});
-        GInterfaceInfo const pollable{.interface_init = make_always_readable};
-        g_type_add_interface_static(registered, G_TYPE_POLLABLE_INPUT_STREAM, &pollable);
-        return registered;
+        return g_type_register_static_simple(G_TYPE_INPUT_STREAM, "QornRequestBody", sizeof(GInputStreamClass),
+            set_up_class, sizeof(StreamInstance), nullptr, GTypeFlags{});
     }();
     return type;
 }

@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <list>
+#include <optional>
 #include <thread>
 
 namespace qorn::platform {
@@ -71,15 +73,36 @@ TEST_F(HttpClientTest, StreamsAResponseAndClosesItWithItsOwner)
     peer.receive_until_closed();
 }
 
-TEST_F(HttpClientTest, CancellingTheTaskClosesTheConnection)
+// Sent by a thread of the client's own. The server reads nothing until the sender is stopped, so the body only fills
+// the connection.
+TEST_F(HttpClientTest, AnUploadStopsWithItsTaskOrItsClient)
 {
-    test::Peer* peer = nullptr;
-    {
-        auto const sending = send({.method = "POST", .body = streamed(std::string(32 << 20, 'x'), 32 << 20)});
-        peer = &server.accept();
-        peer->receive("x");
-    }
-    EXPECT_LT(peer->receive_until_closed().size(), 32U << 20);
+    constexpr size_t size = 32 << 20;
+    auto const pulled = std::make_shared<std::atomic<size_t>>(0);
+    auto const counted = [pulled, body = streamed(std::string(size, 'x'), size)](std::span<char> buffer) {
+        auto const count = body.read(buffer);
+        *pulled += count.value_or(0);
+        return count;
+    };
+    auto const stopped_by = [&](auto&& stop) {
+        *pulled = 0;
+        auto& peer = server.accept();
+        test::run_until([&] { return *pulled > 0; });
+        stop();
+        EXPECT_LT(peer.receive_until_closed().size(), size);
+    };
+
+    auto const upload = [&] {
+        return HttpRequest{
+            .method = "POST", .url = urls.parse(server.url("/")).value(), .body = StreamedBody{size, counted}};
+    };
+    std::optional<Sending> sending;
+    sending.emplace(client.send(upload()));
+    stopped_by([&] { sending.reset(); });
+
+    auto own_client = std::make_unique<SoupHttpClient>(urls, "test");
+    Sending const abandoned(own_client->send(upload()));
+    stopped_by([&] { own_client.reset(); });
 }
 
 TEST_F(HttpClientTest, OpenStreamsNeverHoldUpAnotherRequest)

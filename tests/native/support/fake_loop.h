@@ -7,7 +7,7 @@
 
 namespace qorn::test {
 
-// Time passes only in `advance`, and blocking work runs at once on the caller's thread.
+// Time passes only in `advance`, and blocking and posted work run at once on the caller's thread.
 class FakeLoop final : public platform::EventLoop {
 public:
     Subscription after(std::chrono::milliseconds delay, std::function<void()> callback) override
@@ -22,6 +22,8 @@ public:
         work();
         done();
     }
+
+    void post(std::function<void()> callback) override { callback(); }
 
     // Runs every timer that falls due, those set meanwhile too.
     void advance(std::chrono::milliseconds time = {})
