@@ -246,24 +246,24 @@ private:
             return tl::unexpected(*body.error());
         if (!reply)
             return tl::unexpected(describe_http_error(error));
-        auto const whole = read_whole(reply.get());
-        if (!whole)
-            return tl::unexpected(whole.error());
-        return std::make_unique<WholeHttpResponse>(message, *whole);
+        // A reply that breaks off still has its status, which tells a refusal from an acceptance.
+        Bytes whole;
+        auto cut = read_whole(reply.get(), whole);
+        return std::make_unique<WholeHttpResponse>(message, std::move(whole), std::move(cut));
     }
 
-    HttpResult<Bytes> read_whole(GInputStream* reply) const
+    // Answers how the body broke off, if it did.
+    std::optional<HttpError> read_whole(GInputStream* reply, Bytes& whole) const
     {
-        Bytes whole;
         std::array<char, 16'384> buffer;
         for (;;) {
             GlibError error;
             auto const count =
                 g_input_stream_read(reply, buffer.data(), buffer.size(), m_cancellable.get(), error.out());
             if (count < 0)
-                return tl::unexpected(describe_http_error(error));
+                return describe_http_error(error);
             if (count == 0)
-                return whole;
+                return std::nullopt;
             whole.data.append(buffer.data(), count);
         }
     }

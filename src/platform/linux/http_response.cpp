@@ -73,15 +73,18 @@ HttpError describe_http_error(GlibError const& error)
     return {Connection, "connection closed or failed"};
 }
 
-WholeHttpResponse::WholeHttpResponse(SoupMessage* message, Bytes body)
+WholeHttpResponse::WholeHttpResponse(SoupMessage* message, Bytes body, std::optional<HttpError> cut)
     : m_status(status_of(message))
     , m_headers(headers_of(message))
     , m_body(std::move(body))
+    , m_cut(std::move(cut))
 {
 }
 
 Task<HttpResult<Bytes>> WholeHttpResponse::read()
 {
+    if (m_cut && m_body.data.empty())
+        co_return tl::unexpected(*m_cut);
     co_return std::exchange(m_body, {});
 }
 

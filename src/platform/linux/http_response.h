@@ -12,10 +12,10 @@ namespace qorn::platform {
 // GLib's own messages are translated and may quote the address.
 HttpError describe_http_error(GlibError const&);
 
-// A response that came whole, read off the main thread.
+// A response that came whole, read off the main thread: all that arrived, then its end or how it broke off.
 class WholeHttpResponse final : public HttpResponse {
 public:
-    WholeHttpResponse(SoupMessage*, Bytes body);
+    WholeHttpResponse(SoupMessage*, Bytes body, std::optional<HttpError> cut);
 
     int status() const override { return m_status; }
     Headers const& headers() const override { return m_headers; }
@@ -25,6 +25,7 @@ private:
     int m_status;
     Headers m_headers;
     Bytes m_body; // until it is read
+    std::optional<HttpError> m_cut;
 };
 
 // libsoup 3.2 cannot tell a chunked body that is cut exactly between two chunks from a whole one.

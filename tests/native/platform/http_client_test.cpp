@@ -117,18 +117,24 @@ TEST_F(HttpClientTest, OpenStreamsNeverHoldUpAnotherRequest)
     }
 }
 
+// An upload's reply is read whole by the client's own thread, and keeps its status when it breaks off all the same.
 TEST_F(HttpClientTest, ABodyCutShortIsAnError)
 {
+    HttpRequest const requests[] = {{}, {.method = "POST", .body = streamed("body", 4)}};
     for (std::string const& cut :
-        {std::string("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\none"), stream_head + std::string("9\r\none")}) {
-        auto sending = send();
-        auto& peer = server.accept();
-        peer.receive();
-        peer.send(cut);
-        peer.hang_up();
-        auto& response = *outcome_of(sending).value();
-        EXPECT_EQ(run(response.read()).value().data, "one") << cut;
-        EXPECT_FALSE(run(response.read())) << cut;
+        {std::string("HTTP/1.1 413 X\r\nContent-Length: 9\r\n\r\none"), stream_head + std::string("9\r\none")}) {
+        for (auto const& request : requests) {
+            auto sending = send(request);
+            auto& peer = server.accept();
+            peer.receive(request.method == "POST" ? "body" : "\r\n\r\n");
+            peer.send(cut);
+            peer.hang_up();
+            auto& response = *outcome_of(sending).value();
+            EXPECT_EQ(response.status(), cut.starts_with("HTTP/1.1 413") ? 413 : 200) << cut;
+            EXPECT_EQ(run(response.read()).value().data, "one") << cut;
+            EXPECT_FALSE(run(response.read())) << cut;
+            EXPECT_FALSE(run(response.read())) << cut;
+        }
     }
 }
 
