@@ -356,7 +356,7 @@ Task<Sent> SoupHttpClient::Session::exchange(HttpRequest const& request)
 SoupHttpClient::SoupHttpClient(
     UrlParser const& urls, std::string const& user_agent, [[maybe_unused]] TrustedCertificate trusted)
     : m_urls(urls)
-    , m_session(std::make_unique<Session>())
+    , m_session(std::make_shared<Session>())
 {
     auto& settings = m_session->settings;
     settings.user_agent = user_agent;
@@ -389,8 +389,12 @@ Task<Sent> SoupHttpClient::send(HttpRequest request)
     // These follow from the address and the body. A caller's own could make one request pass for another.
     remove_headers(request.headers, {"host", "content-length", "transfer-encoding"});
 
+    std::weak_ptr<Session> const client_is_there = m_session;
     for (unsigned redirects = 0;; ++redirects) {
         auto response = co_await m_session->exchange(request);
+        // An upload's thread may have had its reply when the client went; nothing of the client is left to follow it.
+        if (client_is_there.expired())
+            co_return tl::unexpected(HttpError{HttpError::Kind::Connection, "connection closed or failed"});
         auto const location = response ? redirect_location(**response) : std::nullopt;
         if (!location || request.max_redirects == 0)
             co_return response;

@@ -26,7 +26,8 @@ private:
     struct Session;
 
     UrlParser const& m_urls;
-    std::unique_ptr<Session> m_session;
+    // Shared only so that a request can tell that it has outlived the client.
+    std::shared_ptr<Session> m_session;
 };
 
 }

@@ -105,6 +105,20 @@ TEST_F(HttpClientTest, AnUploadStopsWithItsTaskOrItsClient)
     stopped_by([&] { own_client.reset(); });
 }
 
+// The client's own thread may hold the reply when the client goes. What would follow it must not reach for the client.
+TEST_F(HttpClientTest, AnUploadThatOutlivesItsClientEndsWithIt)
+{
+    auto own_client = std::make_unique<SoupHttpClient>(urls, "test");
+    Sending sending(
+        own_client->send({.method = "POST", .url = urls.parse(server.url("/")).value(), .body = streamed("body", 4)}));
+    auto& peer = server.accept();
+    peer.receive("body");
+    peer.send("HTTP/1.1 303 X\r\nLocation: /next\r\nContent-Length: 0\r\n\r\n");
+    peer.receive_until_closed_in_place();
+    own_client.reset();
+    EXPECT_EQ(failure_of(sending), Kind::Connection);
+}
+
 TEST_F(HttpClientTest, OpenStreamsNeverHoldUpAnotherRequest)
 {
     std::list<std::unique_ptr<HttpResponse>> streams;

@@ -4,11 +4,14 @@
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <deque>
+#include <stdexcept>
 #include <string>
 
 namespace qorn::test {
@@ -33,6 +36,18 @@ public:
     std::string const& receive_until_closed()
     {
         run_until([&] { return !read_available(); });
+        return m_received;
+    }
+    // The same while the main loop stands still, so that nothing that the client has handed to it runs meanwhile.
+    std::string const& receive_until_closed_in_place()
+    {
+        auto const deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (read_available()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("the client never hung up");
+            pollfd readable{.fd = m_socket, .events = POLLIN};
+            poll(&readable, 1, 10);
+        }
         return m_received;
     }
     void send(std::string_view bytes) const { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
