@@ -363,8 +363,8 @@ SoupHttpClient::SoupHttpClient(
 #if QORN_DEVELOPMENT
     if (!trusted.file.empty()) {
         GlibError error;
-        settings.trusted_certificate.reset(
-            g_tls_certificate_new_from_file(trusted.file.c_str(), error.out()), g_object_unref);
+        if (auto* const certificate = g_tls_certificate_new_from_file(trusted.file.c_str(), error.out()))
+            settings.trusted_certificate.reset(certificate, g_object_unref);
         settings.trusted_hosts = std::move(trusted.hosts);
         if (error)
             log("http", "the stand-in's certificate is unreadable: {}", error.message());

@@ -2,6 +2,7 @@
 #include "platform/linux/url_parser.h"
 #include "platform/local_server.h"
 
+#include <glib.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -117,6 +118,19 @@ TEST_F(HttpClientTest, AnUploadThatOutlivesItsClientEndsWithIt)
     peer.receive_until_closed_in_place();
     own_client.reset();
     EXPECT_EQ(failure_of(sending), Kind::Connection);
+}
+
+TEST_F(HttpClientTest, AClientWithAnUnreadableCertificateEndsQuietly)
+{
+    std::atomic<unsigned> warnings = 0;
+    auto const count = +[](gchar const*, GLogLevelFlags, gchar const*, gpointer counted) {
+        ++*static_cast<std::atomic<unsigned>*>(counted);
+    };
+    auto const levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING);
+    auto const handler = g_log_set_handler("GLib-GObject", levels, count, &warnings);
+    std::make_unique<SoupHttpClient>(urls, "test", TrustedCertificate{"/missing.pem", {"service.localhost"}}).reset();
+    g_log_remove_handler("GLib-GObject", handler);
+    EXPECT_EQ(warnings, 0U);
 }
 
 TEST_F(HttpClientTest, OpenStreamsNeverHoldUpAnotherRequest)
