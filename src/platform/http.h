@@ -36,8 +36,8 @@ using HttpResult = Result<T, HttpError>;
 struct StreamedBody {
     uint64_t size = 0;
     // Fills the buffer and answers how much it holds, 0 at the end. The thread holds a copy of it for a moment after
-    // the task is gone, so it must own what it touches, and reach the main thread through `EventLoop::post`. The
-    // client ends the thread before it goes itself.
+    // the task is gone, so it must own what it touches, and reach the main thread through `EventLoop::post`; what it
+    // posts there comes before the response. The client ends the thread before it goes itself.
     std::function<Result<size_t>(std::span<char>)> read;
 };
 

@@ -1,6 +1,7 @@
 #include "main/transfer/upload.h"
 
 #include "base/interruptible.h"
+#include "base/subscription.h"
 #include "main/transfer/receive.h"
 #include "main/transfer/service_request.h"
 #include "main/transfer/upload_body.h"
@@ -68,10 +69,17 @@ Task<Result<Json>> upload_file(App& app, std::string url, std::optional<std::str
         *cancelled = true;
         stop.emit();
     });
-    auto const report = [&loop = app.platform.loop, on_progress, total = *total](uint64_t sent) {
-        loop.post([on_progress, sent, total] { on_progress.send({{"sent", sent}, {"total", total}}); });
+    // What the thread reports waits for a turn of the main loop, when the reply may have gone already: a channel says
+    // nothing after the reply to its call.
+    auto const answered = std::make_shared<bool>(false);
+    Subscription const answering([answered] { *answered = true; });
+    auto const report = [&loop = app.platform.loop, on_progress, total = *total, answered](uint64_t sent) {
+        loop.post([on_progress, sent, total, answered] {
+            if (!*answered)
+                on_progress.send({{"sent", sent}, {"total", total}});
+        });
     };
-    report(0);
+    on_progress.send({{"sent", 0}, {"total", *total}});
     auto const is_cancelled = [cancelled] { return cancelled->load(); };
     auto body = std::make_shared<UploadBody>(
         std::move(*file), *total, std::move(envelope), UploadBody::Hooks{is_cancelled, report});

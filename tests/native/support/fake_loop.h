@@ -4,10 +4,12 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace qorn::test {
 
-// Time passes only in `advance`, and blocking and posted work run at once on the caller's thread.
+// Time passes only in `advance`, and blocking and posted work run at once on the caller's thread. Posted work can also
+// be held, as the real loop holds it until its next turn.
 class FakeLoop final : public platform::EventLoop {
 public:
     Subscription after(std::chrono::milliseconds delay, std::function<void()> callback) override
@@ -23,7 +25,22 @@ public:
         done();
     }
 
-    void post(std::function<void()> callback) override { callback(); }
+    void post(std::function<void()> callback) override
+    {
+        if (m_is_holding_posts)
+            m_posted.push_back(std::move(callback));
+        else
+            callback();
+    }
+
+    void hold_posts() { m_is_holding_posts = true; }
+    // Runs what was held, and from then on runs posted work at once again.
+    void run_posts()
+    {
+        m_is_holding_posts = false;
+        for (auto& callback : std::exchange(m_posted, {}))
+            callback();
+    }
 
     // Runs every timer that falls due, those set meanwhile too.
     void advance(std::chrono::milliseconds time = {})
@@ -43,6 +60,8 @@ private:
     std::chrono::milliseconds m_now{};
     size_t m_timers_made = 0;
     std::map<Deadline, std::function<void()>> m_timers;
+    bool m_is_holding_posts = false;
+    std::vector<std::function<void()>> m_posted;
 };
 
 }

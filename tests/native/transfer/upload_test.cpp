@@ -78,6 +78,29 @@ TEST_F(Upload, ReportsTheStartEveryFourMebibytesAndTheEnd)
     EXPECT_THAT(progress("total"), Each(9 * mebibyte));
 }
 
+// The HTTP client reads the body on a thread of its own, whose progress reaches the page through the loop.
+TEST_F(Upload, NoProgressFollowsTheReply)
+{
+    system.loop.hold_posts();
+    auto const unsent = page().post("upload_file",
+        arguments({{"id", "unsent"}, {"onProgress", {{"channel", 2}}}, {"contentType", "a\r\nB: c"},
+            {"form", Json::object()}}));
+    auto const cancelled = page().post("upload_file", arguments({{"onProgress", {{"channel", 3}}}}));
+    cancel();
+    system.loop.run_posts();
+    EXPECT_EQ(page().reply_to(unsent).error(), no_connection);
+    EXPECT_EQ(page().reply_to(cancelled).error(), "cancelled");
+
+    for (auto const& [call, channel] : {std::pair{unsent, 2}, {cancelled, 3}}) {
+        auto const heard = page().heard();
+        auto const reply =
+            std::ranges::find_if(heard, [&](Json const& message) { return message.value("reply", "") == call; });
+        auto const progress = [&](Json const& message) { return message.value("channel", 0) == channel; };
+        EXPECT_THAT(std::vector(heard.begin(), reply), Contains(Truly(progress))) << call;
+        EXPECT_THAT(std::vector(reply, heard.end()), Not(Contains(Truly(progress)))) << call;
+    }
+}
+
 TEST_F(Upload, SendsNothingThatItShouldNot)
 {
     auto const key = system.application.folders().home / ".ssh/id";
