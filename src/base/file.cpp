@@ -52,7 +52,7 @@ File& File::operator=(File other) noexcept
 File::~File()
 {
     if (m_descriptor >= 0)
-        close(m_descriptor);
+        ::close(m_descriptor);
 }
 
 Result<uint64_t> File::size() const
@@ -91,6 +91,14 @@ Result<void> File::write(std::string_view data) const
 Result<void> File::flush() const
 {
     if (fsync(m_descriptor) < 0)
+        return last_failure();
+    return {};
+}
+
+Result<void> File::close()
+{
+    // The descriptor is gone even when the call fails, so it is never closed twice.
+    if (m_descriptor >= 0 && ::close(std::exchange(m_descriptor, -1)) < 0)
         return last_failure();
     return {};
 }

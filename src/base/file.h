@@ -28,7 +28,10 @@ public:
     // Fills the buffer unless the file ends first; answers how much was read.
     Result<size_t> read(std::span<char> buffer) const;
     Result<void> write(std::string_view) const;
+    // Forces what was written onto the disk.
     Result<void> flush() const;
+    // Some file systems, such as NFS, tell only here that a write failed.
+    Result<void> close();
 
 private:
     explicit File(int descriptor);

@@ -27,10 +27,12 @@ std::string fault_text(ReceiveFault fault)
                                       : "Не удалось записать файл - хватает ли места на диске?";
 }
 
-// Every write went straight to the system, so nothing is left to flush. The file is not forced onto the disk first:
-// that would hold a large download for as long as the disk takes to write it.
-Result<void> move_into_place(Path const& from, Path const& to)
+// Every write went straight to the system, but a file system may still refuse them when the file is closed. The file
+// is not forced onto the disk first: that would hold a large download for as long as the disk takes to write it.
+Result<void> move_into_place(File& file, Path const& from, Path const& to)
 {
+    if (auto closed = file.close(); !closed)
+        return closed;
     std::error_code error;
     std::filesystem::rename(from, to, error);
     if (error)
@@ -68,7 +70,9 @@ Task<Result<Path>> download(App& app, platform::HttpRequest request,
 
     // All of it has arrived: if it cannot get its name, the user can still rename it.
     partial->keep();
-    auto finish = [from = partial->path(), to = partial->destination()] { return move_into_place(from, to); };
+    auto finish = [file = partial->file(), from = partial->path(), to = partial->destination()] {
+        return move_into_place(*file, from, to);
+    };
     auto const finished = co_await platform::in_pool(app.platform.loop, std::move(finish));
     if (!finished)
         co_return failure(finished.error());

@@ -24,7 +24,7 @@ public:
     Path const& path() const { return m_path; }
     Path const& destination() const { return m_destination; }
     // Shared, because a write in the pool may outlast a cancelled download.
-    std::shared_ptr<File const> const& file() const { return m_file; }
+    std::shared_ptr<File> const& file() const { return m_file; }
 
     // From now on it is not deleted.
     void keep() { *m_is_kept = true; }
@@ -34,7 +34,7 @@ private:
 
     Path m_path;
     Path m_destination;
-    std::shared_ptr<File const> m_file;
+    std::shared_ptr<File> m_file;
     std::shared_ptr<bool> m_is_kept = std::make_shared<bool>(false);
     Subscription m_claim;
 };
