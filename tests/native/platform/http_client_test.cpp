@@ -1,3 +1,4 @@
+#include "platform/linux/event_loop.h"
 #include "platform/linux/http_client.h"
 #include "platform/linux/url_parser.h"
 #include "platform/local_server.h"
@@ -104,6 +105,35 @@ TEST_F(HttpClientTest, AnUploadStopsWithItsTaskOrItsClient)
     auto own_client = std::make_unique<SoupHttpClient>(urls, "test");
     Sending const abandoned(own_client->send(upload()));
     stopped_by([&] { own_client.reset(); });
+}
+
+// As an upload's progress does, so that the caller hears all of it before the reply.
+TEST_F(HttpClientTest, WhatAnUploadsBodyPostsReachesTheMainThreadBeforeItsResponse)
+{
+    auto const content = std::string(4 << 20, 'x') + "end";
+    auto const posted = std::make_shared<std::atomic<size_t>>(0);
+    auto const ran = std::make_shared<size_t>(0); // on the main thread alone
+    auto const posting = [posted, ran, body = streamed(content, content.size())](std::span<char> buffer) {
+        ++*posted;
+        post_to_main([ran] { ++*ran; });
+        return body.read(buffer);
+    };
+    auto const ran_by_response = [&]() -> Task<size_t> {
+        HttpRequest request{.method = "POST",
+            .url = urls.parse(server.url("/")).value(),
+            .body = StreamedBody{content.size(), posting}};
+        auto const response = co_await client.send(std::move(request));
+        EXPECT_TRUE(response);
+        co_return *ran;
+    };
+    test::Pending pending(ran_by_response());
+    auto& peer = server.accept();
+    peer.receive_in_place("end");
+    peer.send("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+    peer.receive_until_closed_in_place();
+    test::run_until([&] { return pending.is_done(); });
+    EXPECT_GT(*posted, 1U);
+    EXPECT_EQ(pending.outcome(), *posted);
 }
 
 // The client's own thread may hold the reply when the client goes. What would follow it must not reach for the client.

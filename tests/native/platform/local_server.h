@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -38,17 +39,14 @@ public:
         run_until([&] { return !read_available(); });
         return m_received;
     }
-    // The same while the main loop stands still, so that nothing that the client has handed to it runs meanwhile.
+    // The same two while the main loop stands still, so that nothing that the client has handed to it runs meanwhile.
+    std::string const& receive_in_place(std::string_view ending)
+    {
+        return wait_in_place([&] { return !read_available() || m_received.ends_with(ending); });
+    }
     std::string const& receive_until_closed_in_place()
     {
-        auto const deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (read_available()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                throw std::runtime_error("the client never hung up");
-            pollfd readable{.fd = m_socket, .events = POLLIN};
-            poll(&readable, 1, 10);
-        }
-        return m_received;
+        return wait_in_place([&] { return !read_available(); });
     }
     void send(std::string_view bytes) const { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
     void answer(int status, std::string_view headers = "") const
@@ -58,6 +56,18 @@ public:
     void hang_up() { close(std::exchange(m_socket, -1)); }
 
 private:
+    std::string const& wait_in_place(std::function<bool()> const& condition)
+    {
+        auto const deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("the client never sent it");
+            pollfd readable{.fd = m_socket, .events = POLLIN};
+            poll(&readable, 1, 10);
+        }
+        return m_received;
+    }
+
     // False once the client has closed the connection.
     bool read_available()
     {
