@@ -1,4 +1,4 @@
-import { useEffect, useMemo } from "react";
+import { useLayoutEffect, useMemo } from "react";
 import { useLatest } from "./useLatest";
 
 const layers = new Map<number, () => void>();
@@ -20,7 +20,8 @@ export function useEscape(onEscape: () => void, enabled = true) {
   // Taken while rendering, where a parent comes before its children; effects run the other way round.
   const depth = useMemo(() => (enabled ? ++lastDepth : null), [enabled]);
 
-  useEffect(() => {
+  // Bound before the layer is painted: a key pressed as soon as it shows must reach it.
+  useLayoutEffect(() => {
     if (depth === null) return;
     layers.set(depth, () => latest.current());
     document.addEventListener("keydown", closeTopLayer);
