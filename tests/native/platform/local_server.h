@@ -9,10 +9,8 @@
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <deque>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 namespace qorn::test {
@@ -58,13 +56,10 @@ public:
 private:
     std::string const& wait_in_place(std::function<bool()> const& condition)
     {
-        auto const deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                throw std::runtime_error("the client never sent it");
+        wait_until(condition, [this] {
             pollfd readable{.fd = m_socket, .events = POLLIN};
             poll(&readable, 1, 10);
-        }
+        });
         return m_received;
     }
 
