@@ -5,67 +5,20 @@
 #include "platform/linux/async.h"
 #include "platform/linux/event_loop.h"
 #include "platform/linux/http_response.h"
-#include "platform/linux/request_body.h"
-
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "platform/linux/http_session.h"
+#include "platform/linux/streamed_exchange.h"
 
 #include <algorithm>
-#include <array>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 namespace qorn::platform {
 namespace {
-
-using Sent = HttpResult<std::unique_ptr<HttpResponse>>;
-
-// Answers stream for minutes, each on a connection of its own; a request must never queue behind them.
-constexpr int connection_limit = 1024;
-
-auto invalid(std::string text)
-{
-    return tl::unexpected(HttpError{HttpError::Kind::Invalid, std::move(text)});
-}
-
-bool is_token(std::string_view text)
-{
-    constexpr std::string_view marks = "!#$%&'*+-.^_`|~";
-    return !text.empty() && std::all_of(text.begin(), text.end(), [&](char c) {
-        return g_ascii_isalnum(c) || marks.find(c) != std::string_view::npos;
-    });
-}
-
-bool is_header_value(std::string_view text)
-{
-    return std::none_of(text.begin(), text.end(), [](char c) { return g_ascii_iscntrl(c) && c != '\t'; });
-}
 
 void remove_headers(Headers& headers, std::initializer_list<std::string_view> lower_case_names)
 {
     std::erase_if(headers, [&](auto const& header) {
         return std::count(lower_case_names.begin(), lower_case_names.end(), ascii_lower(header.first)) > 0;
     });
-}
-
-HttpResult<Ref<SoupMessage>> create_message(HttpRequest const& request)
-{
-    if (request.url.scheme != "https" && request.url.scheme != "http")
-        return invalid("URL scheme is not allowed");
-    if (!is_token(request.method))
-        return invalid("invalid method");
-    Ref<SoupMessage> message(soup_message_new(request.method.c_str(), request.url.text.c_str()));
-    if (!message)
-        return invalid("invalid URL");
-    soup_message_add_flags(message.get(), SOUP_MESSAGE_NO_REDIRECT);
-    for (auto const& [name, value] : request.headers) {
-        if (!is_token(name) || !is_header_value(value))
-            return invalid("invalid header");
-        soup_message_headers_append(soup_message_get_request_headers(message.get()), name.c_str(), value.c_str());
-    }
-    return message;
 }
 
 Subscription attach_bytes(SoupMessage* message, HttpRequest const& request, Bytes const& body)
@@ -137,166 +90,6 @@ bool is_same_origin(Url const& a, Url const& b)
     return a.scheme == b.scheme && a.host == b.host && a.port == b.port;
 }
 
-// What every session of the client is made with. Only references and copies, so that a thread may hold it.
-struct SessionSettings {
-    std::string user_agent;
-#if QORN_DEVELOPMENT
-    std::shared_ptr<GTlsCertificate> trusted_certificate;
-    std::vector<std::string> trusted_hosts;
-#endif
-};
-
-Ref<SoupSession> new_session(SessionSettings const& settings)
-{
-    // No time-out: a model may think in silence for minutes. Callers that want a limit keep their own.
-    Ref<SoupSession> session(soup_session_new_with_options("max-conns", connection_limit, "max-conns-per-host",
-        connection_limit, "timeout", 0U, "user-agent", settings.user_agent.c_str(), nullptr));
-    // So that "Content-Length" counts the bytes that a reader gets.
-    soup_session_remove_feature_by_type(session.get(), SOUP_TYPE_CONTENT_DECODER);
-#if QORN_DEVELOPMENT
-    // No proxy can reach the stand-in.
-    if (settings.trusted_certificate)
-        soup_session_set_proxy_resolver(session.get(), nullptr);
-#endif
-    return session;
-}
-
-// Holds on to the message's trust in the stand-in's certificate.
-Subscription trust_for([[maybe_unused]] SessionSettings const& settings, [[maybe_unused]] SoupMessage* message,
-    [[maybe_unused]] Url const& url)
-{
-#if QORN_DEVELOPMENT
-    auto const& hosts = settings.trusted_hosts;
-    if (!settings.trusted_certificate || std::count(hosts.begin(), hosts.end(), url.host) == 0)
-        return {};
-    return connect(message, "accept-certificate",
-        [certificate = settings.trusted_certificate.get()](GTlsCertificate* offered, GTlsCertificateFlags) -> gboolean {
-            return g_tls_certificate_is_same(offered, certificate);
-        });
-#else
-    return {};
-#endif
-}
-
-// A streamed body goes out on a thread of its own, through a session of its own and libsoup's blocking calls. On the
-// main loop libsoup would take two turns of it for every 8 KiB, which costs an upload several times the CPU of the
-// transfer itself and keeps the windows from being drawn.
-class Upload {
-public:
-    Upload(HttpRequest request, SessionSettings settings)
-        : m_request(std::move(request))
-        , m_settings(std::move(settings))
-    {
-    }
-
-    // On the upload's own thread. `then` is the last that it does there of its own.
-    void run(std::function<void()> const& then)
-    {
-        m_outcome = exchange();
-        then();
-        std::lock_guard const held(m_lock);
-        forget_socket();
-        m_finished = true;
-        m_finishing.notify_all();
-    }
-
-    Sent take_outcome() { return std::move(*m_outcome); }
-
-    // From the main thread. A server that has stopped reading would hold a blocking write, and the TLS goodbye after
-    // it, for ever: so the socket is shut down, not just the call cancelled.
-    void stop()
-    {
-        std::lock_guard const held(m_lock);
-        m_stopped = true;
-        if (m_socket >= 0)
-            shutdown(m_socket, SHUT_RDWR);
-        g_cancellable_cancel(m_cancellable.get());
-    }
-
-    // Then the thread touches nothing of the caller's any more.
-    void wait_until_finished()
-    {
-        std::unique_lock held(m_lock);
-        m_finishing.wait(held, [this] { return m_finished; });
-    }
-
-private:
-    Sent exchange()
-    {
-        auto const created = create_message(m_request);
-        if (!created)
-            return tl::unexpected(created.error());
-        auto* const message = created->get();
-        auto const session = new_session(m_settings);
-        auto const trust = trust_for(m_settings, message, m_request.url);
-        auto const events = connect(message, "network-event", [this](GSocketClientEvent event, GIOStream* connection) {
-            if (event == G_SOCKET_CLIENT_CONNECTED)
-                follow(g_socket_connection_get_socket(G_SOCKET_CONNECTION(connection)));
-        });
-
-        auto const& streamed = std::get<StreamedBody>(m_request.body);
-        RequestBodyStream const body(streamed);
-        soup_message_set_request_body(message, nullptr, body.stream(), static_cast<gssize>(streamed.size));
-        // It cannot be sent twice, so it must not be tried on a connection that the server may have closed.
-        soup_message_add_flags(message, SOUP_MESSAGE_NEW_CONNECTION);
-
-        GlibError error;
-        Ref<GInputStream> const reply(soup_session_send(session.get(), message, m_cancellable.get(), error.out()));
-        if (body.error())
-            return tl::unexpected(*body.error());
-        if (!reply)
-            return tl::unexpected(describe_http_error(error));
-        // A reply that breaks off still has its status, which tells a refusal from an acceptance.
-        Bytes whole;
-        auto cut = read_whole(reply.get(), whole);
-        return std::make_unique<WholeHttpResponse>(message, std::move(whole), std::move(cut));
-    }
-
-    // Answers how the body broke off, if it did.
-    std::optional<HttpError> read_whole(GInputStream* reply, Bytes& whole) const
-    {
-        std::array<char, 16'384> buffer;
-        for (;;) {
-            GlibError error;
-            auto const count =
-                g_input_stream_read(reply, buffer.data(), buffer.size(), m_cancellable.get(), error.out());
-            if (count < 0)
-                return describe_http_error(error);
-            if (count == 0)
-                return std::nullopt;
-            whole.data.append(buffer.data(), count);
-        }
-    }
-
-    void follow(GSocket* socket)
-    {
-        std::lock_guard const held(m_lock);
-        // A copy of our own, since libsoup may close its own at any time and the number go to another file.
-        forget_socket();
-        m_socket = fcntl(g_socket_get_fd(socket), F_DUPFD_CLOEXEC, 0);
-        if (m_stopped && m_socket >= 0)
-            shutdown(m_socket, SHUT_RDWR);
-    }
-
-    void forget_socket()
-    {
-        if (m_socket >= 0)
-            close(m_socket);
-        m_socket = -1;
-    }
-
-    HttpRequest const m_request;
-    SessionSettings const m_settings;
-    Ref<GCancellable> const m_cancellable{g_cancellable_new()};
-    std::optional<Sent> m_outcome;
-
-    std::mutex m_lock;
-    std::condition_variable m_finishing;
-    int m_socket = -1; // under the lock
-    bool m_stopped = false;
-    bool m_finished = false;
-};
-
 }
 
 struct SoupHttpClient::Session {
@@ -307,15 +100,15 @@ struct SoupHttpClient::Session {
     SessionSettings settings;
     Ref<SoupSession> soup;
     // Those under way, which end before the client does.
-    std::vector<std::weak_ptr<Upload>> uploads;
+    std::vector<std::weak_ptr<StreamedExchange>> streamed;
 };
 
 Task<Sent> SoupHttpClient::Session::exchange_on_own_thread(HttpRequest const& request)
 {
     // The thread owns all that it touches, since it runs on for a moment after a cancel.
-    auto const upload = std::make_shared<Upload>(request, settings);
-    std::erase_if(uploads, [](auto const& other) { return other.expired(); });
-    uploads.push_back(upload);
+    auto const upload = std::make_shared<StreamedExchange>(request, settings);
+    std::erase_if(streamed, [](auto const& other) { return other.expired(); });
+    streamed.push_back(upload);
 
     Future<bool> ended;
     std::thread([upload, resolve = ended.resolver()] {
@@ -375,10 +168,10 @@ SoupHttpClient::SoupHttpClient(
 
 SoupHttpClient::~SoupHttpClient()
 {
-    for (auto const& upload : m_session->uploads)
+    for (auto const& upload : m_session->streamed)
         if (auto const running = upload.lock())
             running->stop();
-    for (auto const& upload : m_session->uploads)
+    for (auto const& upload : m_session->streamed)
         if (auto const running = upload.lock())
             running->wait_until_finished();
     soup_session_abort(m_session->soup.get());
@@ -407,11 +200,11 @@ Task<Sent> SoupHttpClient::send(HttpRequest request)
             co_return response; // the body is spent
         }
         if (redirects == request.max_redirects)
-            co_return invalid("too many redirects");
+            co_return invalid_request("too many redirects");
 
         auto target = resolve_location(m_urls, request.url, *location);
         if (!target)
-            co_return invalid("invalid redirect");
+            co_return invalid_request("invalid redirect");
         if (request.may_follow && !request.may_follow(*target))
             co_return tl::unexpected(HttpError{HttpError::Kind::Refused, "redirect not allowed"});
         if (!is_same_origin(request.url, *target))
