@@ -106,17 +106,17 @@ struct SoupHttpClient::Session {
 Task<Sent> SoupHttpClient::Session::exchange_on_own_thread(HttpRequest const& request)
 {
     // The thread owns all that it touches, since it runs on for a moment after a cancel.
-    auto const upload = std::make_shared<StreamedExchange>(request, settings);
+    auto const sending = std::make_shared<StreamedExchange>(request, settings);
     std::erase_if(streamed, [](auto const& other) { return other.expired(); });
-    streamed.push_back(upload);
+    streamed.push_back(sending);
 
     Future<bool> ended;
-    std::thread([upload, resolve = ended.resolver()] {
-        upload->run([&] { post_to_main([resolve] { resolve(true); }); });
+    std::thread([sending, resolve = ended.resolver()] {
+        sending->run([&] { post_to_main([resolve] { resolve(true); }); });
     }).detach();
-    Subscription const stop_if_abandoned([upload] { upload->stop(); });
+    Subscription const stop_if_abandoned([sending] { sending->stop(); });
     co_await ended;
-    co_return upload->take_outcome();
+    co_return sending->take_outcome();
 }
 
 Task<Sent> SoupHttpClient::Session::exchange(HttpRequest const& request)
@@ -168,11 +168,11 @@ SoupHttpClient::SoupHttpClient(
 
 SoupHttpClient::~SoupHttpClient()
 {
-    for (auto const& upload : m_session->streamed)
-        if (auto const running = upload.lock())
+    for (auto const& entry : m_session->streamed)
+        if (auto const running = entry.lock())
             running->stop();
-    for (auto const& upload : m_session->streamed)
-        if (auto const running = upload.lock())
+    for (auto const& entry : m_session->streamed)
+        if (auto const running = entry.lock())
             running->wait_until_finished();
     soup_session_abort(m_session->soup.get());
 }
