@@ -21,6 +21,7 @@ std::string content_type(Path const& path)
         {".jpg", "image/jpeg"},
         {".js", "text/javascript; charset=utf-8"},
         {".json", "application/json"},
+        {".otf", "font/otf"},
         {".png", "image/png"},
         {".svg", "image/svg+xml"},
         {".ttf", "font/ttf"},
