@@ -18,10 +18,45 @@ const woff2Only: Plugin = {
   },
 };
 
+/**
+ * Inter comes with the pages. Found among the system's fonts, every size and weight is a query to fontconfig of a few
+ * milliseconds, and the first screen asks a dozen of them before it is laid out; a face of the page's own is matched by
+ * the engine alone. Both shells declare the faces, and preload those of the first screen, so that its layout waits for
+ * none. The files and their license lie in `shared/styles/fonts`.
+ */
+const FACES = [
+  { file: "Inter-Regular", weight: 400, preload: true },
+  { file: "Inter-Italic", weight: 400, style: "italic" },
+  { file: "Inter-Medium", weight: 500, preload: true },
+  { file: "Inter-SemiBold", weight: 600, preload: true },
+  { file: "Inter-Bold", weight: 700, preload: true },
+  { file: "Inter-Black", weight: 900 },
+];
+const fontUrl = (file: string) => `./shared/styles/fonts/${file}.otf`;
+const fontTags = [
+  ...FACES.filter((face) => face.preload).map(
+    ({ file }) => `<link rel="preload" href="${fontUrl(file)}" as="font" type="font/otf" crossorigin />`,
+  ),
+  "<style>",
+  ...FACES.map(
+    ({ file, weight, style = "normal" }) =>
+      `@font-face { font-family: Inter; font-style: ${style}; font-weight: ${weight}; font-display: block; ` +
+      `src: url("${fontUrl(file)}") format("opentype"); }`,
+  ),
+  "</style>",
+];
+const uiFont: Plugin = {
+  name: "ui-font",
+  transformIndexHtml: {
+    order: "pre",
+    handler: (html) => html.replace("  </head>", `${fontTags.map((tag) => `    ${tag}\n`).join("")}  </head>`),
+  },
+};
+
 export default defineConfig({
   root: web,
   cacheDir: resolve(import.meta.dirname, ".cache/vite"),
-  plugins: [react(), woff2Only],
+  plugins: [react(), woff2Only, uiFont],
   resolve: { alias: { "@": web } },
   build: {
     outDir: resolve(import.meta.dirname, "dist"),
