@@ -2,6 +2,7 @@ import { readdirSync } from "node:fs";
 import { join } from "node:path";
 import { App } from "../tests/journeys/harness/app.ts";
 import { Desktop } from "../tests/journeys/harness/desktop.ts";
+import { runningProcesses } from "../tests/journeys/harness/processes.ts";
 import { Standin } from "../tests/journeys/harness/standin.ts";
 import type { Figure, Measure } from "./figure.ts";
 import { describe, HEADING, isMet } from "./report.ts";
@@ -18,6 +19,11 @@ async function onOwnDesktop(measure: Measure): Promise<Figure[]> {
     await standin.close();
   }
 }
+
+// Memory is counted as PSS, which splits each shared page among all the processes that map it: a copy of the engine that
+// is left running, from an interrupted run say, would lower every memory figure and slow the others.
+const engine = runningProcesses().find(({ name }) => name.startsWith("WebKit"));
+if (engine) throw new Error(`Another copy of the engine is running (${engine.name}, pid ${engine.pid}): end it first`);
 
 const folder = join(import.meta.dirname, "figures");
 const filters = process.argv.slice(2);

@@ -26,9 +26,14 @@ function describe(pid: number): ProcessInfo[] {
   return [{ pid, parent, name, cpuTicks: user + kernel }];
 }
 
+/** Every process of the machine that is still there. */
+export function runningProcesses(): ProcessInfo[] {
+  return readdirSync("/proc").map(Number).filter(Boolean).flatMap(describe);
+}
+
 /** A process and all that it has started, at any depth. */
 export function processTree(root: number | undefined): ProcessInfo[] {
-  const all = readdirSync("/proc").map(Number).filter(Boolean).flatMap(describe);
+  const all = runningProcesses();
   const tree = all.filter(({ pid }) => pid === root);
   for (const { pid } of tree) tree.push(...all.filter(({ parent }) => parent === pid));
   return tree;
