@@ -1,5 +1,6 @@
 import { readdirSync } from "node:fs";
 import { join } from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
 import { App } from "../tests/journeys/harness/app.ts";
 import { Desktop } from "../tests/journeys/harness/desktop.ts";
 import { runningProcesses } from "../tests/journeys/harness/processes.ts";
@@ -21,9 +22,18 @@ async function onOwnDesktop(measure: Measure): Promise<Figure[]> {
 }
 
 // Memory is counted as PSS, which splits each shared page among all the processes that map it: a copy of the engine that
-// is left running, from an interrupted run say, would lower every memory figure and slow the others.
-const engine = runningProcesses().find(({ name }) => name.startsWith("WebKit"));
-if (engine) throw new Error(`Another copy of the engine is running (${engine.name}, pid ${engine.pid}): end it first`);
+// is left running, from an interrupted run say, would lower every memory figure and slow the others. One that is still
+// ending, such as the last run's, is given a few seconds.
+async function refuseOtherEngines(): Promise<void> {
+  for (let waitedMs = 0; ; waitedMs += 200) {
+    const engine = runningProcesses().find(({ name }) => name.startsWith("WebKit"));
+    if (!engine) return;
+    if (waitedMs >= 10_000)
+      throw new Error(`Another copy of the engine is running (${engine.name}, pid ${engine.pid}): end it first`);
+    await sleep(200);
+  }
+}
+await refuseOtherEngines();
 
 const folder = join(import.meta.dirname, "figures");
 const filters = process.argv.slice(2);
