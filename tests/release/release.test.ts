@@ -8,6 +8,7 @@ import config from "#config/app.json" with { type: "json" };
 import { certificate } from "../../standin/core/certificate.ts";
 import { isListening } from "../journeys/harness/driver.ts";
 import { type Desktop, expect, test as journey, until } from "../journeys/harness/index.ts";
+import { runningProcesses } from "../journeys/harness/processes.ts";
 import { inProject } from "../journeys/harness/project.ts";
 import type { Program } from "../journeys/harness/session.ts";
 import { Standin } from "../journeys/harness/standin.ts";
@@ -33,18 +34,10 @@ function start(desktop: Desktop, env: Record<string, string> = {}): Program {
 }
 
 /** The names of a process's children, as the kernel gives them: cut to 15 characters. */
-function childrenOf(pid: number | undefined): string[] {
-  return readdirSync("/proc").flatMap((entry) => {
-    let stat: string;
-    try {
-      stat = readFileSync(`/proc/${entry}/stat`, "utf8");
-    } catch {
-      return []; // not a process, or one that has ended since
-    }
-    const [, name = "", parent] = /^\d+ \((.*)\) \S (\d+) /s.exec(stat) ?? [];
-    return Number(parent) === pid ? [name] : [];
-  });
-}
+const childrenOf = (pid: number | undefined) =>
+  runningProcesses()
+    .filter(({ parent }) => parent === pid)
+    .map(({ name }) => name);
 
 /** The text of a PEM file without its frame, as it would stand in a program that carried it. */
 const pemBody = (path: string) => readFileSync(path, "utf8").split("\n").slice(1, 3).join("");
