@@ -29,16 +29,6 @@ void ignore_engine_debugging()
         g_unsetenv(name);
 }
 
-// The collector of the engine's web processes can stop making full collections for good: after one that finds nothing to
-// free, the timer behind them waits forever. The young collections that go on then keep whatever lives at their moment,
-// so that a long chat grows by most of a megabyte an answer and never gets it back. A page of ours holds some 20 to 30 MB
-// of script objects, which a full collection goes through in about 10 ms, so every collection is made a full one. The
-// web processes read this when they start.
-void collect_whole_heaps()
-{
-    g_setenv("JSC_useGenerationalGC", "false", TRUE);
-}
-
 Result<void> open_display(LaunchOptions const& options)
 {
     // Wayland lets no program place its windows, keep them on top or grab keys.
@@ -95,7 +85,6 @@ Result<void> run(LaunchOptions const& options, Start const& start)
 
     if (!QORN_DEVELOPMENT)
         ignore_engine_debugging();
-    collect_whole_heaps();
     g_set_prgname(options.package_name.c_str());
     g_set_application_name(options.name.c_str());
     {

@@ -3,9 +3,25 @@
 #include "base/log.h"
 #include "platform/linux/web_context.h"
 
+#include <filesystem>
+
 namespace qorn::platform {
 
 namespace {
+
+// Set before the engine starts, which reads them in this process and hands them to the processes it starts.
+void configure_engine()
+{
+    // The collector of the web processes can stop making full collections for good: after one that finds nothing to
+    // free, the timer behind them waits forever. The young collections that go on keep whatever lives at their moment,
+    // so that a long chat grows by most of a megabyte an answer and never gets it back. A page of ours holds some 20
+    // to 30 MB of script objects, which a full collection goes through in about 10 ms, so every collection is a full one.
+    g_setenv("JSC_useGenerationalGC", "false", TRUE);
+    // Without a graphics device, the renderer that takes the pages' frames as shared buffers starts a software OpenGL
+    // in this process, which makes every start some 150 ms longer and paints nothing faster than shared memory does.
+    if (!has_graphics_device())
+        g_setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", TRUE);
+}
 
 #if QORN_DEVELOPMENT
 void trust(EngineContext& context, TrustedCertificate const& stand_in)
@@ -36,10 +52,17 @@ void allow_automation(EngineContext& context, std::string const& name)
 
 }
 
+bool has_graphics_device()
+{
+    std::error_code error;
+    return std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/nvidiactl", error);
+}
+
 WebKitEngine::WebKitEngine(UrlParser const& urls, EngineDevelopment development)
     : m_urls(urls)
     , m_development(std::move(development))
 {
+    configure_engine();
 }
 
 std::unique_ptr<WebContext> WebKitEngine::create_context(WebContextOptions options)

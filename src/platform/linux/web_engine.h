@@ -12,6 +12,10 @@ struct EngineDevelopment {
     std::string automation_name;
 };
 
+// A card that the engine could draw with, rather than OpenGL emulated in software.
+bool has_graphics_device();
+
+// Configures the engine for this machine when made, so before any context.
 class WebKitEngine final : public WebEngine {
 public:
     WebKitEngine(UrlParser const&, EngineDevelopment);

@@ -6,6 +6,7 @@
 #include "platform/linux/page_menu.h"
 #include "platform/linux/snapshot.h"
 #include "platform/linux/web_context.h"
+#include "platform/linux/web_engine.h"
 
 #include <algorithm>
 #include <array>
@@ -30,12 +31,6 @@ void turn_off_features(WebKitSettings* settings, std::initializer_list<std::stri
         if (std::ranges::find(names, webkit_feature_get_identifier(feature)) != names.end())
             webkit_settings_set_feature_enabled(settings, feature, FALSE);
     }
-}
-
-bool has_graphics_device()
-{
-    std::error_code error;
-    return std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/nvidiactl", error);
 }
 
 Ref<WebKitSettings> create_settings(bool trusted, bool automation)
