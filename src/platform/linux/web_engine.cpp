@@ -12,13 +12,13 @@ namespace {
 // Set before the engine starts, which reads them in this process and hands them to the processes it starts.
 void configure_engine()
 {
-    // The collector of the web processes can stop making full collections for good: after one that finds nothing to
-    // free, the timer behind them waits forever. The young collections that go on keep whatever lives at their moment,
-    // so that a long chat grows by most of a megabyte an answer and never gets it back. A page of ours holds some 20
-    // to 30 MB of script objects, which a full collection goes through in about 10 ms, so every collection is a full one.
+    // The collector of the web processes sometimes stops making full collections for good after the first two, and the
+    // young ones that go on keep whatever lives at their moment: a long chat then grows by most of a megabyte an answer
+    // and never gets it back. A page of ours holds some 20 to 30 MB of script objects, which a full collection goes
+    // through in about 10 ms, so every collection is a full one.
     g_setenv("JSC_useGenerationalGC", "false", TRUE);
-    // Without a graphics device, the renderer that takes the pages' frames as shared buffers starts a software OpenGL
-    // in this process, which makes every start some 150 ms longer and paints nothing faster than shared memory does.
+    // Without a graphics device, the DMA-BUF renderer, which would take the pages' frames as shared buffers, starts a
+    // software OpenGL in this process: some 150 ms of every start, for views that are painted without OpenGL anyway.
     if (!has_graphics_device())
         g_setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", TRUE);
 }
