@@ -1,5 +1,5 @@
 import { hasToken, loadToken } from "@/shared/service";
-import { readCachedStore, refreshChats, refreshMe, setStore } from "@/shared/store";
+import { loadCachedStore, refreshChats, refreshMe, setStore } from "@/shared/store";
 
 /** Shows the workspace at once and brings the account and its chats up to date behind it. */
 export function enterAccount(): void {
@@ -12,7 +12,7 @@ export function enterAccount(): void {
 export async function restoreSession(): Promise<boolean> {
   // The cache is read beside the token, and used only with one. Neither an unreadable token nor a damaged cache may
   // leave the window blank.
-  const cached = readCachedStore().catch(() => ({}));
+  const cached = loadCachedStore().catch(() => ({}));
   await loadToken().catch(() => {});
   if (!hasToken()) return false;
   setStore(await cached);

@@ -10,7 +10,7 @@ const isUser = (user: unknown): user is User =>
 const forgetUser = () => clearLocalData().catch(() => {});
 
 /** What the last run knew of the account, to show until the service answers; nothing of what the cache lacks. */
-export async function readCachedStore(): Promise<Partial<AppStore>> {
+export async function loadCachedStore(): Promise<Partial<AppStore>> {
   const [me, chats] = await Promise.all([cacheGet<Me>("me"), cacheGet<Chat[]>("chats")]);
   return { ...(me && { me }), ...(chats && { chats }) };
 }

@@ -1,5 +1,5 @@
 // What many screens need at once: the account, the chat list, recent messages and running generations.
-export { readCachedStore, refreshMe, resetStore } from "./account";
+export { loadCachedStore, refreshMe, resetStore } from "./account";
 export { applyStreamEvent } from "./applyStreamEvent";
 export { refreshChats, searchChats, updateChats } from "./chats";
 export { EventBatch, FLUSH_MS } from "./EventBatch";

@@ -9,7 +9,7 @@ import {
   greeting,
   loadCachedMessages,
   pendingCount,
-  readCachedStore,
+  loadCachedStore,
   refreshChats,
   refreshMe,
   resetStore,
@@ -34,7 +34,7 @@ describe("the account", () => {
     setStore({ me: null, chats: [] });
 
     fakeService({ "GET /api/me": reply(401), "GET /api/chats": {} });
-    const [cached] = await Promise.all([readCachedStore(), refreshMe(), refreshChats()]);
+    const [cached] = await Promise.all([loadCachedStore(), refreshMe(), refreshChats()]);
     setStore(cached);
     expect(getStore()).toEqual({ authed: true, me: anna, chats });
   });
