@@ -15,7 +15,8 @@ void configure_engine()
     // The collector of the web processes sometimes stops making full collections for good after the first two, and the
     // young ones that go on keep whatever lives at their moment: a long chat then grows by most of a megabyte an answer
     // and never gets it back. A page of ours holds some 20 to 30 MB of script objects, which a full collection goes
-    // through in about 10 ms, so every collection is a full one.
+    // through in about 10 ms, so every collection is a full one. The agent's tabs, whose processes start alike, pay for
+    // it with longer collections on pages of heavy script.
     g_setenv("JSC_useGenerationalGC", "false", TRUE);
     // Without a graphics device, the DMA-BUF renderer, which would take the pages' frames as shared buffers, starts a
     // software OpenGL in this process: some 150 ms of every start, for views that are painted without OpenGL anyway.
