@@ -1,4 +1,5 @@
 // The least that a program on this engine can be: empty views, a message that is echoed, and bytes from a scheme.
+// The engine keeps its defaults, but for the sandbox, which the application turns on too.
 //
 // Usage: bench-floor VIEWS. The first view is shown and the others are hidden, like the application's. It prints when
 // it has painted, in milliseconds since 1970. Then it awaits each line of input in the page and prints the result as
