@@ -3,7 +3,7 @@ import { ChatView, VoiceConversation } from "@/chat";
 import { setWindowTitle } from "@/shared/desktop";
 import { Logo } from "@/shared/icons";
 import { refreshChats, relayPending, setStore, useStore } from "@/shared/store";
-import { ErrorBoundary } from "@/shared/ui";
+import { ErrorBoundary, WindowFrame } from "@/shared/ui";
 import { afterVoice } from "./session";
 import { useWindowStart } from "./useWindowStart";
 import { WindowWidgets } from "./WindowWidgets";
@@ -38,27 +38,29 @@ export function ChatWindowRoot({ chatId: openedFor, restored }: { chatId: string
 
   return (
     <>
-      {authed === null ? (
-        <div className="boot" data-drag-region />
-      ) : (
-        <div className="shell solo">
-          <main className="main">
-            {!authed && <SignedOutNotice />}
-            {authed && (
-              <ErrorBoundary key={chatId} scope="chat">
-                <Suspense>
-                  <ChatView
-                    chatId={chatId}
-                    onOpen={setChatId}
-                    onCreated={refreshChats}
-                    onVoice={() => setVoiceOpen(true)}
-                  />
-                </Suspense>
-              </ErrorBoundary>
-            )}
-          </main>
-        </div>
-      )}
+      <WindowFrame>
+        {authed === null ? (
+          <div className="boot" data-drag-region />
+        ) : (
+          <div className="shell solo">
+            <main className="main">
+              {!authed && <SignedOutNotice />}
+              {authed && (
+                <ErrorBoundary key={chatId} scope="chat">
+                  <Suspense>
+                    <ChatView
+                      chatId={chatId}
+                      onOpen={setChatId}
+                      onCreated={refreshChats}
+                      onVoice={() => setVoiceOpen(true)}
+                    />
+                  </Suspense>
+                </ErrorBoundary>
+              )}
+            </main>
+          </div>
+        )}
+      </WindowFrame>
       <Suspense>{voiceOpen && <VoiceConversation onClose={closeVoice} />}</Suspense>
       <WindowWidgets />
     </>

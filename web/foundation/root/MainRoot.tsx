@@ -3,6 +3,7 @@ import { UpdateBanner } from "@/settings";
 import { type AppAction, setWorkProgress } from "@/shared/desktop";
 import { useDomEvent, useExternalStore, useNativeEvent, useWindowEvent } from "@/shared/hooks";
 import { refreshMe, resetStore, startPendingPoller, useStore } from "@/shared/store";
+import { WindowFrame } from "@/shared/ui";
 import { usePendingCount } from "../rail/usePendingCount";
 import { appCommand, runAppAction } from "../router/commands";
 import { handleKey } from "../router/keys";
@@ -51,9 +52,11 @@ export function MainRoot({ restored }: { restored: Promise<boolean> }) {
 
   return (
     <>
-      {authed === null && <div className="boot" data-drag-region />}
-      {authed === false && <SignInScreen note={route.note} onDone={onSignedIn} />}
-      {authed && <Workspace route={route} nav={nav} />}
+      <WindowFrame>
+        {authed === null && <div className="boot" data-drag-region />}
+        {authed === false && <SignInScreen note={route.note} onDone={onSignedIn} />}
+        {authed && <Workspace route={route} nav={nav} />}
+      </WindowFrame>
       <Suspense>{authed && <Overlays open={route.overlays} nav={nav} />}</Suspense>
       <Suspense>{authed !== null && <UpdateBanner key={String(authed)} />}</Suspense>
       <WindowWidgets />

@@ -1,11 +1,9 @@
-import { FallbackMenu, OfflineBanner, Toast, WindowCaptions } from "@/shared/ui";
+import { FallbackMenu, WindowCaptions } from "@/shared/ui";
 
 /** What floats over every window, whatever it shows. */
 export function WindowWidgets() {
   return (
     <>
-      <OfflineBanner />
-      <Toast />
       <FallbackMenu />
       <WindowCaptions />
     </>

@@ -25,7 +25,7 @@ export {
 } from "./errors";
 export { isMessage } from "./eventShape";
 export { followLive } from "./followLive";
-export { isOnline, netFetch, setOnline } from "./network";
+export { isOnline, netFetch, REACHED_AGAIN_EVENT, setOnline } from "./network";
 export { finishOAuth, type Provider, startOAuth } from "./oauth";
 export { openAuthed } from "./openAuthed";
 export { discard, ensureOk, type Reply, readReply, replyError } from "./reply";

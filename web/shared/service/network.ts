@@ -1,7 +1,7 @@
 import { isApp } from "@/shared/env";
 import { errorText, isAbortError } from "@/shared/errors";
 import { emit } from "@/shared/events";
-import { http } from "@/shared/native";
+import { http, emit as tellEveryWindow } from "@/shared/native";
 import { OfflineError } from "./errors";
 
 declare module "@/shared/events" {
@@ -14,6 +14,9 @@ declare module "@/shared/events" {
 /** These come from the proxy in front of the service, so they prove neither that it is up nor that we are offline. */
 const GATEWAY_FAILURES = [502, 504];
 
+/** Told to every window when one of them reaches the service after it could not, since all of them reach it alike. */
+export const REACHED_AGAIN_EVENT = "qorn:net-reached";
+
 let online = true;
 
 export const isOnline = () => online;
@@ -24,6 +27,12 @@ export function setOnline(value: boolean): void {
   emit("net-state", value);
 }
 
+function reached(): void {
+  if (online) return;
+  setOnline(true);
+  if (isApp) tellEveryWindow(REACHED_AGAIN_EVENT, null).catch(() => {});
+}
+
 /** The native side lets pages reach the service's hosts only. */
 const isRefusedHost = (error: unknown) => errorText(error).startsWith("url not allowed");
 
@@ -31,7 +40,7 @@ const isRefusedHost = (error: unknown) => errorText(error).startsWith("url not a
 export async function netFetch(url: string, options: http.FetchOptions = {}): Promise<Response> {
   try {
     const response = await (isApp ? http.fetch(url, options) : fetch(url, { ...options, credentials: "include" }));
-    if (!GATEWAY_FAILURES.includes(response.status)) setOnline(true);
+    if (!GATEWAY_FAILURES.includes(response.status)) reached();
     return response;
   } catch (error) {
     if (options.signal?.aborted || isAbortError(error) || isRefusedHost(error)) throw error;

@@ -1,8 +1,8 @@
 import { useRef, useState } from "react";
 import { API_BASE } from "@/shared/env";
-import { useAction, useDomEvent, usePolling, useWindowEvent } from "@/shared/hooks";
+import { useAction, useDomEvent, useNativeEvent, usePolling, useWindowEvent } from "@/shared/hooks";
 import { IconRefresh } from "@/shared/icons";
-import { discard, isOnline, netFetch } from "@/shared/service";
+import { discard, isOnline, netFetch, REACHED_AGAIN_EVENT, setOnline } from "@/shared/service";
 import { refreshChats, refreshMe } from "@/shared/store";
 import { Spinner } from "./progress";
 
@@ -24,7 +24,9 @@ export function OfflineBanner() {
     void refreshChats();
   };
   useWindowEvent("net-state", (online) => (online ? cameBack() : show()));
-  useDomEvent("offline", show);
+  useDomEvent("offline", () => setOnline(false));
+  // Another window's request reached the service: this one reaches it too.
+  useNativeEvent(REACHED_AGAIN_EVENT, () => setOnline(true));
 
   async function probe() {
     const response = await netFetch(`${API_BASE}/api/health`).catch(() => null);
@@ -39,13 +41,15 @@ export function OfflineBanner() {
 
   if (!offline) return null;
   return (
-    <div className="net-banner" role="status">
-      <i />
-      Нет связи
-      <button type="button" disabled={probing} onClick={retry}>
-        {probing ? <Spinner size={12} /> : <IconRefresh size={12} />}
-        {probing ? "Проверяем" : "Повторить"}
-      </button>
+    <div className="notice-row">
+      <div className="net-banner" role="status">
+        <i />
+        Нет связи
+        <button type="button" disabled={probing} onClick={retry}>
+          {probing ? <Spinner size={12} /> : <IconRefresh size={12} />}
+          {probing ? "Проверяем" : "Повторить"}
+        </button>
+      </div>
     </div>
   );
 }

@@ -14,8 +14,10 @@ export function Toast() {
 
   if (text === null) return null;
   return (
-    <div key={text} className="toast" role="status">
-      {text}
+    <div className="notice-row">
+      <div key={text} className="toast" role="status">
+        {text}
+      </div>
     </div>
   );
 }

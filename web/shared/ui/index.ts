@@ -29,7 +29,11 @@ export {
   ErrorText,
   FailureState,
   LoadingState,
+  LoadView,
+  Placeholder,
+  StaleNotice,
   ViewBody,
   ViewHeader,
 } from "./view";
 export { WindowCaptions } from "./WindowCaptions";
+export { WindowFrame } from "./WindowFrame";
