@@ -1,7 +1,8 @@
-import { createContext, type ReactNode, useEffect, useRef, useState } from "react";
+import { createContext, type ReactNode } from "react";
 import { IconOpen } from "@/shared/icons";
 import { moveFocusByArrow } from "./arrowKeys";
 import { cx } from "./cx";
+import { Strip } from "./Strip";
 
 /** The tabs of the current section, which a `ViewHeader` shows in place of its title. */
 export const SubNavContext = createContext<ReactNode>(null);
@@ -24,42 +25,16 @@ interface SubTabsProps<Id extends string> {
   label: string;
 }
 
-function overflowClasses(row: HTMLElement): string {
-  const hiddenAfter = row.scrollWidth - row.clientWidth - row.scrollLeft;
-  return cx(row.scrollLeft > 1 && "more-before", hiddenAfter > 1 && "more-after");
-}
-
-function centreTab(row: HTMLElement, position: number): void {
-  const tab = row.children[position];
-  if (tab instanceof HTMLElement) row.scrollLeft = tab.offsetLeft - (row.clientWidth - tab.offsetWidth) / 2;
-}
-
 export function SubTabs<Id extends string>({ tabs, current, onPick, label }: SubTabsProps<Id>) {
-  const row = useRef<HTMLDivElement>(null);
-  const [overflow, setOverflow] = useState("");
-
   const position = tabs.findIndex((tab) => tab.id === current);
-  useEffect(() => {
-    const element = row.current;
-    if (!element) return;
-    // Reports at once too. The row narrows with the window, and when a screen puts its buttons beside it.
-    const observer = new ResizeObserver(() => {
-      centreTab(element, position);
-      setOverflow(overflowClasses(element));
-    });
-    observer.observe(element);
-    return () => observer.disconnect();
-  }, [position]);
-
   return (
-    <div
-      ref={row}
-      className={cx("subnav", overflow)}
+    <Strip
+      className="subnav-strip"
+      rowClassName="subnav"
+      chosen={current}
       role="tablist"
       aria-label={label}
       onKeyDown={moveFocusByArrow}
-      onScroll={(event) => setOverflow(overflowClasses(event.currentTarget))}
-      onWheel={(event) => event.currentTarget.scrollBy(event.deltaY, 0)}
     >
       {tabs.map(({ id, t, hint, ext }, index) => (
         <button
@@ -78,6 +53,6 @@ export function SubTabs<Id extends string>({ tabs, current, onPick, label }: Sub
           {ext && <IconOpen size={11} />}
         </button>
       ))}
-    </div>
+    </Strip>
   );
 }

@@ -12,6 +12,7 @@ export { OfflineBanner } from "./OfflineBanner";
 export { ProgressBar, Spinner } from "./progress";
 export { promptDialog } from "./promptDialog";
 export { SideLayout, SidePanel } from "./SidePanel";
+export { Strip } from "./Strip";
 export {
   StudioHeaderContext,
   SubNavContext,
