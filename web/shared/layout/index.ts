@@ -1,0 +1,2 @@
+export { useWindowWidth } from "./useWindowWidth";
+export { historyLiesOver, keepsRoom, WIDTHS } from "./widths";
