@@ -4,7 +4,7 @@ import { chatsOf } from "../../standin/chat/index.ts";
 import { clip } from "../../standin/samples/index.ts";
 import { sitesOf } from "../../standin/sites/hosts.ts";
 import { allJobs } from "../../standin/video/jobs.ts";
-import { type App, expect, type Locator, type Page, type Standin, test } from "./harness/index.ts";
+import { type App, expect, type Locator, type Page, type Standin, test, until } from "./harness/index.ts";
 import { processTree } from "./harness/processes.ts";
 import { transfer } from "./harness/transfer.ts";
 import { ask, composerOf, newChat, openChat, pendingPicture } from "./support/chat.ts";
@@ -87,6 +87,55 @@ test("an answer, an upload and a generation outlive the service going away, and 
 });
 
 const crashes = (app: App) => app.log.match(/\[crash[^\]]*\].*/g) ?? [];
+
+/** What of the screen lies under the notice rows: every control or text whose visible part meets one of them. */
+const coveredByNotices = (page: Page) =>
+  page.evaluate(() => {
+    const rows = [...document.querySelectorAll(".notice-row")].map((row) => row.getBoundingClientRect());
+    const visiblePart = (element: Element) => {
+      let { left, top, right, bottom } = element.getBoundingClientRect();
+      for (let box = element.parentElement; box; box = box.parentElement) {
+        if (getComputedStyle(box).overflow === "visible") continue;
+        const clip = box.getBoundingClientRect();
+        [left, top, right, bottom] = [
+          Math.max(left, clip.left),
+          Math.max(top, clip.top),
+          Math.min(right, clip.right),
+          Math.min(bottom, clip.bottom),
+        ];
+      }
+      return { left, top, right, bottom };
+    };
+    const meets = (box: { left: number; top: number; right: number; bottom: number }) =>
+      box.right > box.left &&
+      box.bottom > box.top &&
+      rows.some((row) => box.left < row.right && box.right > row.left && box.top < row.bottom && box.bottom > row.top);
+    return [...document.querySelectorAll(".frame-body :is(button, input, textarea, a, p, b, h1, h2, span)")]
+      .filter((element) => element.getClientRects().length > 0 && meets(visiblePart(element)))
+      .map((element) => element.textContent?.trim() || element.outerHTML.slice(0, 60));
+  });
+
+test("at the smallest size the offline pill and a toast take room of their own, and the pill goes with the first reply", async ({
+  page,
+  standin,
+}) => {
+  const window = await page.window();
+  const menuBar = (await window.geometry()).height - (await page.evaluate(() => innerHeight));
+  await window.resize(720, 480 + menuBar);
+  await until("the page to take its size", () => page.evaluate(() => innerWidth === 720 && innerHeight === 480));
+
+  await standin.goOffline();
+  await ask(page, "Есть кто?");
+  await page.bySelector(".net-banner", "Нет связи").waitFor();
+  await page.bySelector(".toast").waitFor();
+  expect(await coveredByNotices(page)).toEqual([]);
+
+  await standin.goOnline();
+  const probes = standin.received("GET /api/health").length;
+  await ask(page, "А теперь?");
+  await page.bySelector(".net-banner").waitForGone();
+  expect(standin.received("GET /api/health").length).toBe(probes);
+});
 
 test("refusals and rubbish from the service leave the window, the session and the stored files whole", async ({
   app,
