@@ -168,6 +168,21 @@ describe("keys", () => {
     expect(key()).toBe(expected);
   });
 
+  test("before sign-in neither the keys nor the menus and the tray act", async () => {
+    const bridge = fakeBridge({ screenshot_capture: null });
+    const tryAll = () => {
+      press({ code: "Digit2", shiftKey: true });
+      for (const action of ["go-2", "settings", "open-chat"]) runAppAction(nav, { action, arg: "text" });
+    };
+    setStore({ authed: false });
+    tryAll();
+    expect([key(), route().overlays]).toEqual(["chat:new-0", {}]);
+    setStore({ authed: true });
+    tryAll();
+    expect([key(), route().overlays.settings]).toEqual(["chat:text", false]);
+    await vi.waitFor(() => expect(bridge.calls("screenshot_capture")).toHaveLength(1));
+  });
+
   test("the palette's key toggles it, while the menu only opens it", () => {
     press({ code: "KeyK" });
     run("search");
