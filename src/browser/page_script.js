@@ -264,9 +264,9 @@ function click() {
   el.focus?.({ preventScroll: true });
   pointer("pointerup");
   el.dispatchEvent(new MouseEvent("mouseup", init));
-  // An icon drawn in SVG has no click action of its own.
-  if (el instanceof HTMLElement) el.click();
-  else el.dispatchEvent(new MouseEvent("click", init));
+  // The element's own click() would place the click at the viewport's corner, where a map or a canvas reads it. Like
+  // click(), it leaves a disabled control alone; the event's default action follows a link or submits a form.
+  if (!el.matches(":disabled")) el.dispatchEvent(new MouseEvent("click", { ...init, detail: 1 }));
   return { clicked };
 }
 

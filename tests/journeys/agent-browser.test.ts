@@ -97,6 +97,7 @@ test("the page script reads, types and clicks in a tab that was never shown", as
       <input aria-label="Имя">
       <button onclick="this.nextElementSibling.hidden = true">Спрятать</button><button>Первая</button><button>Вторая</button>
       <p id="notes"></p>
+      <canvas width="60" height="30" style="position: fixed; left: 300px; top: 200px"></canvas>
       <script>
         const note = (text) => notes.append(text + " ");
         // As a framework keeps a field's value: a change that passes through this setter is not news to it.
@@ -110,6 +111,7 @@ test("the page script reads, types and clicks in a tab that was never shown", as
         field.oninput = () => note(field.value === known ? "unheard" : "heard " + field.value);
         for (const name of ["pointerdown", "mousedown", "pointerup", "mouseup", "click"])
           document.querySelector("svg").addEventListener(name, () => note(name));
+        document.querySelector("canvas").onclick = ({ clientX, clientY }) => note("at " + clientX + "," + clientY);
       </script>`),
   );
   await browser.read();
@@ -129,6 +131,9 @@ test("the page script reads, types and clicks in a tab that was never shown", as
     '[8] кнопка "Вторая"',
   ]);
   expect(widgets.text).toMatch(/\n13 pointerdown mousedown pointerup mouseup click heard Анна$/);
+  // What is drawn, a map say, learns where it was clicked.
+  await browser.call("click", { x: 310, y: 215 });
+  expect((await browser.read()).text).toMatch(/ heard Анна at 310,215$/);
 
   // A new reading leaves no number behind on what it no longer lists.
   await browser.call("click", { target: "6" });

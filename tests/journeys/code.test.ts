@@ -159,7 +159,7 @@ test("a private repository is searched, run, packed and published", async ({ app
   await run("tools/probe.js");
   await expect
     .poll(() => output(page))
-    .toEqual(["▶ tools/probe.js", "false undefined", expect.stringMatching(/^Error: Упало/), "Готово"]);
+    .toEqual(["▶ tools/probe.js", "false undefined", "Error: Упало (строка 2)", "Готово"]);
 
   standin.refuse("GET /pyodide/*/full/pyodide.js", 503, "Недоступно");
   await run("app/main.py");

@@ -72,7 +72,8 @@ test("a snippet gives the words that matched", () => {
 
 test.each<[MediaItem, RegExp]>([
   [{ type: "image", url: "/a.jpg", title: "Кот: кто он?" }, /^Кот кто он\.png$/],
-  [{ type: "audio", url: "/a.wav?sign=1", title: "../Песня" }, /^\.\.Песня\.wav$/],
+  [{ type: "audio", url: "/a.wav?sign=1", title: "../Песня" }, /^Песня\.wav$/],
+  [{ type: "image", url: "/a.png", title: "..." }, /^qorn-\d+\.png$/],
   [{ type: "audio", url: "/a.wave" }, /^qorn-\d+\.mp3$/],
   [{ type: "video", url: "/a.webm" }, /^qorn-\d+\.mp4$/],
 ])("the file name of %j", (item, name) => {

@@ -22,7 +22,12 @@ test("a search needs two characters and stops at 300 lines", () => {
 });
 
 test("an archive is named after its folder, and unpacks only into its target", () => {
-  expect(["Мой сайт!", ""].map(archiveName)).toEqual(["Мой-сайт-.zip", "project.zip"]);
+  expect(["Мой сайт!", "", ".config", ".."].map(archiveName)).toEqual([
+    "Мой-сайт-.zip",
+    "project.zip",
+    "config.zip",
+    "project.zip",
+  ]);
   const attachments = ["/src/a.js", "../b.js"].map((name) => ({ name, text: "x", type: "", url: name, size: 1 }));
   expect(archiveEntries([aMessage({ role: "user", attachments })])).toEqual([{ path: "src/a.js", content: "x" }]);
 });

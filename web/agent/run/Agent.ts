@@ -91,12 +91,13 @@ export class Agent {
     return end ?? "error";
   }
 
-  /** A native command that is under way finishes; nothing begins after it. */
+  /** A native command that is under way finishes; nothing begins after it. The service hears of it once, at once. */
   stop(): void {
+    const first = !this.#stopped;
     this.#stopped = true;
     this.state.prompt?.answer(false);
     this.handBack();
-    if (this.#runId) stopAgentRun(this.#runId);
+    if (first && this.#runId) stopAgentRun(this.#runId);
   }
 
   takeOver(): void {
@@ -153,9 +154,10 @@ export class Agent {
       ctx: this.#ctx,
       onEvent,
       onRun: (runId) => {
+        const named = this.#runId !== undefined;
         this.#runId = runId;
         // The stop came before there was a run to name in it.
-        if (this.#stopped) stopAgentRun(runId);
+        if (this.#stopped && !named) stopAgentRun(runId);
       },
       onCall: (call, result) => {
         const entry = entryFor(call, result);

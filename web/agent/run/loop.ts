@@ -6,7 +6,6 @@ import {
   fetchAgentRun,
   type RunReport,
   type SentCall,
-  stopAgentRun,
   streamAgent,
 } from "../api";
 import { AGENT_TOOLS } from "../tools/definitions";
@@ -114,10 +113,8 @@ export async function runAgentLoop(options: LoopOptions): Promise<RunEnd> {
 
     // When the last results were lost on their way, polling names the same calls again. Those must not click twice.
     toolResults = await runCalls(calls, streamed.outcome ? [] : toolResults, options);
-    if (options.ctx.stopped()) {
-      stopAgentRun(runId);
-      return "stopped";
-    }
+    // The service has heard of the stop already, from the one who pressed it.
+    if (options.ctx.stopped()) return "stopped";
     request = { runId, toolResults };
   }
   return "error";

@@ -89,11 +89,19 @@ test("a run ends at a refusal, and after 400 requests", async () => {
   expect(service.sent(POST)).toHaveLength(2 + 400);
 });
 
-test("a stop lets the running call finish, skips the rest and sends no results", async () => {
+test("a stop lets the running call finish, skips the rest and sends no results, but the stop, once", async () => {
   bridge.on("agent_browser_wait", () => clicks().length === 2 && agent.stop());
   expect(await start(streamOf(begun, call("1"), call("2"), call("3"), waits))).toBe("stopped");
   expect(clicks()).toHaveLength(2);
-  expect(laterBodies()).toEqual([STOP, STOP]);
+  expect(laterBodies()).toEqual([STOP]);
+});
+
+test("a stop pressed twice before the run has its name is sent once it has one, and once only", async () => {
+  const run = start(streamOf(begun, call("1"), waits));
+  agent.stop();
+  agent.stop();
+  expect(await run).toBe("stopped");
+  expect([clicks(), laterBodies()]).toEqual([[], [STOP]]);
 });
 
 test.each([

@@ -27,12 +27,12 @@ test("a note leaves only when the service has deleted it", async () => {
   expect(screen.queryByText("Текст")).toBeNull();
 });
 
-test("a title cannot steer the path of its Word file", async () => {
+test("a title can neither steer the path of its Word file nor hide it", async () => {
   vi.spyOn(URL, "createObjectURL").mockReturnValue("blob:fake");
   const click = vi.spyOn(HTMLAnchorElement.prototype, "click").mockReturnValue();
   await show();
   await userEvent.click(screen.getByText("Word"));
-  await expect.poll(() => click.mock.contexts).toMatchObject([{ download: "..аб.docx" }]);
+  await expect.poll(() => click.mock.contexts).toMatchObject([{ download: "аб.docx" }]);
 });
 
 test("a slow reply to an older search never replaces the newer one's, and the chosen note stays", async () => {

@@ -8,5 +8,5 @@ function extensionOf({ type, url }: MediaItem): string {
 }
 
 export function mediaFileName(item: MediaItem): string {
-  return `${fileStem(item.title || `qorn-${Date.now()}`)}.${extensionOf(item)}`;
+  return `${fileStem(item.title ?? "") || `qorn-${Date.now()}`}.${extensionOf(item)}`;
 }

@@ -2,10 +2,11 @@ import { filesFromMessages } from "@/shared/code-files";
 import { saveBytesAs } from "@/shared/desktop";
 import { toast } from "@/shared/events";
 import type { Message } from "@/shared/service";
+import { unhidden } from "@/shared/text";
 import { makeZip } from "@/shared/zip";
 import { sanitizeRelativePath } from "../disk/sanitizeRelativePath";
 
-export const archiveName = (folder: string) => `${(folder || "project").replace(/[^\wа-яё.-]+/gi, "-")}.zip`;
+export const archiveName = (folder: string) => `${unhidden(folder.replace(/[^\wа-яё.-]+/gi, "-")) || "project"}.zip`;
 
 /** The latest versions, but for those whose path could be unpacked outside the target. */
 export function archiveEntries(messages: Message[]) {

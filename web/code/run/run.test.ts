@@ -2,6 +2,7 @@ import { afterEach, expect, test, vi } from "vitest";
 import { buildPreviewDocument, pageOfScript } from "./preview";
 import { Runner } from "./Runner";
 import * as workers from "./workers";
+import { JS_WORKER_SOURCE } from "./workers";
 
 afterEach(() => void vi.useRealTimers());
 
@@ -37,4 +38,39 @@ test("the console bridge comes before the page's own scripts and adds no line", 
   expect(buildPreviewDocument(files, "a.html")).toMatch(
     /^<!doctype html><head lang="ru"><script>.*__qorn.*<\/script>\n<script>\n'\$&'\n/,
   );
+});
+
+/** Runs a script as the script worker does, here in the test's own engine, and gives what it posts. */
+async function runInWorker(script: string): Promise<string[]> {
+  const posted: string[] = [];
+  const listeners = new Map<string, (event: unknown) => unknown>();
+  const done = new Promise<void>((resolve) => {
+    const postMessage = ({ k, s }: { k: string; s?: string }) => (k === "done" ? resolve() : posted.push(`${k}: ${s}`));
+    // The worker takes over the console's methods.
+    vi.stubGlobal("console", { ...console });
+    const scope = new Function("postMessage", "addEventListener", JS_WORKER_SOURCE);
+    scope(postMessage, (name: string, listener: (event: unknown) => unknown) => listeners.set(name, listener));
+  });
+  await listeners.get("message")?.({ data: script });
+  await done;
+  return posted;
+}
+
+test.each([
+  ["a thrown error", 'console.log("до");\n\nthrow new Error("Упало");', ["out: до", "err: Error: Упало (строка 3)"]],
+  [
+    "a failure inside a function",
+    "const f = () => null.x;\nf();",
+    [expect.stringMatching(/^err: TypeError: .+ \(строка 1\)$/)],
+  ],
+  ["a rejected promise", 'Promise.reject(new RangeError("мимо"))', ["err: RangeError: мимо (строка 1)"]],
+  ["a thrown text", 'throw "просто текст"', ["err: просто текст"]],
+  [
+    // WebKit's stack names only the worker, but the error carries the line, and no address with it.
+    "an error as WebKit makes it",
+    'throw Object.assign(new Error("Упало"), { line: 4, stack: "eval code@\\neval@[native code]\\n@blob:app://x:1:2" })',
+    ["err: Error: Упало (строка 4)"],
+  ],
+])("%s is told by its message and its line in the user's file", async (_, script, lines) => {
+  expect(await runInWorker(script)).toEqual(lines);
 });

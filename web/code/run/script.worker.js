@@ -7,18 +7,36 @@ function format(value) {
   }
 }
 
-/** WebKit's stacks do not say what went wrong. */
+// What the user's file is called in the stacks of engines other than WebKit.
+const SCRIPT_URL = "qorn-script.js";
+const SCRIPT_LINE = /qorn-script\.js:(\d+)/;
+
+function textOf(value) {
+  try {
+    return String(value);
+  } catch {
+    return Object.prototype.toString.call(value);
+  }
+}
+
+/** The line of the user's file that threw, when the engine tells. */
+function lineOf(error) {
+  // WebKit names no evaluated code in a stack, but gives the line of the frame on top: without an address, it is ours.
+  if (typeof error?.line === "number" && error.sourceURL === undefined) return error.line;
+  return Number(SCRIPT_LINE.exec(String(error?.stack ?? ""))?.[1]) || null;
+}
+
+/** The message and its line: the stack below the user's code is this worker's own, and tells the user nothing. */
 function describe(error) {
-  const text = String(error);
-  const stack = String(error?.stack ?? "");
-  return stack.includes(text) ? stack : `${text}\n${stack}`.trimEnd();
+  const line = lineOf(error);
+  return line ? `${textOf(error)} (строка ${line})` : textOf(error);
 }
 
 for (const [method, kind] of Object.entries({ log: "out", info: "out", debug: "out", warn: "err", error: "err" })) {
   console[method] = (...values) => post(kind, values.map(format).join(" "));
 }
 
-addEventListener("unhandledrejection", ({ reason }) => post("err", `Необработанная ошибка: ${String(reason)}`));
+addEventListener("unhandledrejection", ({ reason }) => post("err", `Необработанная ошибка: ${textOf(reason)}`));
 
 addEventListener("error", (event) => {
   event.preventDefault();
@@ -28,7 +46,7 @@ addEventListener("error", (event) => {
 addEventListener("message", async ({ data }) => {
   try {
     // biome-ignore lint/security/noGlobalEval: running the user's script is this worker's job
-    await globalThis.eval(data);
+    await globalThis.eval(`${data}\n//# sourceURL=${SCRIPT_URL}`);
   } catch (error) {
     post("err", describe(error));
   }

@@ -1,11 +1,10 @@
 import { saveBytesAs } from "@/shared/desktop";
 import { toast } from "@/shared/events";
-import { fromBase64 } from "@/shared/text";
+import { fromBase64, unhidden } from "@/shared/text";
 import type { SlidesReply } from "./api";
 
 export function slidesFileName(title: string): string {
-  const name = title
-    .replace(/[\\/:*?"<>|]+/g, " ")
+  const name = unhidden(title.replace(/[\\/:*?"<>|]+/g, " "))
     .trim()
     .slice(0, 80);
   return `${name || "Презентация"}.pptx`;

@@ -21,6 +21,7 @@ interface MainAreaProps {
 /** The region of the screen on show, named after its view, which takes the focus that went down with the screen before. */
 export function MainArea({ view, instance, nav, ref }: MainAreaProps) {
   const onCreated = useCallback((chatId: string) => nav.created(instance, chatId), [nav, instance]);
+  const onSession = useCallback((chatId: string | null) => nav.sessionShown(instance, chatId), [nav, instance]);
   const group = groupOfView(view.kind);
   const subsections = RAIL_SUBSECTIONS[group];
   const TabsContext = group === "studio" ? StudioHeaderContext : SubNavContext;
@@ -37,7 +38,7 @@ export function MainArea({ view, instance, nav, ref }: MainAreaProps) {
     >
       <TabsContext value={tabs ?? null}>
         <ErrorBoundary key={viewKey(view)} scope={view.kind}>
-          <Screen view={view} nav={nav} onCreated={onCreated} />
+          <Screen view={view} nav={nav} onCreated={onCreated} onSession={onSession} />
         </ErrorBoundary>
       </TabsContext>
     </main>

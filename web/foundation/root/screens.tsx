@@ -13,6 +13,8 @@ export interface ScreenProps<Kind extends ViewKind> {
   nav: Navigation;
   /** For chat, code and sites: the service has given this screen's new chat its id. */
   onCreated: (chatId: string) => void;
+  /** For a studio: the session that it shows now. */
+  onSession: (chatId: string | null) => void;
 }
 
 export type Screens = { [Kind in ViewKind]: ComponentType<ScreenProps<Kind>> };
@@ -46,10 +48,10 @@ export const SCREENS: Screens = {
       onVoice={() => nav.open("voice")}
     />
   ),
-  studio: ({ view, nav }) => (
-    <StudioToolByKind kind={view.media} chatId={view.id} seed={view.seed} onGo={nav.openStudio} />
+  studio: ({ view, nav, onSession }) => (
+    <StudioToolByKind kind={view.media} chatId={view.id} seed={view.seed} onGo={nav.openStudio} onSession={onSession} />
   ),
-  video: ({ view, nav }) => (
+  video: ({ view, nav, onSession }) => (
     <VideoSection
       tab={view.tab}
       chatId={view.id}
@@ -58,6 +60,7 @@ export const SCREENS: Screens = {
       job={view.job}
       onTab={(tab, id) => (id && tab !== "create" ? nav.openVideoTool(tab, id) : nav.switchVideoTab(tab, id))}
       onGo={nav.openStudio}
+      onSession={onSession}
     />
   ),
   sites: ({ view, nav, onCreated }) => (

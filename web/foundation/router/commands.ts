@@ -9,7 +9,7 @@ import { entryCommand, type Group, RAIL_SECTIONS } from "../rail/sections";
 import type { Navigation } from "./navigation";
 import { PLAIN_KINDS } from "./views";
 
-type Command = (nav: Navigation) => unknown;
+type Command = (nav: Navigation, arg?: string | null) => unknown;
 type Entry = [id: string, command: Command];
 
 const APP_COMMANDS = new Map<string, Command>([
@@ -42,6 +42,15 @@ const WINDOW_COMMANDS = new Map<string, Command>([
   ),
   ["screenshot", (nav) => attachScreenshot(nav).catch(toast)],
   ["chat-window", (nav) => detachChat(nav).catch(toast)],
+  [
+    "open-chat",
+    (nav, chatId) => {
+      if (!chatId) return;
+      nav.close("settings", "palette");
+      nav.openChat(chatId);
+      void refreshChats();
+    },
+  ],
 ]);
 
 /** An unknown id does nothing. */
@@ -49,19 +58,16 @@ export function appCommand(nav: Navigation, id: string): void {
   APP_COMMANDS.get(id)?.(nav);
 }
 
-export function dispatch(nav: Navigation, id: string): void {
-  (WINDOW_COMMANDS.get(id) ?? APP_COMMANDS.get(id))?.(nav);
+/**
+ * Where the menus, the tray, the window's keys and the palette reach the workspace. Before sign-in there is none, and
+ * nothing for them to act on: a screenshot, say, would be taken only to fail its upload.
+ */
+export function dispatch(nav: Navigation, id: string, arg?: string | null): void {
+  if (getStore().authed !== true) return;
+  (WINDOW_COMMANDS.get(id) ?? APP_COMMANDS.get(id))?.(nav, arg);
 }
 
-export function runAppAction(nav: Navigation, { action, arg }: AppAction): void {
-  if (action === "open-chat" && arg) {
-    nav.close("settings", "palette");
-    nav.openChat(arg);
-    void refreshChats();
-  } else {
-    dispatch(nav, action);
-  }
-}
+export const runAppAction = (nav: Navigation, { action, arg }: AppAction) => dispatch(nav, action, arg);
 
 /** Returns to where the user last was in a section of the rail. */
 export function goToGroup(nav: Navigation, group: Group): void {

@@ -19,6 +19,12 @@ function viewOfChat(id: string): ViewState {
   return media === "video" ? { kind: "video", tab: "create", id, k } : { kind: "studio", media, id, k };
 }
 
+/** Whether the screen on show is the one that the view asks for, whatever key it was opened under. */
+function isShown(asked: ViewState, shown: ViewState): boolean {
+  const fields = new Map(Object.entries(shown));
+  return Object.entries(asked).every(([field, value]) => field === "k" || fields.get(field) === value);
+}
+
 export type Navigation = ReturnType<typeof createNavigation>;
 
 /** The main window's route and every way to change it. The functions are stable and always act on the current route. */
@@ -35,7 +41,11 @@ export function createNavigation() {
   }
 
   const newChat = (seed?: ChatSeed) => show({ kind: "chat", id: null, seed }, "new-");
-  const openChat = (id: string) => show(viewOfChat(id));
+  // The chat on show stays as it is, with whatever the user has filled in.
+  function openChat(id: string) {
+    const asked = viewOfChat(id);
+    if (!isShown(asked, route.get().view)) show(asked);
+  }
 
   function openStudio(media: MediaKind, seed?: StudioSeed) {
     const view: ViewState =
@@ -86,6 +96,9 @@ export function createNavigation() {
       send({ type: "created", instance, chatId });
       void refreshChats();
     },
+
+    /** The session that a studio shows now, or null for a new one. */
+    sessionShown: (instance: number, chatId: string | null) => send({ type: "session", instance, chatId }),
 
     open: (overlay: Overlay) => send({ type: "overlays", change: { [overlay]: true } }),
 

@@ -19,6 +19,7 @@ export type RouteAction =
   /** `fresh` is the start of a key that the counter completes. */
   | { type: "show"; view: ViewState; fresh?: string }
   | { type: "created"; instance: number; chatId: string }
+  | { type: "session"; instance: number; chatId: string | null }
   | { type: "overlays"; change: Route["overlays"] }
   | { type: "toggle-history" }
   | { type: "session-started" }
@@ -55,6 +56,13 @@ function adopt(route: Route, chatId: string): Route {
   return withView(route, adopted.kind === "chat" ? { ...adopted, seed: undefined } : adopted);
 }
 
+/** A studio chooses its sessions itself; the route follows, so that opening the one on show finds it there. */
+function follow(route: Route, chatId: string | null): Route {
+  const { view } = route;
+  const isStudio = view.kind === "studio" || (view.kind === "video" && view.tab === "create");
+  return isStudio && view.id !== chatId ? withView(route, { ...view, id: chatId }) : route;
+}
+
 function startOver(route: Route, note: string): Route {
   return { ...show(route, { kind: "chat", id: null }, "new-"), overlays: {}, note };
 }
@@ -66,6 +74,8 @@ export function reduceRoute(route: Route, action: RouteAction): Route {
     case "created":
       // A send outlives its screen; by now the user may be looking at another chat.
       return action.instance === route.instance ? adopt(route, action.chatId) : route;
+    case "session":
+      return action.instance === route.instance ? follow(route, action.chatId) : route;
     case "overlays":
       return { ...route, overlays: { ...route.overlays, ...action.change } };
     case "toggle-history":

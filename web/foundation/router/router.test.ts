@@ -67,6 +67,26 @@ test.each([
   expect(route().overlays.settings).toBe(false);
 });
 
+test.each([
+  ["a studio opened by its kind", "studio-music", (instance: number) => nav.sessionShown(instance, "music"), "music"],
+  ["a video studio opened by its kind", "video", (instance: number) => nav.sessionShown(instance, "video"), "video"],
+  ["a new chat that the service has named", "new-chat", (instance: number) => nav.created(instance, "text"), "text"],
+])("%s stays on screen when its own chat is opened", (_, command, name, id) => {
+  run(command);
+  const first = route().instance;
+  name(first);
+  const shown = key();
+  runAppAction(nav, { action: "open-chat", arg: id });
+  expect(key()).toBe(shown);
+  // What the screen before says late is not taken for what the new one shows.
+  run(command);
+  const fresh = key();
+  name(first);
+  nav.openChat(id);
+  expect(key()).not.toBe(fresh);
+  expect(route().view).toMatchObject({ id });
+});
+
 describe("a created chat", () => {
   test.each([
     ["launch", () => {}],
@@ -146,6 +166,21 @@ describe("keys", () => {
   ])("%j leaves %s on screen", (init, expected, taken) => {
     expect(press(init)).toBe(taken);
     expect(key()).toBe(expected);
+  });
+
+  test("before sign-in neither the keys nor the menus and the tray act", async () => {
+    const bridge = fakeBridge({ screenshot_capture: null });
+    const tryAll = () => {
+      press({ code: "Digit2", shiftKey: true });
+      for (const action of ["go-2", "settings", "open-chat"]) runAppAction(nav, { action, arg: "text" });
+    };
+    setStore({ authed: false });
+    tryAll();
+    expect([key(), route().overlays]).toEqual(["chat:new-0", {}]);
+    setStore({ authed: true });
+    tryAll();
+    expect([key(), route().overlays.settings]).toEqual(["chat:text", false]);
+    await vi.waitFor(() => expect(bridge.calls("screenshot_capture")).toHaveLength(1));
   });
 
   test("the palette's key toggles it, while the menu only opens it", () => {

@@ -209,3 +209,27 @@ test("a grip on the left edge widens leftwards, within its limits", () => {
   expect(onDone.mock.calls).toEqual([[360]]);
   expect(document.documentElement.className).toBe("");
 });
+
+test.each<[string, (grip: Element) => void]>([
+  ["a release", () => fireEvent.pointerUp(window)],
+  ["a cancel", () => fireEvent.pointerCancel(window)],
+  ["a lost capture", (grip) => fireEvent.lostPointerCapture(grip)],
+  [
+    "a release and the capture lost with it, before the page is drawn again",
+    (grip) =>
+      act(() => {
+        window.dispatchEvent(new Event("pointerup"));
+        grip.dispatchEvent(new Event("lostpointercapture"));
+      }),
+  ],
+])("a drag ends once, at %s", (_, end) => {
+  const [onResize, onDone] = [vi.fn(), vi.fn()];
+  render(<Grip edge="top" measure={() => ({ size: 200, min: 100, max: 300 })} onResize={onResize} onDone={onDone} />);
+  const grip = screen.getByRole("separator");
+  fireEvent.pointerDown(grip, { clientY: 500 });
+  fireEvent.pointerMove(window, { clientY: 450 });
+  end(grip);
+  fireEvent.pointerMove(window, { clientY: 400 });
+  expect([onResize.mock.calls, onDone.mock.calls]).toEqual([[[250]], [[250]]]);
+  expect(document.documentElement.className).toBe("");
+});

@@ -12,6 +12,7 @@ export interface GripOptions {
 }
 
 interface Drag {
+  grip: Element;
   origin: number;
   size: number;
   min: number;
@@ -28,12 +29,17 @@ export function useGrip(options: GripOptions) {
   useEffect(() => {
     if (!drag) return;
     let size: number | null = null;
+    let over = false;
     const move = (event: MouseEvent) => {
+      if (over) return;
       const wanted = drag.size + direction * (event[axis] - drag.origin);
       size = Math.round(Math.max(drag.min, Math.min(drag.max, wanted)));
       latest.current.onResize(size);
     };
+    // A release also loses the capture, right after: the drag ends at whichever comes first.
     const finish = () => {
+      if (over) return;
+      over = true;
       setDrag(null);
       if (size !== null) latest.current.onDone?.(size);
     };
@@ -42,11 +48,14 @@ export function useGrip(options: GripOptions) {
     window.addEventListener("pointermove", move);
     window.addEventListener("pointerup", finish);
     window.addEventListener("pointercancel", finish);
+    // The capture can also end with no release that reaches the page: a menu or another window took the pointer.
+    drag.grip.addEventListener("lostpointercapture", finish);
     return () => {
       document.documentElement.classList.remove(...classes);
       window.removeEventListener("pointermove", move);
       window.removeEventListener("pointerup", finish);
       window.removeEventListener("pointercancel", finish);
+      drag.grip.removeEventListener("lostpointercapture", finish);
     };
   }, [drag, axis, direction, latest]);
 
@@ -54,7 +63,7 @@ export function useGrip(options: GripOptions) {
     if (event.button !== 0) return;
     event.preventDefault();
     event.currentTarget.setPointerCapture?.(event.pointerId);
-    setDrag({ origin: event[axis], ...options.measure() });
+    setDrag({ grip: event.currentTarget, origin: event[axis], ...options.measure() });
   };
 
   return { dragging: drag !== null, onPointerDown };

@@ -8,6 +8,7 @@ export {
   formatWhen,
   type Moment,
 } from "./dates";
+export { unhidden } from "./fileNames";
 export { folded } from "./folded";
 export {
   countText,

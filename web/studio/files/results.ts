@@ -1,5 +1,6 @@
 import { toast } from "@/shared/events";
 import { type MediaItem, mediaUrl, openRemoteFile, saveUrlAs } from "@/shared/service";
+import { unhidden } from "@/shared/text";
 
 type Result = Pick<MediaItem, "url" | "type">;
 
@@ -13,7 +14,7 @@ function extensionOf(url: string, type: string): string {
 
 /** As much of a title as a file's name can hold; possibly nothing. */
 export const fileBaseName = (title: string) =>
-  [...title.replace(/[\\/:*?"<>|\n]/g, "")].slice(0, MAX_NAME_LENGTH).join("").trim();
+  [...unhidden(title.replace(/[\\/:*?"<>|\n]/g, ""))].slice(0, MAX_NAME_LENGTH).join("").trim();
 
 export function resultFileName(title: string, url: string, type: string): string {
   return (fileBaseName(title) || `qorn-${Date.now()}`) + extensionOf(url, type);

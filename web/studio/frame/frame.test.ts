@@ -49,6 +49,7 @@ test("a price has one decimal and no grouping", () => {
 test.each([
   ["", "/a", "video", /^qorn-\d+\.mp4$/],
   ["???", "/a", "image", /^qorn-\d+\.png$/],
+  ["../.a", "/a", "image", /^a\.png$/],
   ["a/b:c ", "/a.WAV?x=1", "audio", /^abc\.wav$/],
   ["я".repeat(80), "/a.wav/b", "audio", /^я{60}\.mp3$/],
 ])("the file name for %j at %s", (title, url, type, name) => {

@@ -7,6 +7,8 @@ export interface StudioProps {
   seed?: StudioSeed;
   /** Asks the surrounding screen for a fresh studio of another kind. */
   onGo: (kind: MediaKind, seed?: StudioSeed) => void;
+  /** Tells the surrounding screen which session is open, so that opening that one again keeps this tool and its form. */
+  onSession?: (chatId: string | null) => void;
 }
 
 /** One entry of a feed: a question and one of its answers. */

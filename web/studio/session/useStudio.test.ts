@@ -1,5 +1,5 @@
 import { act, renderHook, waitFor } from "@testing-library/react";
-import { beforeEach, describe, expect, test } from "vitest";
+import { beforeEach, describe, expect, test, vi } from "vitest";
 import { emit } from "@/shared/events";
 import { cacheMessages, clearPending, getStore, pendingCount, setStore } from "@/shared/store";
 import { aChat, aMessage, collectEvents, fakeService, fakeStream, reply, streamOf } from "@/shared/testing";
@@ -62,6 +62,18 @@ describe("opening", () => {
     act(() => studio.current.setChatId(null));
     act(() => setStore({ chats: CHATS.toReversed() }));
     expect(studio.current).toMatchObject({ chatId: null, msgs: [] });
+  });
+
+  test("tells the screen around it each session that it shows", async () => {
+    const onSession = vi.fn();
+    const { studio } = openStudio(
+      { seed: {}, onSession, onGo() {} },
+      { "POST /api/chat": streamOf(...opening("new", true)) },
+    );
+    await act(() => studio.current.generate("кот", [], {}));
+    act(() => studio.current.setChatId("two"));
+    act(() => studio.current.setChatId(null));
+    expect(onSession.mock.calls).toEqual([[null], ["new"], ["two"], [null]]);
   });
 
   test("a photo tool is not remembered", () => {

@@ -1,7 +1,7 @@
 import { useEffect, useMemo, useState } from "react";
 import { findModel, type MediaKind } from "@/shared/catalog";
 import { toast } from "@/shared/events";
-import { useExternalStore, useWindowEvent } from "@/shared/hooks";
+import { useExternalStore, useLatest, useWindowEvent } from "@/shared/hooks";
 import type { Attachment } from "@/shared/service";
 import { useStore } from "@/shared/store";
 import { type AssistTask, requestAssist } from "./api";
@@ -27,7 +27,10 @@ async function assist(task: AssistTask, text: string): Promise<string | null> {
 export type StudioState = ReturnType<typeof useStudio>;
 
 /** What every tool stands on: the sessions of its kind, the chosen model, the feed and the credits. */
-export function useStudio(kind: MediaKind, { chatId: askedId, seed }: Pick<StudioProps, "chatId" | "seed">) {
+export function useStudio(
+  kind: MediaKind,
+  { chatId: askedId, seed, onSession }: Pick<StudioProps, "chatId" | "seed" | "onSession">,
+) {
   const chats = useStore((store) => store.chats);
   const bucket = useStore((store) => store.me?.quota?.media);
   const sessions = useMemo(() => sessionsOfKind(chats, kind), [chats, kind]);
@@ -51,6 +54,8 @@ export function useStudio(kind: MediaKind, { chatId: askedId, seed }: Pick<Studi
   const gens = useMemo(() => generationsOf(msgs), [msgs]);
 
   useEffect(() => void session.open(session.state.get().chatId), [session]);
+  const reportSession = useLatest(onSession);
+  useEffect(() => reportSession.current?.(chatId), [chatId, reportSession]);
   useWindowEvent("msg-update", (message) => session.update(message));
 
   // The chat list may arrive after the studio has opened.

@@ -25,14 +25,21 @@ interface VideoSectionProps extends StudioProps {
 }
 
 /** The root builds the section anew for every tab and job, so it keeps no state of its own. */
-export function VideoSection({ tab, job, hero, chatId, seed, onTab, onGo }: VideoSectionProps) {
+export function VideoSection({ tab, job, hero, chatId, seed, onTab, onGo, onSession }: VideoSectionProps) {
   const scroller = useRef<HTMLDivElement>(null);
   const tabs = <VideoTabs current={tab} onPick={onTab} />;
 
   if (tab === "create") {
     return (
       <StudioHeaderContext value={tabs}>
-        <StudioToolByKind kind="video" VideoTool={VideoStudio} chatId={chatId} seed={seed} onGo={onGo} />
+        <StudioToolByKind
+          kind="video"
+          VideoTool={VideoStudio}
+          chatId={chatId}
+          seed={seed}
+          onGo={onGo}
+          onSession={onSession}
+        />
       </StudioHeaderContext>
     );
   }

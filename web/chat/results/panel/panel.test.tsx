@@ -118,6 +118,7 @@ test("a table is saved as CSV that Excel reads", async () => {
 test.each([
   ["«Отчёт»: план / факт ", "Отчёт-план-факт.md"],
   ["'?'", "result.md"],
+  [". .env", "env.md"],
   ["Итоги\u0007за\tмай\u007f", "Итоги-за-май\u007f.md"],
   ["я".repeat(70), `${"я".repeat(60)}.md`],
 ])("%j is saved as %j", (title, name) => expect(resultDownloadName({ title, ext: "md" })).toBe(name));

@@ -12,7 +12,7 @@ export function resultDownloadName({ title, ext }: Pick<FoundResult, "title" | "
     .replace(/[«»"'`]/g, "")
     // biome-ignore lint/suspicious/noControlCharactersInRegex: they are what it removes
     .replace(/[\\/:*?<>|\u0000-\u001f\s]+/g, "-")
-    .replace(/^-+|-+$/g, "")
+    .replace(/^[-.]+|-+$/g, "")
     .slice(0, NAME_LENGTH);
   return `${name || "result"}.${ext}`;
 }

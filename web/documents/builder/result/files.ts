@@ -1,12 +1,11 @@
 import { openBytes, saveBytesAs } from "@/shared/desktop";
 import { toast } from "@/shared/events";
-import { formatDate } from "@/shared/text";
+import { formatDate, unhidden } from "@/shared/text";
 import { type DocFormat, fetchDocFile } from "../api";
 import type { DocSummary } from "../rules/types";
 
 export function docFileName(title: string, extension: string): string {
-  const name = title
-    .replace(/[\\/:*?"<>|«»\s]+/g, " ")
+  const name = unhidden(title.replace(/[\\/:*?"<>|«»\s]+/g, " "))
     .trim()
     .slice(0, 90);
   return `${name || "Документ"}.${extension}`;
