@@ -1,7 +1,8 @@
-import { Suspense, useDeferredValue, useRef } from "react";
+import { Suspense, useDeferredValue, useEffect, useRef } from "react";
 import { ChatHistorySidebar } from "@/chat";
 import { COMMAND_KEY } from "@/shared/env";
 import { IconEdit, IconSidebar } from "@/shared/icons";
+import { historyLiesOver, useWindowWidth } from "@/shared/layout";
 import { cx, IconButton } from "@/shared/ui";
 import { NavRail } from "../rail/NavRail";
 import { groupOfView } from "../rail/sections";
@@ -25,9 +26,9 @@ function HistoryButtons({ nav }: { nav: Navigation }) {
   );
 }
 
-function HistoryColumn({ current, nav }: { current: string | null; nav: Navigation }) {
+function HistoryColumn({ current, nav, over }: { current: string | null; nav: Navigation; over?: boolean }) {
   return (
-    <aside className="side hist" aria-label="История чатов">
+    <aside className={cx("side hist", over && "over overlay")} aria-label="История чатов">
       <ChatHistorySidebar
         current={current}
         onOpen={nav.openChat}
@@ -39,13 +40,42 @@ function HistoryColumn({ current, nav }: { current: string | null; nav: Navigati
   );
 }
 
-export function Workspace({ route, nav }: { route: Route; nav: Navigation }) {
+/** The chat's history: a column beside it, or, where that would leave the chat too narrow, a layer over it. */
+function History({ route, nav }: { route: Route; nav: Navigation }) {
+  const { view, narrow, historyOver, historyHidden } = route;
+  const current = view.kind === "chat" ? view.id : null;
+  if (!narrow) return historyHidden ? <HistoryButtons nav={nav} /> : <HistoryColumn current={current} nav={nav} />;
+  return (
+    <>
+      <HistoryButtons nav={nav} />
+      {historyOver && (
+        <>
+          <button
+            type="button"
+            className="hist-scrim"
+            aria-label="Скрыть историю"
+            tabIndex={-1}
+            onClick={nav.toggleHistory}
+          />
+          <HistoryColumn current={current} nav={nav} over />
+        </>
+      )}
+    </>
+  );
+}
+
+export function Workspace({ route: asked, nav }: { route: Route; nav: Navigation }) {
   // The old screen stays up for the moment that a section's script takes to load, so nothing flashes in between.
-  const { view, instance, historyHidden } = useDeferredValue(route);
+  const deferred = useDeferredValue(asked);
+  const narrow = historyLiesOver(useWindowWidth());
+  useEffect(() => nav.setNarrow(narrow), [nav, narrow]);
+  // The width is read here too, so that the first frame after a resize is already laid out for it.
+  const route = deferred.narrow === narrow ? deferred : { ...deferred, narrow, historyOver: false };
+  const { view, instance } = route;
   const area = useRef<HTMLElement>(null);
   useFocusOnArrival(area, instance);
   const group = groupOfView(view.kind);
-  const chatLayout = historyHidden ? "hist-hidden" : "with-hist";
+  const chatLayout = route.narrow || route.historyHidden ? "hist-hidden" : "with-hist";
 
   return (
     <div className={cx("shell rl", group === "code" && "side-hidden code-full", group === "chat" && chatLayout)}>
@@ -58,8 +88,7 @@ export function Workspace({ route, nav }: { route: Route; nav: Navigation }) {
         />
       )}
       <Suspense fallback={<main className="main" />}>
-        {view.kind === "chat" &&
-          (historyHidden ? <HistoryButtons nav={nav} /> : <HistoryColumn current={view.id} nav={nav} />)}
+        {view.kind === "chat" && <History route={route} nav={nav} />}
         <MainArea key={group} ref={area} view={view} instance={instance} nav={nav} />
         <ShownMark />
       </Suspense>

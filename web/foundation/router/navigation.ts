@@ -106,10 +106,13 @@ export function createNavigation() {
       send({ type: "overlays", change: Object.fromEntries(overlays.map((overlay) => [overlay, false])) });
     },
 
+    /** Beside the chat the choice is kept; over it, in a narrow window, it is only for the moment. */
     toggleHistory() {
       send({ type: "toggle-history" });
-      localStorage.setItem(HISTORY_KEY, route.get().historyHidden ? "hidden" : "shown");
+      if (!route.get().narrow) localStorage.setItem(HISTORY_KEY, route.get().historyHidden ? "hidden" : "shown");
     },
+
+    setNarrow: (narrow: boolean) => send({ type: "narrow", narrow }),
 
     sessionStarted: () => send({ type: "session-started" }),
 

@@ -11,6 +11,9 @@ export interface Route {
   lastChatId: string | null;
   overlays: Partial<Record<Overlay, boolean>>;
   historyHidden: boolean;
+  /** The window is too narrow for the history beside the chat: it then lies over the chat, while `historyOver`. */
+  narrow: boolean;
+  historyOver: boolean;
   /** Shown above the sign-in form. */
   note: string;
 }
@@ -22,6 +25,7 @@ export type RouteAction =
   | { type: "session"; instance: number; chatId: string | null }
   | { type: "overlays"; change: Route["overlays"] }
   | { type: "toggle-history" }
+  | { type: "narrow"; narrow: boolean }
   | { type: "session-started" }
   | { type: "session-ended"; expired: boolean };
 
@@ -34,11 +38,14 @@ export const startRoute = (historyHidden: boolean): Route => ({
   lastChatId: null,
   overlays: {},
   historyHidden,
+  narrow: false,
+  historyOver: false,
   note: "",
 });
 
+/** The history over the chat closes on the way to whatever was picked. */
 function withView(route: Route, view: ViewState): Route {
-  return { ...route, view, lastChatId: (view.kind === "chat" && view.id) || route.lastChatId };
+  return { ...route, view, historyOver: false, lastChatId: (view.kind === "chat" && view.id) || route.lastChatId };
 }
 
 function show(route: Route, asked: ViewState, fresh?: string): Route {
@@ -79,7 +86,11 @@ export function reduceRoute(route: Route, action: RouteAction): Route {
     case "overlays":
       return { ...route, overlays: { ...route.overlays, ...action.change } };
     case "toggle-history":
-      return { ...route, historyHidden: !route.historyHidden };
+      return route.narrow
+        ? { ...route, historyOver: !route.historyOver }
+        : { ...route, historyHidden: !route.historyHidden };
+    case "narrow":
+      return action.narrow === route.narrow ? route : { ...route, narrow: action.narrow, historyOver: false };
     case "session-started":
       return startOver(route, "");
     case "session-ended":

@@ -195,6 +195,17 @@ describe("keys", () => {
     press({ code: "Backslash" });
     expect(createNavigation().route.get().historyHidden).toBe(true);
   });
+
+  test("in a narrow window the key opens the history over the chat for the moment, and a chat picked there closes it", () => {
+    nav.setNarrow(true);
+    press({ code: "Backslash" });
+    expect([route().historyOver, route().historyHidden]).toEqual([true, false]);
+    nav.openChat("text");
+    expect(route().historyOver).toBe(false);
+    press({ code: "Backslash" });
+    nav.setNarrow(false);
+    expect([route().historyOver, createNavigation().route.get().historyHidden]).toEqual([false, false]);
+  });
 });
 
 describe("a screenshot", () => {
