@@ -1,6 +1,7 @@
 import { Suspense, useDeferredValue, useEffect, useRef } from "react";
 import { ChatHistorySidebar } from "@/chat";
 import { COMMAND_KEY } from "@/shared/env";
+import { useEscape } from "@/shared/hooks";
 import { IconEdit, IconSidebar } from "@/shared/icons";
 import { historyLiesOver, useWindowWidth } from "@/shared/layout";
 import { cx, IconButton } from "@/shared/ui";
@@ -43,6 +44,7 @@ function HistoryColumn({ current, nav, over }: { current: string | null; nav: Na
 /** The chat's history: a column beside it, or, where that would leave the chat too narrow, a layer over it. */
 function History({ route, nav }: { route: Route; nav: Navigation }) {
   const { view, narrow, historyOver, historyHidden } = route;
+  useEscape(nav.toggleHistory, narrow && historyOver);
   const current = view.kind === "chat" ? view.id : null;
   if (!narrow) return historyHidden ? <HistoryButtons nav={nav} /> : <HistoryColumn current={current} nav={nav} />;
   return (
