@@ -1,5 +1,7 @@
 #include "runtime/services/services.h"
 
+#include <algorithm>
+
 namespace qorn::runtime {
 
 namespace {
@@ -12,10 +14,11 @@ Result<JsonFile*> find_store(Services& services, std::string_view name)
     return &store->second;
 }
 
-// Every window that loads a name gets the same store.
+// Every window that loads a name gets the same store. The data folder also holds the native side's own files, among
+// them the list of linked folders, which widens the file scope at the next start: pages open their own files alone.
 Result<void> load(Services& services, std::string const& name, uint32_t auto_save_ms)
 {
-    if (!name.ends_with(".json") || name.find('/') != std::string::npos || name.find('\0') != std::string::npos)
+    if (std::ranges::find(services.grants.stores, name) == services.grants.stores.end())
         return forbidden_path(name);
     services.stores.try_emplace(name, services.platform.loop, services.platform.application.folders().data / name,
         std::chrono::milliseconds(auto_save_ms));

@@ -57,11 +57,18 @@ TEST_F(StoreTest, ADamagedFileIsEmptyAndTheLastChangeIsSavedAtExit)
     }
 }
 
-TEST_F(StoreTest, ANameLeadsNowhereButToAJsonFileOfTheDataFolder)
+// The list of linked folders lies beside the cache, and whatever it names is granted at the next start.
+TEST_F(StoreTest, APageOpensItsOwnStoreAloneAndNoFileOfTheNativeSide)
 {
+    auto const folders_list = put(folders.data / "folders.json", R"(["/home"])");
     auto page = open();
-    for (auto const* name : {"../cache.json", "/tmp/cache.json", "session", ""})
+    for (auto const* name :
+        {"folders.json", "shortcuts.json", "other.json", "../cache.json", "/tmp/cache.json", "session", ""}) {
         EXPECT_NE(page.error("plugin:store|load", {{"name", name}, {"autoSave", 0}}), "") << name;
+        EXPECT_NE(page.error("plugin:store|set", {{"name", name}, {"key", "/"}, {"value", true}}), "") << name;
+    }
+    restart();
+    EXPECT_EQ(read_file(folders_list), R"(["/home"])");
 }
 
 }
