@@ -41,6 +41,20 @@ Result<void> set(Services& services, std::string_view name, std::string const& k
     });
 }
 
+// A page that reads a value, changes it and writes it back needs two calls, and another window may write in between:
+// its change would be undone. This writes only while the value is still the one that was read. An absent key reads
+// null.
+Result<bool> compare_and_set(Services& services, std::string_view name, std::string const& key,
+    std::optional<Json> const& expected, std::optional<Json> value)
+{
+    return find_store(services, name).map([&](JsonFile* store) {
+        if (member(store->content(), key) != expected.value_or(nullptr))
+            return false;
+        store->set(key, std::move(value).value_or(nullptr));
+        return true;
+    });
+}
+
 Result<void> clear(Services& services, std::string_view name)
 {
     return find_store(services, name).map([](JsonFile* store) { store->clear(); });
@@ -61,6 +75,7 @@ void add_store_commands(Commands& commands, Services& services)
     commands.add("plugin:store|load", load, services, {"name", "autoSave"});
     commands.add("plugin:store|get", get, services, {"name", "key"});
     commands.add("plugin:store|set", set, services, {"name", "key", "value"});
+    commands.add("plugin:store|compare_and_set", compare_and_set, services, {"name", "key", "expected", "value"});
     commands.add("plugin:store|clear", clear, services, {"name"});
     commands.add("plugin:store|save", save, services, {"name"});
 }

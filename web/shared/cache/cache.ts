@@ -18,6 +18,11 @@ const browserCache: store.KeyValueStore = {
     return text === null ? undefined : JSON.parse(text);
   },
   set: async (key, value) => localStorage.setItem(BROWSER_PREFIX + key, JSON.stringify(value)),
+  async compareAndSet(key, expected, value) {
+    if ((localStorage.getItem(BROWSER_PREFIX + key) ?? "null") !== JSON.stringify(expected ?? null)) return false;
+    localStorage.setItem(BROWSER_PREFIX + key, JSON.stringify(value));
+    return true;
+  },
   clear: async () => removeLocalKeys((key) => key.startsWith(BROWSER_PREFIX)),
   save: async () => {},
 };
@@ -40,6 +45,16 @@ export async function cacheSet(key: string, value: unknown): Promise<void> {
   await open()
     .set(key, value)
     .catch(() => {});
+}
+
+/**
+ * For a value that every window changes: written only while it is still `expected`, the value that the caller read (an
+ * absent entry counts as null). False when another window wrote first; null when the cache fails.
+ */
+export function cacheCompareAndSet(key: string, expected: unknown, value: unknown): Promise<boolean | null> {
+  return open()
+    .compareAndSet(key, expected, value)
+    .catch(() => null);
 }
 
 /** Forgets all that belongs to the user. The token and the preferences stay. */
