@@ -164,6 +164,43 @@ describe("stream events", () => {
     expect(messages.map(({ params }) => params)).toEqual([{ auto: "код", mcp: { log } }, null]);
   });
 
+  test("of a repeated start build one answer, and a finished answer takes no more", () => {
+    const source = { url: "https://a.test", title: "А" };
+    const messages = play([
+      { e: "start", id: "a", model: "one" },
+      { e: "text", id: "a", t: "При" },
+      { e: "start", id: "a", model: "two" },
+      { e: "text", id: "a", t: "вет" },
+      { e: "done", id: "a" },
+      { e: "start", id: "b", model: "two" },
+      { e: "error", id: "b", message: "Сбой" },
+      ...(["a", "b"] as const).flatMap((id): StreamEvent[] => [
+        { e: "start", id, model: "three" },
+        { e: "text", id, t: "!" },
+        { e: "reasoning", id, t: "Хм" },
+        { e: "sources", id, s: [source] },
+        { e: "tools", id, log: [] },
+        { e: "media", id, media: [], t: "Другое" },
+        { e: "pending", id },
+        { e: "error", id, message: "Поздно" },
+        { e: "done", id },
+      ]),
+    ]);
+    expect(messages).toEqual([
+      expect.objectContaining({
+        id: "a",
+        model_id: "one",
+        content: "Привет",
+        sources: [],
+        status: "done",
+        params: null,
+      }),
+      expect.objectContaining({ id: "b", content: "", error: "Сбой", status: "error" }),
+    ]);
+    expect(messages.map(({ reasoning }) => reasoning)).toEqual([undefined, undefined]);
+    expect(pendingCount()).toBe(0);
+  });
+
   test("reach the poller and the cached chat list", async () => {
     const messages = play([
       { e: "start", id: "a", model: "one" },
