@@ -1,3 +1,4 @@
+import type { ChatSeed } from "@/shared/navigation";
 import { type ViewState, viewKey } from "./views";
 
 export type Overlay = "settings" | "palette" | "voice" | "upgrade";
@@ -21,7 +22,8 @@ export type RouteAction =
   | { type: "created"; instance: number; chatId: string }
   | { type: "overlays"; change: Route["overlays"] }
   | { type: "toggle-history" }
-  | { type: "session-started" }
+  /** `seed` brings back what the composer held when the session before ended. */
+  | { type: "session-started"; seed?: ChatSeed }
   | { type: "session-ended"; expired: boolean };
 
 const EXPIRED_NOTE = "Сессия закончилась - войдите снова, чаты сохранены в аккаунте";
@@ -55,8 +57,8 @@ function adopt(route: Route, chatId: string): Route {
   return withView(route, adopted.kind === "chat" ? { ...adopted, seed: undefined } : adopted);
 }
 
-function startOver(route: Route, note: string): Route {
-  return { ...show(route, { kind: "chat", id: null }, "new-"), overlays: {}, note };
+function startOver(route: Route, note: string, seed?: ChatSeed): Route {
+  return { ...show(route, { kind: "chat", id: null, seed }, "new-"), overlays: {}, note };
 }
 
 export function reduceRoute(route: Route, action: RouteAction): Route {
@@ -71,7 +73,7 @@ export function reduceRoute(route: Route, action: RouteAction): Route {
     case "toggle-history":
       return { ...route, historyHidden: !route.historyHidden };
     case "session-started":
-      return startOver(route, "");
+      return startOver(route, "", action.seed);
     case "session-ended":
       return startOver(route, action.expired ? EXPIRED_NOTE : route.note);
   }

@@ -7,6 +7,8 @@ const BROWSER_PREFIX = "c_";
 
 /** What the code workspace and the site builder keep in local storage for the signed-in user. */
 const USER_KEYS = /^(qorn_(disk|root|drafts)_|qorn_ide_chat$|qorn-sb-layout$)/;
+/** The code workspace's edits that were never sent or saved. */
+const DRAFT_KEYS = /^qorn_drafts_/;
 
 function removeLocalKeys(matches: (key: string) => boolean): void {
   for (const key of Object.keys(localStorage).filter(matches)) localStorage.removeItem(key);
@@ -57,10 +59,15 @@ export function cacheCompareAndSet(key: string, expected: unknown, value: unknow
     .catch(() => null);
 }
 
-/** Forgets all that belongs to the user. The token and the preferences stay. */
-export async function clearLocalData(): Promise<void> {
-  removeLocalKeys((key) => USER_KEYS.test(key));
+/**
+ * Forgets all that belongs to the user. The token and the preferences stay, and with `keepDrafts` what the user has
+ * written and not yet sent or saved: a session that ended is no reason to lose it.
+ */
+export async function clearLocalData({ keepDrafts = false } = {}): Promise<void> {
+  removeLocalKeys((key) => USER_KEYS.test(key) && !(keepDrafts && DRAFT_KEYS.test(key)));
   const cache = open();
   await cache.clear();
   await cache.save();
 }
+
+export const forgetDrafts = () => removeLocalKeys((key) => DRAFT_KEYS.test(key));

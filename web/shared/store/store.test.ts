@@ -7,6 +7,7 @@ import {
   cacheMessages,
   getStore,
   greeting,
+  keepUnsentQuestion,
   loadCachedMessages,
   loadCachedStore,
   pendingCount,
@@ -14,6 +15,7 @@ import {
   refreshMe,
   resetStore,
   setStore,
+  takeDrafts,
   updateChats,
 } from ".";
 
@@ -106,8 +108,28 @@ describe("the account", () => {
     expect(getStore().chats).toEqual(chats);
   });
 
+  test.each([
+    ["an expired session", true, "anna", true],
+    ["an expired session", true, "boris", false],
+    ["an expired session", true, undefined, false],
+    ["signing out", false, "anna", false],
+  ])("after %s, what was not sent waits when %s signs in: %s", async (_, keepDrafts, id, kept) => {
+    for (const key of ["qorn_drafts_c1", "qorn_root_c1"]) localStorage.setItem(key, "1");
+    await cacheMessages("c1", [aMessage()]);
+    await resetStore({ keepDrafts });
+    keepUnsentQuestion({ text: "Вопрос", attachments: [], private: true });
+    expect(await loadCachedMessages("c1")).toBeNull();
+    const keys = () => Object.keys(localStorage).sort();
+    expect(keys()).toEqual(keepDrafts ? ["qorn_drafts_c1", "qorn_token"] : ["qorn_token"]);
+
+    const question = takeDrafts(id === undefined ? undefined : { ...anna.user, id });
+    expect(question).toEqual(kept ? { text: "Вопрос", attachments: [], private: true } : null);
+    expect(keys()).toEqual(kept ? ["qorn_drafts_c1", "qorn_token"] : ["qorn_token"]);
+    expect(takeDrafts({ ...anna.user, id: "anna" })).toBeNull();
+  });
+
   test("replies that arrive after signing out are dropped", async () => {
-    const signOut = () => setToken(null).then(resetStore);
+    const signOut = () => setToken(null).then(() => resetStore());
     fakeService({ "GET /api/me": anna, "GET /api/chats": { chats: [aChat()] } });
     await Promise.all([refreshMe(), refreshChats(), signOut()]);
     await cacheMessages("c1", [aMessage()]);
