@@ -59,6 +59,7 @@ Grants load_grants(Settings const& settings, platform::Folders const& folders)
         .open_path = read_path_scope(scopes.at("open_path"), folders),
         .fs = read_path_scope(scopes.at("fs"), folders),
         .denied_paths = read_path_scope(scopes.at("denied_paths"), folders),
+        .stores = scopes.at("store"),
     };
     for (auto const& service : config.at("commands").items()) {
         for (auto const& name : service.value())

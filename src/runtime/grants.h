@@ -24,6 +24,8 @@ struct Grants {
     std::vector<PathPattern> open_path;
     std::vector<PathPattern> fs;
     std::vector<PathPattern> denied_paths;
+    // The files of the data folder that the key-value store may open, by name.
+    std::vector<std::string> stores;
 };
 
 Grants load_grants(Settings const&, platform::Folders const&);

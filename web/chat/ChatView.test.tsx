@@ -1,8 +1,9 @@
 import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { StrictMode } from "react";
-import { beforeEach, expect, test, vi } from "vitest";
+import { beforeEach, expect, onTestFinished, test, vi } from "vitest";
 import { emit } from "@/shared/events";
+import { resetStore, setStore, takeDrafts } from "@/shared/store";
 import { aMessage, collectEvents, type FakeService, fakeService, fakeStream, reply, streamOf } from "@/shared/testing";
 import { ChatView } from "./ChatView";
 import { queueFocusHit } from "./focus/focusHit";
@@ -72,6 +73,20 @@ test("leaving a chat lets go of its resumed answer", async () => {
   expect(live?.signal?.aborted).toBe(false);
   unmount();
   expect(live?.signal?.aborted).toBe(true);
+});
+
+test.each([
+  ["ends", { text: "Вопрос", attachments: [], private: false }],
+  ["goes on", null],
+])("a question in the composer of a view that goes as its session %s waits for its user", async (_, unsent) => {
+  const anna = { id: "anna" };
+  setStore({ authed: true, me: { user: anna } });
+  onTestFinished(() => setStore({ authed: null, me: null }));
+  const { unmount } = render(<ChatView />);
+  await userEvent.type(composer(), "Вопрос");
+  if (unsent) await act(() => resetStore({ keepDrafts: true }));
+  unmount();
+  expect(takeDrafts(anna)).toEqual(unsent);
 });
 
 test("Enter sends, but not a blank text, with Shift, or while an input method composes", async () => {

@@ -1,5 +1,7 @@
 #include "runtime/services/services.h"
 
+#include <algorithm>
+
 namespace qorn::runtime {
 
 namespace {
@@ -12,10 +14,11 @@ Result<JsonFile*> find_store(Services& services, std::string_view name)
     return &store->second;
 }
 
-// Every window that loads a name gets the same store.
+// Every window that loads a name gets the same store. The data folder also holds the native side's own files, among
+// them the list of linked folders, which widens the file scope at the next start: pages open their own files alone.
 Result<void> load(Services& services, std::string const& name, uint32_t auto_save_ms)
 {
-    if (!name.ends_with(".json") || name.find('/') != std::string::npos || name.find('\0') != std::string::npos)
+    if (std::ranges::find(services.grants.stores, name) == services.grants.stores.end())
         return forbidden_path(name);
     services.stores.try_emplace(name, services.platform.loop, services.platform.application.folders().data / name,
         std::chrono::milliseconds(auto_save_ms));
@@ -35,6 +38,20 @@ Result<void> set(Services& services, std::string_view name, std::string const& k
 {
     return find_store(services, name).map([&](JsonFile* store) {
         store->set(key, std::move(value).value_or(nullptr));
+    });
+}
+
+// A page that reads a value, changes it and writes it back needs two calls, and another window may write in between:
+// its change would be undone. This writes only while the value is still the one that was read. An absent key reads
+// null.
+Result<bool> compare_and_set(Services& services, std::string_view name, std::string const& key,
+    std::optional<Json> const& expected, std::optional<Json> value)
+{
+    return find_store(services, name).map([&](JsonFile* store) {
+        if (member(store->content(), key) != expected.value_or(nullptr))
+            return false;
+        store->set(key, std::move(value).value_or(nullptr));
+        return true;
     });
 }
 
@@ -58,6 +75,7 @@ void add_store_commands(Commands& commands, Services& services)
     commands.add("plugin:store|load", load, services, {"name", "autoSave"});
     commands.add("plugin:store|get", get, services, {"name", "key"});
     commands.add("plugin:store|set", set, services, {"name", "key", "value"});
+    commands.add("plugin:store|compare_and_set", compare_and_set, services, {"name", "key", "expected", "value"});
     commands.add("plugin:store|clear", clear, services, {"name"});
     commands.add("plugin:store|save", save, services, {"name"});
 }

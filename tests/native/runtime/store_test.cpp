@@ -57,11 +57,39 @@ TEST_F(StoreTest, ADamagedFileIsEmptyAndTheLastChangeIsSavedAtExit)
     }
 }
 
-TEST_F(StoreTest, ANameLeadsNowhereButToAJsonFileOfTheDataFolder)
+// The list of linked folders lies beside the cache, and whatever it names is granted at the next start.
+TEST_F(StoreTest, APageOpensItsOwnStoreAloneAndNoFileOfTheNativeSide)
 {
+    auto const folders_list = put(folders.data / "folders.json", R"(["/home"])");
     auto page = open();
-    for (auto const* name : {"../cache.json", "/tmp/cache.json", "session", ""})
+    for (auto const* name :
+        {"folders.json", "shortcuts.json", "other.json", "../cache.json", "/tmp/cache.json", "session", ""}) {
         EXPECT_NE(page.error("plugin:store|load", {{"name", name}, {"autoSave", 0}}), "") << name;
+        EXPECT_NE(page.error("plugin:store|set", {{"name", name}, {"key", "/"}, {"value", true}}), "") << name;
+    }
+    restart();
+    EXPECT_EQ(read_file(folders_list), R"(["/home"])");
+}
+
+TEST_F(StoreTest, AValueIsReplacedOnlyWhileItIsTheOneThatWasRead)
+{
+    auto page = open_with_store();
+    auto other = open_with_store("chat-1");
+    auto replace = [](ScriptedPage& by, Json const& expected, Json const& value) {
+        return by.value("plugin:store|compare_and_set",
+            {{"name", "cache.json"}, {"key", "order"}, {"expected", expected}, {"value", value}});
+    };
+    auto const a = Json::array({"a"});
+    auto const ba = Json::array({"b", "a"});
+
+    EXPECT_EQ(replace(page, nullptr, a), true);
+    EXPECT_EQ(replace(other, nullptr, Json::array({"b"})), false);
+    EXPECT_EQ(replace(other, a, ba), true);
+    EXPECT_EQ(replace(page, a, Json::array({"c", "a"})), false);
+    EXPECT_EQ(page.value("plugin:store|get", entry("order"))["value"], ba);
+
+    page.post("plugin:store|set", entry("order", nullptr));
+    EXPECT_EQ(replace(page, nullptr, a), true);
 }
 
 }

@@ -1,10 +1,10 @@
 import { Agent } from "@/agent";
 import { createStore, type ExternalStore } from "@/shared/hooks";
 import { currentToken, type Message } from "@/shared/service";
-import { cacheMessages } from "@/shared/store";
+import { cacheMessages, getStore, keepUnsentQuestion } from "@/shared/store";
 import type { ChatMeta } from "../api";
 import { findBuiltinAssistant } from "../prompts";
-import { Draft } from "./Draft";
+import { Draft, hasContent } from "./Draft";
 import { type ChatSetup, type ChatState, isBusy, isPrivate, startState } from "./state";
 
 /** The screen around the chat, for as long as it shows this chat. */
@@ -62,6 +62,13 @@ export class ChatSession {
 
   updateMessages(change: (messages: Message[]) => Message[]): void {
     this.messageStore.set(change(this.messages));
+  }
+
+  /** When the view goes because its session ended, the question in the composer waits for the same user. */
+  leave(): void {
+    if (getStore().authed !== false || !hasContent(this.draft.state)) return;
+    const { text, attachments } = this.draft.state;
+    keepUnsentQuestion({ text, attachments, private: isPrivate(this.state) });
   }
 
   /**

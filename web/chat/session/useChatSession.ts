@@ -56,6 +56,7 @@ export function useChatSession(setup: ChatSetup, host: Partial<ChatHost>) {
     return () => {
       unsubscribe();
       session.host = null;
+      session.leave();
       resumeAnswers(session);
     };
   }, [session, latest]);

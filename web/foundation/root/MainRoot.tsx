@@ -2,7 +2,8 @@ import { Suspense, useEffect, useState } from "react";
 import { UpdateBanner } from "@/settings";
 import { type AppAction, setWorkProgress } from "@/shared/desktop";
 import { useDomEvent, useExternalStore, useNativeEvent, useWindowEvent } from "@/shared/hooks";
-import { refreshMe, resetStore, startPendingPoller, useStore } from "@/shared/store";
+import type { User } from "@/shared/service";
+import { refreshMe, resetStore, startPendingPoller, takeDrafts, useStore } from "@/shared/store";
 import { WindowFrame } from "@/shared/ui";
 import { usePendingCount } from "../rail/usePendingCount";
 import { appCommand, runAppAction } from "../router/commands";
@@ -45,8 +46,11 @@ export function MainRoot({ restored }: { restored: Promise<boolean> }) {
   useCommandSources(nav);
   useDomEvent("focus", refreshMe, { enabled: authed === true });
 
-  function onSignedIn() {
-    nav.sessionStarted();
+  function onSignedIn(user: User | undefined) {
+    const unsent = takeDrafts(user);
+    nav.sessionStarted(
+      unsent ? { prefill: unsent.text, atts: unsent.attachments, private: unsent.private } : undefined,
+    );
     enterAccount();
   }
 

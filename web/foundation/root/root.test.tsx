@@ -3,7 +3,7 @@ import { act, render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { beforeEach, expect, test, vi } from "vitest";
 import { setOnline } from "@/shared/service";
-import { setStore, trackPending, updateChats } from "@/shared/store";
+import { keepUnsentQuestion, setStore, trackPending, updateChats } from "@/shared/store";
 import { aChat, fakeBridge, fakeService } from "@/shared/testing";
 import { ViewHeader } from "@/shared/ui";
 import { AppRoot } from "./AppRoot";
@@ -14,7 +14,9 @@ vi.mock("@/chat", () => ({ ChatView: () => null, ChatHistorySidebar: () => null 
 vi.mock("@/settings", () => ({ UpdateBanner: () => null }));
 vi.mock("./screens", () => ({
   SCREENS: {
-    chat: ({ view, onCreated }) => <input aria-label={view.id ?? "новый"} onBlur={() => onCreated("made")} />,
+    chat: ({ view, onCreated }) => (
+      <input aria-label={view.id ?? "новый"} defaultValue={view.seed?.prefill} onBlur={() => onCreated("made")} />
+    ),
     studio: () => <input aria-label="Промпт" ref={(field) => field?.focus()} />,
     media: () => <button type="button">Открыть</button>,
     projects: () => <ViewHeader title="Мои проекты" />,
@@ -70,6 +72,30 @@ test.each([true, false])(
     expect(screen.queryByText(/^Сессия закончилась/) !== null).toBe(expired);
   },
 );
+
+test.each([
+  ["the same user", "u", "Вопрос", true],
+  ["another user", "boris", "", false],
+])("after an expired session, %s signing in again finds what was not sent: %j", async (_, id, composed, kept) => {
+  const bridge = start();
+  await findRail();
+  localStorage.setItem("qorn_drafts_c1", "{}");
+  act(() => bridge.emit("session-ended", { expired: true }));
+  await screen.findByText("Яндекс ID");
+  // As the chat view does when it goes.
+  keepUnsentQuestion({ text: "Вопрос", attachments: [], private: false });
+
+  fakeService({
+    "POST /api/auth/code": { devCode: "123456" },
+    "POST /api/auth/verify": {},
+    "GET /api/auth/token": { token: "next", user: { id } },
+    "GET /api/me": { user: { id } },
+  });
+  await userEvent.type(screen.getByLabelText("Почта"), "a@b.ru{Enter}");
+  await userEvent.type(await screen.findByLabelText("Код из письма"), "{Enter}");
+  expect((await screen.findByLabelText<HTMLInputElement>("новый")).value).toBe(composed);
+  expect(localStorage.getItem("qorn_drafts_c1") !== null).toBe(kept);
+});
 
 test("the first chat keeps its draft when it gets an id", async () => {
   start();

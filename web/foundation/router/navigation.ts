@@ -114,11 +114,12 @@ export function createNavigation() {
 
     setNarrow: (narrow: boolean) => send({ type: "narrow", narrow }),
 
-    sessionStarted: () => send({ type: "session-started" }),
+    sessionStarted: (seed?: ChatSeed) => send({ type: "session-started", seed }),
 
+    /** An expired session leaves its user's drafts for the next sign-in; signing out takes them along. */
     sessionEnded(expired: boolean) {
       send({ type: "session-ended", expired });
-      if (getStore().authed !== false) void resetStore();
+      if (getStore().authed !== false) void resetStore({ keepDrafts: expired });
     },
   };
 }

@@ -1,3 +1,4 @@
+import type { ChatSeed } from "@/shared/navigation";
 import { type ViewState, viewKey } from "./views";
 
 export type Overlay = "settings" | "palette" | "voice" | "upgrade";
@@ -26,7 +27,8 @@ export type RouteAction =
   | { type: "overlays"; change: Route["overlays"] }
   | { type: "toggle-history" }
   | { type: "narrow"; narrow: boolean }
-  | { type: "session-started" }
+  /** `seed` brings back what the composer held when the session before ended. */
+  | { type: "session-started"; seed?: ChatSeed }
   | { type: "session-ended"; expired: boolean };
 
 const EXPIRED_NOTE = "Сессия закончилась - войдите снова, чаты сохранены в аккаунте";
@@ -70,8 +72,8 @@ function follow(route: Route, chatId: string | null): Route {
   return isStudio && view.id !== chatId ? withView(route, { ...view, id: chatId }) : route;
 }
 
-function startOver(route: Route, note: string): Route {
-  return { ...show(route, { kind: "chat", id: null }, "new-"), overlays: {}, note };
+function startOver(route: Route, note: string, seed?: ChatSeed): Route {
+  return { ...show(route, { kind: "chat", id: null, seed }, "new-"), overlays: {}, note };
 }
 
 export function reduceRoute(route: Route, action: RouteAction): Route {
@@ -92,7 +94,7 @@ export function reduceRoute(route: Route, action: RouteAction): Route {
     case "narrow":
       return action.narrow === route.narrow ? route : { ...route, narrow: action.narrow, historyOver: false };
     case "session-started":
-      return startOver(route, "");
+      return startOver(route, "", action.seed);
     case "session-ended":
       return startOver(route, action.expired ? EXPIRED_NOTE : route.note);
   }

@@ -1,4 +1,5 @@
 import { Logo } from "@/shared/icons";
+import type { User } from "@/shared/service";
 import { Button, Segmented } from "@/shared/ui";
 import { Credentials } from "./Credentials";
 import { Feedback } from "./Feedback";
@@ -15,7 +16,8 @@ const MODES: [Mode, string][] = [
 ];
 
 interface Props {
-  onDone: () => void;
+  /** With the user who signed in, when the service names them. */
+  onDone: (user: User | undefined) => void;
   /** The form for a guest who is already in the workspace, and may go back to it through `onCancel`. */
   upgrade?: boolean;
   onCancel?: () => void;

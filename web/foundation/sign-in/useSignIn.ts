@@ -1,10 +1,19 @@
 import { useState } from "react";
 import { errorText } from "@/shared/errors";
-import { finishOAuth, guest, type Provider, passwordAuth, sendCode, startOAuth, verifyCode } from "@/shared/service";
+import {
+  finishOAuth,
+  guest,
+  type Provider,
+  passwordAuth,
+  sendCode,
+  startOAuth,
+  type User,
+  verifyCode,
+} from "@/shared/service";
 import { afterFailure, canSubmit, EMPTY_FORM, type Form, inMode, isConfirming, type Mode } from "./form";
 import { useAuthCallback } from "./useAuthCallback";
 
-export function useSignIn(onDone: () => void) {
+export function useSignIn(onDone: (user: User | undefined) => void) {
   const [form, setForm] = useState(EMPTY_FORM);
   const edit = (change: Partial<Form>) => setForm((current) => ({ ...current, ...change }));
 
@@ -19,7 +28,7 @@ export function useSignIn(onDone: () => void) {
     }
   }
 
-  const signIn = (action: () => Promise<unknown>) => attempt(() => action().then(() => onDone()));
+  const signIn = (action: () => Promise<User | undefined>) => attempt(() => action().then(onDone));
 
   async function requestCode() {
     const devCode = await sendCode(form.email);

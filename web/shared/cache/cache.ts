@@ -7,6 +7,8 @@ const BROWSER_PREFIX = "c_";
 
 /** What the code workspace and the site builder keep in local storage for the signed-in user. */
 const USER_KEYS = /^(qorn_(disk|root|drafts)_|qorn_ide_chat$|qorn-sb-layout$)/;
+/** The code workspace's edits that were never sent or saved. */
+const DRAFT_KEYS = /^qorn_drafts_/;
 
 function removeLocalKeys(matches: (key: string) => boolean): void {
   for (const key of Object.keys(localStorage).filter(matches)) localStorage.removeItem(key);
@@ -18,6 +20,11 @@ const browserCache: store.KeyValueStore = {
     return text === null ? undefined : JSON.parse(text);
   },
   set: async (key, value) => localStorage.setItem(BROWSER_PREFIX + key, JSON.stringify(value)),
+  async compareAndSet(key, expected, value) {
+    if ((localStorage.getItem(BROWSER_PREFIX + key) ?? "null") !== JSON.stringify(expected ?? null)) return false;
+    localStorage.setItem(BROWSER_PREFIX + key, JSON.stringify(value));
+    return true;
+  },
   clear: async () => removeLocalKeys((key) => key.startsWith(BROWSER_PREFIX)),
   save: async () => {},
 };
@@ -42,10 +49,25 @@ export async function cacheSet(key: string, value: unknown): Promise<void> {
     .catch(() => {});
 }
 
-/** Forgets all that belongs to the user. The token and the preferences stay. */
-export async function clearLocalData(): Promise<void> {
-  removeLocalKeys((key) => USER_KEYS.test(key));
+/**
+ * For a value that every window changes: written only while it is still `expected`, the value that the caller read (an
+ * absent entry counts as null). False when another window wrote first; null when the cache fails.
+ */
+export function cacheCompareAndSet(key: string, expected: unknown, value: unknown): Promise<boolean | null> {
+  return open()
+    .compareAndSet(key, expected, value)
+    .catch(() => null);
+}
+
+/**
+ * Forgets all that belongs to the user. The token and the preferences stay, and with `keepDrafts` what the user has
+ * written and not yet sent or saved: a session that ended is no reason to lose it.
+ */
+export async function clearLocalData({ keepDrafts = false } = {}): Promise<void> {
+  removeLocalKeys((key) => USER_KEYS.test(key) && !(keepDrafts && DRAFT_KEYS.test(key)));
   const cache = open();
   await cache.clear();
   await cache.save();
 }
+
+export const forgetDrafts = () => removeLocalKeys((key) => DRAFT_KEYS.test(key));

@@ -1,1 +1,1 @@
-export { cacheGet, cacheSet, clearLocalData } from "./cache";
+export { cacheCompareAndSet, cacheGet, cacheSet, clearLocalData, forgetDrafts } from "./cache";

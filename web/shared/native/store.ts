@@ -4,6 +4,8 @@ import { invoke } from "./core";
 export interface KeyValueStore {
   get<Value>(key: string): Promise<Value | undefined>;
   set(key: string, value: unknown): Promise<unknown>;
+  /** Writes only while the key still holds `expected`, an absent key counting as null; true when it wrote. */
+  compareAndSet(key: string, expected: unknown, value: unknown): Promise<boolean>;
   clear(): Promise<unknown>;
   save(): Promise<unknown>;
 }
@@ -22,6 +24,8 @@ export function load(name: string, { autoSave }: { autoSave: number }): KeyValue
   return {
     get: async <Value>(key: string) => (await afterLoad<{ value?: Value }>("plugin:store|get", { key })).value,
     set: (key, value) => afterLoad("plugin:store|set", { key, value }),
+    compareAndSet: (key, expected, value) =>
+      afterLoad<boolean>("plugin:store|compare_and_set", { key, expected: expected ?? null, value }),
     clear: () => afterLoad("plugin:store|clear", {}),
     save: () => afterLoad("plugin:store|save", {}),
   };

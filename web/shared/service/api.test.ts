@@ -1,7 +1,7 @@
 import "@/shared/testing/inApp";
 import { beforeEach, expect, test, vi } from "vitest";
 import { collectEvents, type FakeBridge, fakeBridge, fakeService, fakeStream, reply } from "@/shared/testing";
-import { ApiError, api, hasToken, isOnline, logout, OfflineError, openAuthed, setOnline, setToken } from ".";
+import { ApiError, api, hasToken, isOnline, loadToken, logout, OfflineError, openAuthed, setOnline, setToken } from ".";
 
 let native: FakeBridge;
 let hour = 0;
@@ -106,6 +106,26 @@ test("a late verdict on an old token leaves the new session alone", async () => 
   fakeService({ "GET /api/x": reply(401), "GET /api/me": () => setToken("next").then(reply(401)) });
   await refused("/api/x");
   expect(hasToken()).toBe(true);
+});
+
+test.each([
+  ["a line break", "secret\nmore", true],
+  ["a character that is no byte", "secret\ufffd", true],
+  ["8 KiB and one more", "s".repeat(8193), true],
+  ["8 KiB", "s".repeat(8192), false],
+])("a stored token with %s, which no header can carry, ends the session as a refused one", async (_, stored, ends) => {
+  await setToken(null);
+  native.on("token_get", stored);
+  expect(await loadToken()).toBe(ends ? null : stored);
+  expect(native.calls("token_clear")).toHaveLength(ends ? 2 : 1);
+  expect(native.calls("session_ended")).toEqual(ends ? [{ expired: true }] : []);
+
+  const signedIn = await setToken(stored).then(
+    () => "signed in",
+    (error: Error) => error.message,
+  );
+  expect(signedIn).toBe(ends ? "Не удалось войти" : "signed in");
+  expect(native.calls("token_set").map(({ token }) => token)).toEqual(["secret", ...(ends ? [] : [stored])]);
 });
 
 test("signing out works without a connection", async () => {

@@ -1,7 +1,6 @@
-import { signalSessionEnded } from "@/shared/desktop";
 import { discard, readReply } from "./reply";
 import { apiRaw } from "./request";
-import { currentToken, hasToken, setToken } from "./token";
+import { currentToken, endSession, hasToken } from "./token";
 import type { Me } from "./types";
 
 const CHECK_INTERVAL_MS = 15_000;
@@ -25,14 +24,6 @@ export async function checkSession(refusedPath: string): Promise<void> {
     // Without an answer the session stays.
   } finally {
     checking = false;
-  }
-}
-
-async function endSession({ expired }: { expired: boolean }): Promise<void> {
-  try {
-    await setToken(null);
-  } finally {
-    await signalSessionEnded(expired);
   }
 }
 

@@ -1,6 +1,7 @@
 import { cacheGet, cacheSet, clearLocalData } from "@/shared/cache";
 import { api, type Chat, currentToken, type Me, sessionExpired, type User } from "@/shared/service";
 import { refreshChats } from "./chats";
+import { keepDraftsFor } from "./drafts";
 import { clearPending } from "./pending";
 import { type AppStore, getStore, setStore } from "./store";
 
@@ -15,10 +16,13 @@ export async function loadCachedStore(): Promise<Partial<AppStore>> {
   return { ...(me && { me }), ...(chats && { chats }) };
 }
 
-export async function resetStore(): Promise<void> {
+/** With `keepDrafts` when the session ended and its user may come back; not after signing out. */
+export async function resetStore({ keepDrafts = false } = {}): Promise<void> {
+  const owner = keepDrafts ? (getStore().me?.user?.id ?? null) : null;
+  keepDraftsFor(owner);
   setStore({ authed: false, me: null, chats: [] });
   clearPending();
-  await forgetUser();
+  await clearLocalData({ keepDrafts: owner !== null }).catch(() => {});
 }
 
 /** A failure leaves the account as it is. */

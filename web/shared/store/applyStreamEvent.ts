@@ -2,13 +2,21 @@ import type { Message, StreamEvent } from "@/shared/service";
 import { updateChats } from "./chats";
 import { trackPending } from "./pending";
 
-/** The messages after one event of a chat stream. "pending" also informs the poller, and "title" the chat list. */
+const isFinished = ({ status }: Message) => status === "done" || status === "error";
+
+/**
+ * The messages after one event of a chat stream. "pending" also informs the poller, and "title" the chat list. A
+ * stream may repeat itself: a second `start` of an answer is the same answer, and a finished one takes nothing more.
+ */
 export function applyStreamEvent(messages: Message[], event: StreamEvent, questionId: string | null = null): Message[] {
   const update = (id: string, change: (message: Message) => Partial<Message>) =>
-    messages.map((message) => (message.id === id ? { ...message, ...change(message) } : message));
+    messages.map((message) =>
+      message.id === id && !isFinished(message) ? { ...message, ...change(message) } : message,
+    );
 
   switch (event.e) {
     case "start":
+      if (messages.some(({ id }) => id === event.id)) return messages;
       return [...messages, emptyAnswer(event, questionId)];
     case "text":
       return update(event.id, ({ content }) => ({ content: content + event.t }));
@@ -21,6 +29,7 @@ export function applyStreamEvent(messages: Message[], event: StreamEvent, questi
     case "media":
       return update(event.id, ({ content }) => ({ media: event.media, content: event.t || content }));
     case "pending":
+      if (messages.some((message) => message.id === event.id && isFinished(message))) return messages;
       trackPending(event.id);
       return update(event.id, () => ({ status: "pending" }));
     case "done":

@@ -2,6 +2,7 @@
 export { loadCachedStore, refreshMe, resetStore } from "./account";
 export { applyStreamEvent } from "./applyStreamEvent";
 export { refreshChats, searchChats, updateChats } from "./chats";
+export { keepUnsentQuestion, takeDrafts, type UnsentQuestion } from "./drafts";
 export { EventBatch, FLUSH_MS } from "./EventBatch";
 export { greeting } from "./greeting";
 export { cacheMessages, loadCachedMessages } from "./messageCache";

@@ -7,6 +7,7 @@ import {
   cacheMessages,
   getStore,
   greeting,
+  keepUnsentQuestion,
   loadCachedMessages,
   loadCachedStore,
   pendingCount,
@@ -14,6 +15,7 @@ import {
   refreshMe,
   resetStore,
   setStore,
+  takeDrafts,
   updateChats,
 } from ".";
 
@@ -106,8 +108,28 @@ describe("the account", () => {
     expect(getStore().chats).toEqual(chats);
   });
 
+  test.each([
+    ["an expired session", true, "anna", true],
+    ["an expired session", true, "boris", false],
+    ["an expired session", true, undefined, false],
+    ["signing out", false, "anna", false],
+  ])("after %s, what was not sent waits when %s signs in: %s", async (_, keepDrafts, id, kept) => {
+    for (const key of ["qorn_drafts_c1", "qorn_root_c1"]) localStorage.setItem(key, "1");
+    await cacheMessages("c1", [aMessage()]);
+    await resetStore({ keepDrafts });
+    keepUnsentQuestion({ text: "Вопрос", attachments: [], private: true });
+    expect(await loadCachedMessages("c1")).toBeNull();
+    const keys = () => Object.keys(localStorage).sort();
+    expect(keys()).toEqual(keepDrafts ? ["qorn_drafts_c1", "qorn_token"] : ["qorn_token"]);
+
+    const question = takeDrafts(id === undefined ? undefined : { ...anna.user, id });
+    expect(question).toEqual(kept ? { text: "Вопрос", attachments: [], private: true } : null);
+    expect(keys()).toEqual(kept ? ["qorn_drafts_c1", "qorn_token"] : ["qorn_token"]);
+    expect(takeDrafts({ ...anna.user, id: "anna" })).toBeNull();
+  });
+
   test("replies that arrive after signing out are dropped", async () => {
-    const signOut = () => setToken(null).then(resetStore);
+    const signOut = () => setToken(null).then(() => resetStore());
     fakeService({ "GET /api/me": anna, "GET /api/chats": { chats: [aChat()] } });
     await Promise.all([refreshMe(), refreshChats(), signOut()]);
     await cacheMessages("c1", [aMessage()]);
@@ -162,6 +184,43 @@ describe("stream events", () => {
       { content: "Вот", model_id: "two", status: "error", error: "Сбой" },
     ]);
     expect(messages.map(({ params }) => params)).toEqual([{ auto: "код", mcp: { log } }, null]);
+  });
+
+  test("of a repeated start build one answer, and a finished answer takes no more", () => {
+    const source = { url: "https://a.test", title: "А" };
+    const messages = play([
+      { e: "start", id: "a", model: "one" },
+      { e: "text", id: "a", t: "При" },
+      { e: "start", id: "a", model: "two" },
+      { e: "text", id: "a", t: "вет" },
+      { e: "done", id: "a" },
+      { e: "start", id: "b", model: "two" },
+      { e: "error", id: "b", message: "Сбой" },
+      ...(["a", "b"] as const).flatMap((id): StreamEvent[] => [
+        { e: "start", id, model: "three" },
+        { e: "text", id, t: "!" },
+        { e: "reasoning", id, t: "Хм" },
+        { e: "sources", id, s: [source] },
+        { e: "tools", id, log: [] },
+        { e: "media", id, media: [], t: "Другое" },
+        { e: "pending", id },
+        { e: "error", id, message: "Поздно" },
+        { e: "done", id },
+      ]),
+    ]);
+    expect(messages).toEqual([
+      expect.objectContaining({
+        id: "a",
+        model_id: "one",
+        content: "Привет",
+        sources: [],
+        status: "done",
+        params: null,
+      }),
+      expect.objectContaining({ id: "b", content: "", error: "Сбой", status: "error" }),
+    ]);
+    expect(messages.map(({ reasoning }) => reasoning)).toEqual([undefined, undefined]);
+    expect(pendingCount()).toBe(0);
   });
 
   test("reach the poller and the cached chat list", async () => {

@@ -30,6 +30,11 @@ export function fakeBridge(answers: Record<string, Answer> = {}): FakeBridge {
     "plugin:event|emit": ({ event, payload }) => emit(event, payload),
     "plugin:store|get": ({ key }) => ({ value: stored.get(key) }),
     "plugin:store|set": ({ key, value }) => void stored.set(key, value),
+    "plugin:store|compare_and_set"({ key, expected, value }) {
+      if (JSON.stringify(stored.get(key) ?? null) !== JSON.stringify(expected ?? null)) return false;
+      stored.set(key, value);
+      return true;
+    },
     "plugin:store|clear": () => stored.clear(),
     ...answers,
   };
