@@ -110,9 +110,9 @@ test.each<[string, (view: { unmount(): void }) => unknown, object[]]>([
 test("a row offers what its shortcut lacks, and a refusal keeps the keys shown", async () => {
   const { bridge } = open();
   const table = {
-    quick: { accel: "Alt+Q", label: "⌥ Q", default: "⌥ Пробел" },
-    screen: { accel: "", label: "", default: "⌥⇧ Пробел" },
-    dictate: { accel: "Alt+Shift+D", label: "⌥⇧ D", default: "⌥⇧ D" },
+    quick: { accel: "Alt+Q", label: "Alt+Q", default: "Alt+Пробел" },
+    screen: { accel: "", label: "", default: "Alt+Shift+Пробел" },
+    dictate: { accel: "Alt+Shift+D", label: "Alt+Shift+D", default: "Alt+Shift+D" },
   };
   bridge.on("shortcuts_get", table);
   const rows = () =>
@@ -120,22 +120,22 @@ test("a row offers what its shortcut lacks, and a refusal keeps the keys shown",
       [...row.querySelectorAll("button")].map((button) => button.textContent),
     );
   await click("Приложение");
-  await screen.findByText("⌥ Q");
+  await screen.findByText("Alt+Q");
   expect(rows()).toEqual([
-    ["⌥ Q", "По умолчанию"],
+    ["Alt+Q", "По умолчанию"],
     ["Выключено", "По умолчанию"],
-    ["⌥⇧ D", "Выключить"],
+    ["Alt+Shift+D", "Выключить"],
   ]);
 
   bridge.on("shortcut_set", new Error("Это сочетание уже занято другим действием Тевло"));
-  await click("⌥⇧ D");
+  await click("Alt+Shift+D");
   press({ code: "KeyQ", altKey: true });
   await screen.findByText("Это сочетание уже занято другим действием Тевло");
-  expect(rows()[2]).toEqual(["⌥⇧ D", "Выключить"]);
+  expect(rows()[2]).toEqual(["Alt+Shift+D", "Выключить"]);
 
-  bridge.on("shortcut_set", { ...table, quick: { ...table.quick, accel: "Alt+Space", label: "⌥ Пробел" } });
+  bridge.on("shortcut_set", { ...table, quick: { ...table.quick, accel: "Alt+Space", label: "Alt+Пробел" } });
   await userEvent.click(screen.getAllByRole("button", { name: "По умолчанию" })[0] as HTMLElement);
-  await waitFor(() => expect(rows()[0]).toEqual(["⌥ Пробел"]));
+  await waitFor(() => expect(rows()[0]).toEqual(["Alt+Пробел"]));
   expect(screen.queryByText("Это сочетание уже занято другим действием Тевло")).toBeNull();
   expect(bridge.calls("shortcut_set")).toEqual([
     { kind: "dictate", accel: "Alt+Q" },
