@@ -54,6 +54,14 @@ test("memory, theme, shortcuts and launch at login hold after a restart", async 
   await settings.byButton("Приложение").click();
   await expect.poll(() => shortcutLabels(page)).toEqual(chosen);
   await settings.bySelector(".switch.on").waitFor();
+  const [switchColour, accent] = await settings.bySelector(".switch.on").evaluate((element) => {
+    const probe = document.body.appendChild(document.createElement("i"));
+    probe.style.color = "var(--accent)";
+    const colours = [getComputedStyle(element).backgroundColor, getComputedStyle(probe).color];
+    probe.remove();
+    return colours;
+  });
+  expect(switchColour).toBe(accent);
   // In the tray, without the window.
   expect(readFileSync(desktop.path(".config/autostart", `${config.identifier}.desktop`), "utf8")).toMatch(
     /^Exec=.* --hidden$/m,

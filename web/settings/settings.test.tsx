@@ -78,9 +78,10 @@ test("a memory that failed to load cannot be saved over, and loads when the tab 
   await click("Память");
   expect(screen.getByRole("textbox")).toHaveProperty("value", "Я врач!");
 
-  await userEvent.click(screen.getByRole("checkbox"));
+  const suggests = screen.getByRole("switch", { name: /^Предлагать запомнить/ });
+  await userEvent.click(suggests);
   await waitFor(() => expect(toasts).toHaveLength(2));
-  expect(screen.getByRole("checkbox")).toHaveProperty("checked", true);
+  expect(suggests.getAttribute("aria-checked")).toBe("true");
 });
 
 const press = (init: KeyboardEventInit) => fireEvent.keyDown(document.body, init);
