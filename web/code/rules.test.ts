@@ -3,6 +3,7 @@ import { expect, test } from "vitest";
 import { aMessage } from "@/shared/testing";
 import { quoteSelection } from "./editor/quoteSelection";
 import { searchFiles } from "./files/search";
+import { treeRows } from "./files/tree";
 import { archiveEntries, archiveName } from "./page/archive";
 import { relativeAge } from "./page/relativeAge";
 
@@ -34,5 +35,39 @@ test("an age is told in minutes, hours or as a date", () => {
     "59 мин",
     "3 ч",
     "12 мар.",
+  ]);
+});
+
+test("the file tree shows every folder above a file, also one that holds only folders", () => {
+  const paths = [
+    "README.md",
+    "package.json",
+    "src/components/forms/Input.tsx",
+    "src/components/forms/Select.tsx",
+    "src/pages/account/Profile.tsx",
+    "src/utils/format.ts",
+    "tests/unit/format.test.ts",
+  ];
+  const lines = treeRows(paths).map((row) => {
+    const path = "folder" in row ? row.folder : row.file;
+    const depth = path.split("/").length - 1;
+    return "  ".repeat(depth) + path.slice(path.lastIndexOf("/") + 1) + ("folder" in row ? "/" : "");
+  });
+  expect(lines).toEqual([
+    "README.md",
+    "package.json",
+    "src/",
+    "  components/",
+    "    forms/",
+    "      Input.tsx",
+    "      Select.tsx",
+    "  pages/",
+    "    account/",
+    "      Profile.tsx",
+    "  utils/",
+    "    format.ts",
+    "tests/",
+    "  unit/",
+    "    format.test.ts",
   ]);
 });
