@@ -2,6 +2,7 @@ import { EditorState } from "@codemirror/state";
 import { expect, test } from "vitest";
 import { aMessage } from "@/shared/testing";
 import { quoteSelection } from "./editor/quoteSelection";
+import { chatsText, filesText, importedText, linesText } from "./files/counts";
 import { searchFiles } from "./files/search";
 import { treeRows } from "./files/tree";
 import { archiveEntries, archiveName } from "./page/archive";
@@ -69,5 +70,15 @@ test("the file tree shows every folder above a file, also one that holds only fo
     "tests/",
     "  unit/",
     "    format.test.ts",
+  ]);
+});
+
+test("counts read in the form that their number takes", () => {
+  expect([1, 4, 5, 11, 21].map(filesText)).toEqual(["1 файл", "4 файла", "5 файлов", "11 файлов", "21 файл"]);
+  expect([0, 1, 3].map(chatsText)).toEqual(["0 чатов", "1 чат", "3 чата"]);
+  expect([1, 2, 12].map(linesText)).toEqual(["1 строка", "2 строки", "12 строк"]);
+  expect([importedText("Касса", 2), importedText("Касса", 31, 4)]).toEqual([
+    "Касса: 2 файла",
+    "Касса: 31 файл, пропущено 4 (сборка, зависимости, не код)",
   ]);
 });

@@ -54,10 +54,11 @@ test("the invitation can be loaded again, and is shared through Telegram where t
   await screen.findByDisplayValue("Ссылка появится после регистрации");
   expect(screen.getByRole("button", { name: "Поделиться" })).toHaveProperty("disabled", true);
 
-  service.on("GET /api/assistants", { ref: "a&b" });
+  service.on("GET /api/assistants", { ref: "a&b", inviteBonus: 21 });
   await click("Приложение");
   await click("Аккаунт и тариф");
   await screen.findByDisplayValue(/\/r\/a&b$/);
+  screen.getByText(/^Друг сразу при регистрации получит 21 кредит на картинки/);
   await click("Поделиться");
   const address = new URL(String(bridge.calls("plugin:opener|open_url")[0]?.url));
   expect([address.pathname, address.searchParams.get("url")]).toEqual(["/share/url", expect.stringMatching(/a&b$/)]);
