@@ -46,7 +46,7 @@ test("a linked folder gets only what the user accepts or saves, and a draft outl
   await openCodePage(page);
   await page.bySelector(".ide-start-btn").click();
   await desktop.dialogs.choose(root);
-  await page.byText("Мой проект: 3 файлов").waitFor();
+  await page.byText("Мой проект: 3 файла").waitFor();
   expect(await attached(page)).toEqual(["a.js", "lib/b.js", "notes.txt"]);
 
   // What is typed before the chat has an id stays when it gets one.
@@ -271,8 +271,8 @@ test("a project gives its chats files and an instruction, and they outlive it", 
   expect((await standin.waitFor("POST /api/chat")).json).toMatchObject({ projectId: expect.any(String) });
 
   await openProjects();
-  await page.byText("2 файлов · 1 чатов").waitFor();
-  await page.byText("2 файлов · 1 чатов").click();
+  await page.byText("2 файла · 1 чат").waitFor();
+  await page.byText("2 файла · 1 чат").click();
   await page.bySelector(".pj-row", "Сколько стоит логотип?").waitFor();
   await page.bySelector(".pj-row", "прайс.txt").byLabel("Удалить файл").click();
   await desktop.dialogs.accept();

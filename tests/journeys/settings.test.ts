@@ -40,13 +40,13 @@ test("memory, theme, shortcuts and launch at login hold after a restart", async 
   await settings.byText("Это сочетание уже занято другим действием Тевло").waitFor();
   // The menu would quit on these keys.
   await record(page, "Диктовка", "ctrl+q");
-  await shortcutRow(page, "Диктовка").byText("⌃ Q").waitFor();
+  await shortcutRow(page, "Диктовка").byText("Ctrl+Q").waitFor();
   await shortcutRow(page, "Диктовка").byButton("По умолчанию").click();
   await record(page, "Быстрый вопрос", "ctrl+alt+k");
   await shortcutRow(page, "Спросить про экран").byButton("Выключить").click();
-  const chosen = ["⌃⌥ K", "Выключено", "⌥⇧ D"];
+  const chosen = ["Ctrl+Alt+K", "Выключено", "Alt+Shift+D"];
   await expect.poll(() => shortcutLabels(page)).toEqual(chosen);
-  await expect.poll(() => desktop.tray.labels()).toContain("Быстрый вопрос (⌃⌥ K)");
+  await expect.poll(() => desktop.tray.labels()).toContain("Быстрый вопрос (Ctrl+Alt+K)");
 
   await app.restart();
   await openSettings(page, "Память");
@@ -54,6 +54,14 @@ test("memory, theme, shortcuts and launch at login hold after a restart", async 
   await settings.byButton("Приложение").click();
   await expect.poll(() => shortcutLabels(page)).toEqual(chosen);
   await settings.bySelector(".switch.on").waitFor();
+  const [switchColour, accent] = await settings.bySelector(".switch.on").evaluate((element) => {
+    const probe = document.body.appendChild(document.createElement("i"));
+    probe.style.color = "var(--accent)";
+    const colours = [getComputedStyle(element).backgroundColor, getComputedStyle(probe).color];
+    probe.remove();
+    return colours;
+  });
+  expect(switchColour).toBe(accent);
   // In the tray, without the window.
   expect(readFileSync(desktop.path(".config/autostart", `${config.identifier}.desktop`), "utf8")).toMatch(
     /^Exec=.* --hidden$/m,

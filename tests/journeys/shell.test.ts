@@ -122,7 +122,7 @@ test("the quick shortcut falls back when another program holds it", async ({ app
     "[shortcut] quick Alt+Space: Сочетание занято системой или другой программой - выберите другое\n" +
       "[shortcut] quick: CommandOrControl+Shift+Space\n",
   );
-  expect(await desktop.tray.labels()).toContain("Быстрый вопрос (⌃⇧ Пробел)");
+  expect(await desktop.tray.labels()).toContain("Быстрый вопрос (Ctrl+Shift+Пробел)");
 
   await desktop.keyboard.press("ctrl+shift+space");
   const quick = await desktop.window("Тевло - быстрый вопрос");

@@ -1,4 +1,5 @@
 import { expect, type Page, test } from "./harness/index.ts";
+import { openSettings } from "./support/settings.ts";
 
 const sectionShown = (page: Page, label: string) =>
   page.bySelector(`.rail [aria-current][aria-label="${label}"]`).waitFor();
@@ -65,3 +66,39 @@ test.for(["gtk-application-prefer-dark-theme=1", "gtk-theme-name=Adwaita-dark"])
     await expect.poll(() => shownTheme(page)).toBe("dark");
   },
 );
+
+/** From 0 for black to 1 for white. */
+async function menuBarBrightness(page: Page): Promise<number> {
+  const { desktop } = page;
+  const window = await page.window();
+  const { width, height } = await window.geometry();
+  const barHeight = height - (await page.evaluate(() => innerHeight));
+  const shot = desktop.path("../window.png");
+  await desktop.session.run("maim", "--hidecursor", `--window=${window.id}`, shot);
+  const crop = `${width}x${barHeight}+0+0`;
+  return Number(
+    await desktop.session.run("convert", shot, "-crop", crop, "-colorspace", "Gray", "-format", "%[fx:mean]", "info:"),
+  );
+}
+
+test("the menu bar takes the chosen theme, also from a desktop theme that has no dark variant", async ({
+  app,
+  desktop,
+}) => {
+  desktop.writeFile(
+    ".themes/Plain/gtk-3.0/gtk.css",
+    '@import url("resource:///org/gtk/libgtk/theme/Adwaita/gtk-contained.css");\n',
+  );
+  desktop.writeFile(".config/gtk-3.0/settings.ini", "[Settings]\ngtk-theme-name=Plain\n");
+  app.signIn();
+  const page = await app.launch();
+  const settings = await openSettings(page, "Приложение");
+  for (const [choice, dark] of [
+    ["Тёмное", true],
+    ["Как в системе", false],
+  ] as const) {
+    await settings.byButton(choice).click();
+    await expect.poll(() => shownTheme(page)).toBe(dark ? "dark" : "light");
+    await expect.poll(async () => (await menuBarBrightness(page)) < 0.5).toBe(dark);
+  }
+});

@@ -3,6 +3,7 @@ import type { MediaItem, Message } from "@/shared/service";
 import { aMessage } from "@/shared/testing";
 import { parseCompactCommand, suggestsCompact } from "./compaction/command";
 import { compactNoticeText } from "./compaction/noticeText";
+import { placeholderFor } from "./composer/placeholder";
 import { snippetMatch } from "./focus/focusHit";
 import { quoteForInput } from "./selection/quote";
 import { canMerge, groupMessages } from "./thread/groups";
@@ -55,10 +56,19 @@ test("the slash menu follows the command's first letters", () => {
 
 test.each([
   [{ count: 21, tokensBefore: 48_760, tokensAfter: 1234 }, "21 сообщение → резюме (≈1 200 токенов вместо ≈48 800)"],
-  [{ count: 2, tokensBefore: 456, tokensAfter: 4 }, "2 сообщения → резюме (≈4 токенов вместо ≈460)"],
+  [{ count: 2, tokensBefore: 456, tokensAfter: 4 }, "2 сообщения → резюме (≈4 токена вместо ≈460)"],
   [{ tokensBefore: 456 }, "0 сообщений → резюме"],
 ])("the notice for %j", (params, text) => {
   expect(compactNoticeText(params)).toBe(`Контекст сжат: ${text}`);
+});
+
+test("a comparison tells how many models the question goes to", () => {
+  const setup = { chatId: null, seed: {}, code: false };
+  expect([1, 2, 21].map((count) => placeholderFor(setup, count, true))).toEqual([
+    "Вопрос уйдёт 1 модели сразу",
+    "Вопрос уйдёт 2 моделям сразу",
+    "Вопрос уйдёт 21 модели сразу",
+  ]);
 });
 
 test("a quote marks every line, and a long one is cut", () => {

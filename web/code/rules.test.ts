@@ -2,7 +2,9 @@ import { EditorState } from "@codemirror/state";
 import { expect, test } from "vitest";
 import { aMessage } from "@/shared/testing";
 import { quoteSelection } from "./editor/quoteSelection";
+import { chatsText, filesText, importedText, linesText } from "./files/counts";
 import { searchFiles } from "./files/search";
+import { treeRows } from "./files/tree";
 import { archiveEntries, archiveName } from "./page/archive";
 import { relativeAge } from "./page/relativeAge";
 
@@ -39,5 +41,49 @@ test("an age is told in minutes, hours or as a date", () => {
     "59 мин",
     "3 ч",
     "12 мар.",
+  ]);
+});
+
+test("the file tree shows every folder above a file, also one that holds only folders", () => {
+  const paths = [
+    "README.md",
+    "package.json",
+    "src/components/forms/Input.tsx",
+    "src/components/forms/Select.tsx",
+    "src/pages/account/Profile.tsx",
+    "src/utils/format.ts",
+    "tests/unit/format.test.ts",
+  ];
+  const lines = treeRows(paths).map((row) => {
+    const path = "folder" in row ? row.folder : row.file;
+    const depth = path.split("/").length - 1;
+    return "  ".repeat(depth) + path.slice(path.lastIndexOf("/") + 1) + ("folder" in row ? "/" : "");
+  });
+  expect(lines).toEqual([
+    "README.md",
+    "package.json",
+    "src/",
+    "  components/",
+    "    forms/",
+    "      Input.tsx",
+    "      Select.tsx",
+    "  pages/",
+    "    account/",
+    "      Profile.tsx",
+    "  utils/",
+    "    format.ts",
+    "tests/",
+    "  unit/",
+    "    format.test.ts",
+  ]);
+});
+
+test("counts read in the form that their number takes", () => {
+  expect([1, 4, 5, 11, 21].map(filesText)).toEqual(["1 файл", "4 файла", "5 файлов", "11 файлов", "21 файл"]);
+  expect([0, 1, 3].map(chatsText)).toEqual(["0 чатов", "1 чат", "3 чата"]);
+  expect([1, 2, 12].map(linesText)).toEqual(["1 строка", "2 строки", "12 строк"]);
+  expect([importedText("Касса", 2), importedText("Касса", 31, 4)]).toEqual([
+    "Касса: 2 файла",
+    "Касса: 31 файл, пропущено 4 (сборка, зависимости, не код)",
   ]);
 });

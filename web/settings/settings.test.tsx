@@ -54,10 +54,11 @@ test("the invitation can be loaded again, and is shared through Telegram where t
   await screen.findByDisplayValue("Ссылка появится после регистрации");
   expect(screen.getByRole("button", { name: "Поделиться" })).toHaveProperty("disabled", true);
 
-  service.on("GET /api/assistants", { ref: "a&b" });
+  service.on("GET /api/assistants", { ref: "a&b", inviteBonus: 21 });
   await click("Приложение");
   await click("Аккаунт и тариф");
   await screen.findByDisplayValue(/\/r\/a&b$/);
+  screen.getByText(/^Друг сразу при регистрации получит 21 кредит на картинки/);
   await click("Поделиться");
   const address = new URL(String(bridge.calls("plugin:opener|open_url")[0]?.url));
   expect([address.pathname, address.searchParams.get("url")]).toEqual(["/share/url", expect.stringMatching(/a&b$/)]);
@@ -78,9 +79,10 @@ test("a memory that failed to load cannot be saved over, and loads when the tab 
   await click("Память");
   expect(screen.getByRole("textbox")).toHaveProperty("value", "Я врач!");
 
-  await userEvent.click(screen.getByRole("checkbox"));
+  const suggests = screen.getByRole("switch", { name: /^Предлагать запомнить/ });
+  await userEvent.click(suggests);
   await waitFor(() => expect(toasts).toHaveLength(2));
-  expect(screen.getByRole("checkbox")).toHaveProperty("checked", true);
+  expect(suggests.getAttribute("aria-checked")).toBe("true");
 });
 
 const press = (init: KeyboardEventInit) => fireEvent.keyDown(document.body, init);
@@ -110,9 +112,9 @@ test.each<[string, (view: { unmount(): void }) => unknown, object[]]>([
 test("a row offers what its shortcut lacks, and a refusal keeps the keys shown", async () => {
   const { bridge } = open();
   const table = {
-    quick: { accel: "Alt+Q", label: "⌥ Q", default: "⌥ Пробел" },
-    screen: { accel: "", label: "", default: "⌥⇧ Пробел" },
-    dictate: { accel: "Alt+Shift+D", label: "⌥⇧ D", default: "⌥⇧ D" },
+    quick: { accel: "Alt+Q", label: "Alt+Q", default: "Alt+Пробел" },
+    screen: { accel: "", label: "", default: "Alt+Shift+Пробел" },
+    dictate: { accel: "Alt+Shift+D", label: "Alt+Shift+D", default: "Alt+Shift+D" },
   };
   bridge.on("shortcuts_get", table);
   const rows = () =>
@@ -120,22 +122,22 @@ test("a row offers what its shortcut lacks, and a refusal keeps the keys shown",
       [...row.querySelectorAll("button")].map((button) => button.textContent),
     );
   await click("Приложение");
-  await screen.findByText("⌥ Q");
+  await screen.findByText("Alt+Q");
   expect(rows()).toEqual([
-    ["⌥ Q", "По умолчанию"],
+    ["Alt+Q", "По умолчанию"],
     ["Выключено", "По умолчанию"],
-    ["⌥⇧ D", "Выключить"],
+    ["Alt+Shift+D", "Выключить"],
   ]);
 
   bridge.on("shortcut_set", new Error("Это сочетание уже занято другим действием Тевло"));
-  await click("⌥⇧ D");
+  await click("Alt+Shift+D");
   press({ code: "KeyQ", altKey: true });
   await screen.findByText("Это сочетание уже занято другим действием Тевло");
-  expect(rows()[2]).toEqual(["⌥⇧ D", "Выключить"]);
+  expect(rows()[2]).toEqual(["Alt+Shift+D", "Выключить"]);
 
-  bridge.on("shortcut_set", { ...table, quick: { ...table.quick, accel: "Alt+Space", label: "⌥ Пробел" } });
+  bridge.on("shortcut_set", { ...table, quick: { ...table.quick, accel: "Alt+Space", label: "Alt+Пробел" } });
   await userEvent.click(screen.getAllByRole("button", { name: "По умолчанию" })[0] as HTMLElement);
-  await waitFor(() => expect(rows()[0]).toEqual(["⌥ Пробел"]));
+  await waitFor(() => expect(rows()[0]).toEqual(["Alt+Пробел"]));
   expect(screen.queryByText("Это сочетание уже занято другим действием Тевло")).toBeNull();
   expect(bridge.calls("shortcut_set")).toEqual([
     { kind: "dictate", accel: "Alt+Q" },

@@ -4,16 +4,57 @@
 #include "platform/linux/async.h"
 #include "platform/linux/session_bus.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace qorn::platform {
 
 namespace {
 
 constexpr auto theme_name = "gtk-theme-name";
 constexpr auto prefer_dark = "gtk-application-prefer-dark-theme";
+// Built into the toolkit, with a light and a dark variant.
+constexpr auto toolkit_theme = "Adwaita";
 
 constexpr auto portal_namespace = "org.freedesktop.appearance";
 constexpr auto portal_key = "color-scheme";
 constexpr guint32 portal_dark = 1;
+
+std::string current_theme_name()
+{
+    char* current = nullptr;
+    g_object_get(gtk_settings_get_default(), theme_name, &current, nullptr);
+    return text_or_empty(OwnedText(current).get());
+}
+
+// By the background that the theme gives windows and menu bars. None for a theme that does not name its colours.
+std::optional<bool> theme_is_dark()
+{
+    Ref<GtkStyleContext> const context(gtk_style_context_new());
+    GdkRGBA background{};
+    if (!gtk_style_context_lookup_color(context.get(), "theme_bg_color", &background))
+        return std::nullopt;
+    constexpr double half = 0.5;
+    return 0.2126 * background.red + 0.7152 * background.green + 0.0722 * background.blue < half;
+}
+
+// The themes to try, the first that gives the wanted look staying. A theme such as "Greybird" has no dark variant, and
+// the engine takes one whose name ends in "-dark" for dark whatever its colours: the desktop's twin of the other kind
+// stands in, else the toolkit's own theme.
+std::vector<std::string> themes_to_try(std::string const& desktop_theme, bool dark)
+{
+    std::vector<std::string> names;
+    auto const suffix = ascii_lower(desktop_theme).rfind("-dark");
+    if (suffix == std::string::npos)
+        names = dark ? std::vector{desktop_theme, desktop_theme + "-dark", desktop_theme + "-Dark"}
+                     : std::vector{desktop_theme};
+    else
+        names = {dark ? desktop_theme : desktop_theme.substr(0, suffix)};
+    if (std::find(names.begin(), names.end(), toolkit_theme) == names.end())
+        names.emplace_back(toolkit_theme);
+    return names;
+}
 
 }
 
@@ -25,10 +66,11 @@ Theme::Theme()
     m_tasks.spawn(follow_desktop());
 }
 
+// Pages set their window's theme whenever they start or show, so only a change reaches the toolkit.
 void Theme::set(Appearance appearance)
 {
-    m_appearance = appearance;
-    apply();
+    if (std::exchange(m_appearance, appearance) != appearance)
+        apply();
 }
 
 // Current desktops announce their dark style through the settings portal, which GTK 3 does not read.
@@ -68,37 +110,34 @@ void Theme::desktop_scheme_changed(GVariant* value)
         desktop_scheme_changed(Variant(g_variant_get_variant(value)).get());
     } else if (g_variant_is_of_type(value, G_VARIANT_TYPE_UINT32)) {
         m_desktop_prefers_dark = g_variant_get_uint32(value) == portal_dark;
-        apply();
+        if (m_appearance == Appearance::System)
+            apply();
     }
 }
 
 void Theme::apply()
 {
-    if (m_appearance == Appearance::Light)
-        leave_dark_theme();
-    else
-        return_to_desktop_theme();
-
-    gboolean const dark =
-        m_appearance == Appearance::System ? m_desktop_prefers_dark : m_appearance == Appearance::Dark;
+    return_to_desktop_theme();
+    bool const dark = m_appearance == Appearance::System ? m_desktop_prefers_dark : m_appearance == Appearance::Dark;
     gboolean was_dark = FALSE;
     g_object_get(gtk_settings_get_default(), prefer_dark, &was_dark, nullptr);
     // Setting it reloads the theme even when nothing changes.
-    if (dark != was_dark)
-        g_object_set(gtk_settings_get_default(), prefer_dark, dark, nullptr);
-}
+    if (dark != static_cast<bool>(was_dark))
+        g_object_set(gtk_settings_get_default(), prefer_dark, static_cast<gboolean>(dark), nullptr);
 
-// A theme such as "Adwaita-dark" is dark whatever the application prefers.
-void Theme::leave_dark_theme()
-{
-    char* current = nullptr;
-    g_object_get(gtk_settings_get_default(), theme_name, &current, nullptr);
-    auto const name = text_or_empty(OwnedText(current).get());
-    auto const suffix = ascii_lower(name).rfind("-dark");
-    if (suffix == std::string::npos)
+    // The desktop's own choice is shown as its theme gives it; the application's, whatever the theme.
+    if (m_appearance == Appearance::System)
         return;
-    m_replaced_theme = name;
-    g_object_set(gtk_settings_get_default(), theme_name, name.substr(0, suffix).c_str(), nullptr);
+    auto const desktop_theme = current_theme_name();
+    for (auto const& name : themes_to_try(desktop_theme, dark)) {
+        if (name != desktop_theme) {
+            m_replaced_theme = desktop_theme;
+            g_object_set(gtk_settings_get_default(), theme_name, name.c_str(), nullptr);
+        }
+        if (theme_is_dark().value_or(dark) == dark)
+            return;
+    }
+    return_to_desktop_theme();
 }
 
 void Theme::return_to_desktop_theme()

@@ -19,12 +19,11 @@ private:
     Task<> follow_desktop();
     void desktop_scheme_changed(GVariant* value);
     void apply();
-    void leave_dark_theme();
     void return_to_desktop_theme();
 
     Appearance m_appearance = Appearance::System;
     bool m_desktop_prefers_dark = false;
-    // The desktop's theme, while its light twin stands in for it.
+    // The desktop's theme, while another stands in for it.
     std::optional<std::string> m_replaced_theme;
     Ref<GDBusProxy> m_portal;
     Subscription m_portal_signal;

@@ -57,7 +57,7 @@ TEST_F(Menus, TrayEntriesActOncePerClick)
         (std::vector<std::pair<std::string, std::string>>{
             {"toggle", "Показать / скрыть Тевло"},
             {"new_chat", "Новый чат"},
-            {"quick", "Быстрый вопрос (⌥ Пробел)"},
+            {"quick", "Быстрый вопрос (Alt+Пробел)"},
             {"screen_ask", "Спросить про экран"},
             {"screenshot", "Снимок экрана в чат"},
             {"-", "-"},

@@ -12,11 +12,30 @@ platform::Accelerator keys(std::string_view text)
     return platform::parse_accelerator(text).value();
 }
 
-TEST(AcceleratorText, ShowsModifiersAsGlyphsAndTheKeyAsPrinted)
+TEST(AcceleratorText, ShowsKeysAsTheDesktopWritesThem)
+{
+    std::vector<std::pair<std::string, std::string>> const cases{
+        {"Alt+Space", "Alt+Пробел"},
+        {"Alt+Shift+Space", "Alt+Shift+Пробел"},
+        {"CommandOrControl+Shift+Space", "Ctrl+Shift+Пробел"},
+        {"ctrl + OPTION + KeyK", "Ctrl+Alt+K"},
+        {"Shift+Alt+Control+d", "Ctrl+Alt+Shift+D"},
+        {"Cmd+Super+Digit1", "Super+1"},
+        {"Shift+space", "Shift+Пробел"},
+        {"Alt+A+Keypad", "Alt+Keypad"},
+        {"Control+,", "Ctrl+,"},
+        {"F5", "F5"},
+        {"Alt+", "Alt"},
+    };
+    for (auto const& [accelerator, expected] : cases)
+        EXPECT_EQ(format_accelerator(accelerator), expected) << accelerator;
+}
+
+TEST(AcceleratorText, ShowsGlyphsOnAMac)
 {
     std::vector<std::pair<std::string, std::string>> const cases{
         {"Alt+Space", "⌥ Пробел"},
-        {"CommandOrControl+Shift+Space", "⌃⇧ Пробел"},
+        {"CommandOrControl+Shift+Space", "⌘⇧ Пробел"},
         {"ctrl + OPTION + KeyK", "⌃⌥ K"},
         {"Cmd+Super+Digit1", "⌘⌘ 1"},
         {"Shift+space", "⇧ space"},
@@ -24,7 +43,7 @@ TEST(AcceleratorText, ShowsModifiersAsGlyphsAndTheKeyAsPrinted)
         {"F5", " F5"},
     };
     for (auto const& [accelerator, expected] : cases)
-        EXPECT_EQ(format_accelerator(accelerator), expected);
+        EXPECT_EQ(format_accelerator(accelerator, KeyNotation::Glyphs), expected) << accelerator;
 }
 
 class Shortcuts : public test::AppFixture {
@@ -49,11 +68,11 @@ TEST_F(Shortcuts, FallBackWhenAnotherProgramHoldsTheKeys)
         "[shortcut] screen: Alt+Shift+Space\n"
         "[shortcut] dictate Alt+Shift+D: Сочетание занято системой или другой программой - выберите другое\n");
     EXPECT_EQ(call("shortcuts_get"), Json::parse(R"({
-        "quick": {"accel": "CommandOrControl+Shift+Space", "label": "⌃⇧ Пробел", "default": "⌥ Пробел"},
-        "screen": {"accel": "Alt+Shift+Space", "label": "⌥⇧ Пробел", "default": "⌥⇧ Пробел"},
-        "dictate": {"accel": "", "label": "", "default": "⌥⇧ D"}})"));
-    EXPECT_EQ(call("quick_shortcut_label"), "⌃⇧ Пробел");
-    EXPECT_EQ(tray_label(), "Быстрый вопрос (⌃⇧ Пробел)");
+        "quick": {"accel": "CommandOrControl+Shift+Space", "label": "Ctrl+Shift+Пробел", "default": "Alt+Пробел"},
+        "screen": {"accel": "Alt+Shift+Space", "label": "Alt+Shift+Пробел", "default": "Alt+Shift+Пробел"},
+        "dictate": {"accel": "", "label": "", "default": "Alt+Shift+D"}})"));
+    EXPECT_EQ(call("quick_shortcut_label"), "Ctrl+Shift+Пробел");
+    EXPECT_EQ(tray_label(), "Быстрый вопрос (Ctrl+Shift+Пробел)");
 }
 
 TEST_F(Shortcuts, StoredChoicesReplaceTheDefaultsUnlessTheFileIsDamaged)
@@ -62,11 +81,11 @@ TEST_F(Shortcuts, StoredChoicesReplaceTheDefaultsUnlessTheFileIsDamaged)
         std::string file, quick_log, tray_label;
     };
     std::vector<Case> const cases{
-        {R"({"quick": "Alt+Q", "other": "F1"})", "[shortcut] quick: Alt+Q\n", "Быстрый вопрос (⌥ Q)"},
+        {R"({"quick": "Alt+Q", "other": "F1"})", "[shortcut] quick: Alt+Q\n", "Быстрый вопрос (Alt+Q)"},
         {R"({"quick": ""})", "", "Быстрый вопрос"},
         {R"({"quick": "Alt+"})", "[shortcut] quick Alt+: Такое сочетание не подходит\n", "Быстрый вопрос"},
-        {R"({"quick": "Alt+Q", "screen": 5})", "[shortcut] quick: Alt+Space\n", "Быстрый вопрос (⌥ Пробел)"},
-        {R"({"quick": "Alt+Q"} x)", "[shortcut] quick: Alt+Space\n", "Быстрый вопрос (⌥ Пробел)"},
+        {R"({"quick": "Alt+Q", "screen": 5})", "[shortcut] quick: Alt+Space\n", "Быстрый вопрос (Alt+Пробел)"},
+        {R"({"quick": "Alt+Q"} x)", "[shortcut] quick: Alt+Space\n", "Быстрый вопрос (Alt+Пробел)"},
     };
     for (auto const& [file, quick_log, label] : cases) {
         write_data_file("shortcuts.json", file);
@@ -90,7 +109,7 @@ TEST_F(Shortcuts, PauseLetsTheKeysGoAndTakesBackThoseStillFree)
     system.shortcuts.held_by_others = {keys("Alt+Space")};
     call("shortcuts_pause", {{"paused", false}});
     EXPECT_EQ(system.shortcuts.grabs.size(), 2);
-    EXPECT_EQ(call("quick_shortcut_label"), "⌥ Пробел");
+    EXPECT_EQ(call("quick_shortcut_label"), "Alt+Пробел");
 
     system.shortcuts.grabs.at(keys("Alt+Shift+D"))(KeyState::Released);
     EXPECT_THAT(used, testing::ElementsAre(std::pair(ShortcutAction::Dictate, KeyState::Released)));
@@ -101,12 +120,12 @@ TEST_F(Shortcuts, AChangeKeepsGrabsFileAndTrayInStep)
     write_data_file("shortcuts.json", R"({"other": "F1"})");
     launch();
 
-    EXPECT_EQ(call("shortcut_set", {{"kind", "quick"}, {"accel", " Control+Alt+K "}})["quick"]["label"], "⌃⌥ K");
+    EXPECT_EQ(call("shortcut_set", {{"kind", "quick"}, {"accel", " Control+Alt+K "}})["quick"]["label"], "Ctrl+Alt+K");
     call("shortcut_set", {{"kind", "quick"}, {"accel", "Control+Alt+K"}});
     EXPECT_EQ(call("shortcut_set", {{"kind", "screen"}, {"accel", " "}})["screen"]["accel"], "");
     EXPECT_EQ(system.shortcuts.grabs.size(), 2);
     EXPECT_TRUE(system.shortcuts.grabs.contains(keys("Control+Alt+K")));
-    EXPECT_EQ(tray_label(), "Быстрый вопрос (⌃⌥ K)");
+    EXPECT_EQ(tray_label(), "Быстрый вопрос (Ctrl+Alt+K)");
     EXPECT_EQ(read_file(data_path("shortcuts.json")), R"({"other":"F1","quick":"Control+Alt+K","screen":""})");
 
     call("shortcut_set", {{"kind", "quick"}, {"accel", ""}});
@@ -148,7 +167,7 @@ TEST_F(Shortcuts, AChoiceThatCannotBeWrittenHoldsUntilTheEnd)
     EXPECT_EQ(call("shortcut_set", {{"kind", "quick"}, {"accel", "Control+Alt+K"}})["quick"]["accel"], "Control+Alt+K");
     EXPECT_TRUE(system.shortcuts.grabs.contains(keys("Control+Alt+K")));
     EXPECT_FALSE(system.shortcuts.grabs.contains(keys("Alt+Space")));
-    EXPECT_EQ(tray_label(), "Быстрый вопрос (⌃⌥ K)");
+    EXPECT_EQ(tray_label(), "Быстрый вопрос (Ctrl+Alt+K)");
     EXPECT_FALSE(exists(data_path("shortcuts.json")));
 }
 

@@ -25,7 +25,7 @@ TEST_F(AppWindows, ClosingTheMainWindowHidesItAndExplainsThatOnce)
     window("main").close_requested.emit();
     ASSERT_EQ(system.notifications.shown.size(), 1);
     EXPECT_EQ(system.notifications.shown[0].body,
-        "Значок Тевло - в строке меню, быстрый вопрос - ⌥ Пробел. Выйти - через меню значка.");
+        "Значок Тевло - в строке меню, быстрый вопрос - Alt+Пробел. Выйти - через меню значка.");
 
     remove(data_path("tray-hint"));
     write_data_file("shortcuts.json", R"({"quick": ""})");

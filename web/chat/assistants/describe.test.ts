@@ -40,9 +40,15 @@ test("counts, sizes and the meta line follow the Russian forms and leave out wha
     [
       { ...file, size: 1_000_000 },
       { ...file, size: 1_250_000, chars: 12_345 },
+      { ...file, size: 2000, chars: 1001 },
       { ...file, size: 300, type: "application/pdf" },
     ].map(fileDetails),
-  ).toEqual(["1000 КБ", "1,3 МБ · 12\u00a0345 знаков текста", "1 КБ · PDF читают модели с файлами"]);
+  ).toEqual([
+    "1000 КБ",
+    "1,3 МБ · 12\u00a0345 знаков текста",
+    "2 КБ · 1\u00a0001 знак текста",
+    "1 КБ · PDF читают модели с файлами",
+  ]);
 
   const avatar = { kind: "letter", v: "", color: "#D4F36B" } as const;
   const entry = { id: "as_12345678", name: "юрист", avatar, category: "law", author: "Анна", model_id: "auto" };

@@ -1,6 +1,6 @@
 import { findModel } from "@/shared/catalog";
 import type { AssistantAvatar } from "@/shared/navigation";
-import { countText, formatCount } from "@/shared/text";
+import { countText } from "@/shared/text";
 import { categoryLabel } from "./options";
 import type { CatalogEntry, KnowledgeFile, OwnAssistant, Votes } from "./types";
 
@@ -37,6 +37,6 @@ const sizeText = (bytes: number) =>
   bytes > 1e6 ? `${(bytes / 1e6).toFixed(1).replace(".", ",")} МБ` : `${Math.max(1, Math.round(bytes / 1000))} КБ`;
 
 export function fileDetails({ size, chars, type }: KnowledgeFile): string {
-  if (chars) return `${sizeText(size)} · ${formatCount(chars)} знаков текста`;
+  if (chars) return `${sizeText(size)} · ${countText(chars, "знак", "знака", "знаков")} текста`;
   return type === "application/pdf" ? `${sizeText(size)} · PDF читают модели с файлами` : sizeText(size);
 }

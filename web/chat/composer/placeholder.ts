@@ -1,3 +1,4 @@
+import { pluralRu } from "@/shared/text";
 import { findBuiltinAssistant } from "../prompts";
 import { type ChatSetup, userAssistantOf } from "../session/state";
 
@@ -13,6 +14,7 @@ export function placeholderFor({ seed, code }: ChatSetup, comparedCount: number,
   if (builtIn) return `Ассистент «${builtIn.name}»: замените [скобки] своими данными`;
   const own = userAssistantOf(seed);
   if (own) return `Вопрос ассистенту «${own.name}»`;
-  if (comparedCount > 0) return `Вопрос уйдёт ${comparedCount} моделям сразу`;
+  if (comparedCount > 0)
+    return `Вопрос уйдёт ${comparedCount} ${pluralRu(comparedCount, "модели", "моделям", "моделям")} сразу`;
   return isFirstQuestion ? "Спросите что угодно" : "Ответить…";
 }

@@ -35,8 +35,7 @@ test("a recording ends by itself after three minutes", async () => {
   expect(microphone.isOpen()).toBe(false);
 });
 
-const DENIED =
-  "Нет доступа к микрофону - разрешите его приложению Тевло в системных настройках (Конфиденциальность - Микрофон)";
+const DENIED = "Нет доступа к микрофону - проверьте, что он подключён и выбран для записи в настройках звука";
 
 test.each([
   { what: "a refused microphone", heardMs: null, told: [DENIED], sent: 0 },

@@ -1,4 +1,4 @@
-import { isMac } from "@/shared/env";
+import { isMac, isWindows } from "@/shared/env";
 import { createStore } from "@/shared/hooks";
 import { BLOCK_SIZE, encodeWav, openMicrophone, SPEECH_RATE } from "@/shared/recording";
 import { ApiError, OfflineError } from "@/shared/service";
@@ -19,10 +19,13 @@ export interface ConversationState {
   error: string;
 }
 
-const MICROPHONE_SETTINGS = isMac
-  ? "Системные настройки - Конфиденциальность и безопасность - Микрофон"
-  : "Параметры - Конфиденциальность - Микрофон";
-const NO_MICROPHONE_TEXT = `Нет доступа к микрофону. Разрешите его Тевло: ${MICROPHONE_SETTINGS}, затем откройте голосовой режим снова.`;
+/** Only the Mac and Windows ask the user to let an application use the microphone. */
+const MICROPHONE_ADVICE = isMac
+  ? "Разрешите его Тевло: Системные настройки - Конфиденциальность и безопасность - Микрофон"
+  : isWindows
+    ? "Разрешите его Тевло: Параметры - Конфиденциальность - Микрофон"
+    : "Проверьте, что он подключён и выбран для записи в настройках звука";
+const NO_MICROPHONE_TEXT = `Нет доступа к микрофону. ${MICROPHONE_ADVICE}, затем откройте голосовой режим снова.`;
 
 /** The devices of a conversation that has started. */
 interface Line {

@@ -128,7 +128,7 @@ test("a refused microphone is told, with no offer to listen again", async () => 
   conversation.start();
   await expect.poll(conversation.store.get).toMatchObject({ phase: "error", hasMicrophone: false });
   expect(conversation.store.get().error).toBe(
-    "Нет доступа к микрофону. Разрешите его Тевло: Параметры - Конфиденциальность - Микрофон, затем откройте голосовой режим снова.",
+    "Нет доступа к микрофону. Проверьте, что он подключён и выбран для записи в настройках звука, затем откройте голосовой режим снова.",
   );
 });
 

@@ -5,6 +5,7 @@ import { toast } from "@/shared/events";
 import { invoke } from "@/shared/native";
 import type { Attachment } from "@/shared/service";
 import { readProjectFolder } from "../disk/readProjectFolder";
+import { importedText } from "../files/counts";
 import { folderName } from "../files/paths";
 import { type CodeImportReply, importFiles, importRepository } from "./api";
 
@@ -21,8 +22,7 @@ export function useProjectImport(onImported: (attachments: Attachment[], folder?
   async function receive(request: Promise<CodeImportReply>, label: string, folder?: string) {
     try {
       const { attachments, skipped } = await request;
-      const leftOut = skipped ? `, пропущено ${skipped} (сборка, зависимости, не код)` : "";
-      toast(`${label}: ${attachments.length} файлов${leftOut}`);
+      toast(importedText(label, attachments.length, skipped));
       onImported(
         attachments.map((attachment) => ({ ...attachment, project: true })),
         folder,

@@ -2,6 +2,7 @@ import { useAction, useLoad } from "@/shared/hooks";
 import { IconChevronRight, IconFolder, IconPlus } from "@/shared/icons";
 import { isUnauthorized } from "@/shared/service";
 import { Button, EmptyState, FailureState, LoadingState, promptDialog, ViewBody, ViewHeader } from "@/shared/ui";
+import { chatsText, filesText } from "../files/counts";
 import { createProject, listProjects } from "./api";
 
 const FOLDER = <IconFolder size={22} />;
@@ -35,7 +36,7 @@ export function ProjectList({ onOpen }: { onOpen: (id: string) => void }) {
             <IconFolder size={18} />
             <span className="pj-text">
               <b className="ellipsis">{name}</b>
-              <small className="muted">{`${files} файлов · ${chats} чатов${team ? " · командный" : ""}`}</small>
+              <small className="muted">{`${filesText(files)} · ${chatsText(chats)}${team ? " · командный" : ""}`}</small>
             </span>
             <IconChevronRight size={14} />
           </button>

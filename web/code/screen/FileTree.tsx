@@ -1,8 +1,9 @@
-import { Fragment, memo } from "react";
+import { memo } from "react";
 import { useExternalStore } from "@/shared/hooks";
 import { IconChevronDown } from "@/shared/icons";
 import { cx } from "@/shared/ui";
-import { fileName, folderOf } from "../files/paths";
+import { fileName } from "../files/paths";
+import { treeRows } from "../files/tree";
 import type { Workspace, WorkspaceState } from "../workspace/Workspace";
 import { FileBadge } from "./FileBadge";
 
@@ -52,25 +53,22 @@ export function FileTree({ workspace }: { workspace: Workspace }) {
   const state = useExternalStore(workspace.store);
   return (
     <div className="ide-list">
-      {state.paths.map((path, index, paths) => {
-        const folder = folderOf(path);
-        return (
-          <Fragment key={path}>
-            {folder && folder !== folderOf(paths[index - 1] ?? "") && (
-              <div className="ide-folder" style={{ paddingLeft: 8 + depthOf(folder) * 12 }}>
-                <IconChevronDown size={12} />
-                <span className="ellipsis">{fileName(folder)}</span>
-              </div>
-            )}
-            <FileRow
-              workspace={workspace}
-              path={path}
-              isActive={path === state.active}
-              status={fileStatus(state, path)}
-            />
-          </Fragment>
-        );
-      })}
+      {treeRows(state.paths).map((row) =>
+        "folder" in row ? (
+          <div key={`${row.folder}/`} className="ide-folder" style={{ paddingLeft: 8 + depthOf(row.folder) * 12 }}>
+            <IconChevronDown size={12} />
+            <span className="ellipsis">{fileName(row.folder)}</span>
+          </div>
+        ) : (
+          <FileRow
+            key={row.file}
+            workspace={workspace}
+            path={row.file}
+            isActive={row.file === state.active}
+            status={fileStatus(state, row.file)}
+          />
+        ),
+      )}
     </div>
   );
 }

@@ -2,6 +2,7 @@ import { useSyncExternalStore } from "react";
 import { emit } from "@/shared/events";
 import { useExternalStore } from "@/shared/hooks";
 import { IconFolder } from "@/shared/icons";
+import { linesText } from "../files/counts";
 import { extensionOf, folderName } from "../files/paths";
 import { unwrittenPaths } from "../files/projectFiles";
 import { writeToFolder } from "../workspace/saving";
@@ -9,7 +10,7 @@ import type { Workspace } from "../workspace/Workspace";
 
 function FileFacts({ workspace, path }: { workspace: Workspace; path: string }) {
   const lines = useSyncExternalStore(workspace.edits.subscribe, () => workspace.textOf(path).split("\n").length);
-  return <span className="ide-facts ellipsis">{`${lines} строк · ${extensionOf(path).toUpperCase()}`}</span>;
+  return <span className="ide-facts ellipsis">{`${linesText(lines)} · ${extensionOf(path).toUpperCase()}`}</span>;
 }
 
 export function StatusBar({ workspace }: { workspace: Workspace }) {

@@ -2,6 +2,7 @@ import { confirmDialog } from "@/shared/desktop";
 import { errorText } from "@/shared/errors";
 import { toast } from "@/shared/events";
 import { writeProjectFiles } from "../disk/writeProjectFiles";
+import { filesText } from "../files/counts";
 import { folderName } from "../files/paths";
 import { realDrafts, savedText, type Texts } from "../files/projectFiles";
 import { replaceAttachments, type Workspace } from "./Workspace";
@@ -53,7 +54,7 @@ export function rejectModelChange(workspace: Workspace, path: string): void {
 
 function writeQuestion(root: string, paths: string[], disk: Texts): string {
   const added = paths.filter((path) => !disk.has(path)).length;
-  const count = `${paths.length} ${paths.length === 1 ? "файл" : "файлов"}${added > 0 ? ` (новых: ${added})` : ""}`;
+  const count = `${filesText(paths.length)}${added > 0 ? ` (новых: ${added})` : ""}`;
   const list = paths.slice(0, MAX_LISTED_PATHS).map((path) => `• ${path}`);
   if (paths.length > MAX_LISTED_PATHS) list.push("…");
   return `Записать в папку «${folderName(root)}» ${count}?\n\n${list.join("\n")}\n\nТекущие версии на диске будут заменены.`;

@@ -115,7 +115,7 @@ test("only what was written is recorded and counted, even when the storage is fu
   disk.on("plugin:dialog|message", true);
   await writeToFolder(workspace, workspace.state.paths);
   expect(disk.calls("plugin:dialog|message")[0]?.text).toBe(
-    "Записать в папку «p» 2 файлов (новых: 2)?\n\n• /src/app.js\n• a.js\n\nТекущие версии на диске будут заменены.",
+    "Записать в папку «p» 2 файла (новых: 2)?\n\n• /src/app.js\n• a.js\n\nТекущие версии на диске будут заменены.",
   );
 
   disk.on("plugin:fs|write_file", new Error("No space left"));

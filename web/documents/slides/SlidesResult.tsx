@@ -1,5 +1,6 @@
 import { useAction } from "@/shared/hooks";
 import { IconDownload } from "@/shared/icons";
+import { countText } from "@/shared/text";
 import { Button } from "@/shared/ui";
 import { dotted } from "../dotted";
 import { ResultHeader, RowLines } from "../parts";
@@ -13,7 +14,10 @@ export function SlidesResult({ result }: { result: SlidesReply }) {
   const hasNotes = slides.some(({ notes }) => notes);
   return (
     <section className="card tl-card">
-      <ResultHeader title={title} about={dotted(`${slides.length} слайдов`, hasNotes && "с заметками докладчика")}>
+      <ResultHeader
+        title={title}
+        about={dotted(countText(slides.length, "слайд", "слайда", "слайдов"), hasNotes && "с заметками докладчика")}
+      >
         <Button icon={<IconDownload size={14} />} busy={saving} onClick={save}>
           Сохранить .pptx
         </Button>

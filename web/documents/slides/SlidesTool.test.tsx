@@ -42,7 +42,7 @@ test("a presentation is made to order, listed slide by slide and saved under its
   fireEvent.change(screen.getByLabelText("Слайдов: 8"), { target: { value: "4" } });
   fireEvent.click(makeButton());
 
-  await screen.findByText("4 слайдов");
+  await screen.findByText("4 слайда");
   expect(service.sent(MAKE)[0]?.body).toEqual({
     topic: " Q3: ",
     details: "",
@@ -73,7 +73,7 @@ test("a refusal is shown in the form, and the next request clears the last resul
   render(<SlidesTool />);
   typeTopic("Кофе в офисы");
   fireEvent.click(makeButton());
-  await screen.findByText("1 слайдов · с заметками докладчика");
+  await screen.findByText("1 слайд · с заметками докладчика");
 
   service.on(MAKE, reply(402, { error: "Запросы кончились" }));
   fireEvent.click(makeButton());
@@ -92,6 +92,6 @@ test("with none of the tool's models in the catalogue the request names no model
 
   typeTopic("Кофе");
   fireEvent.click(makeButton());
-  await screen.findByText("4 слайдов");
+  await screen.findByText("4 слайда");
   expect(service.sent(MAKE)[0]?.body).not.toHaveProperty("model");
 });

@@ -1,5 +1,5 @@
 import { findModel } from "@/shared/catalog";
-import { formatDay, formatDecimal } from "@/shared/text";
+import { formatDay, formatDecimal, pluralRu } from "@/shared/text";
 import { dotted } from "../dotted";
 import type { SolveRun, Spent } from "./types";
 
@@ -11,17 +11,19 @@ const SUBJECT_LABELS = new Map([
 
 const subjectLabel = ({ subject = "other" }: SolveRun) => SUBJECT_LABELS.get(subject) ?? "Задача";
 
-/** Shares of a request are common here, so the forms are not those of whole numbers. */
-const SPENT_LABELS = new Map<string, (units: number, printed: string) => string>([
-  ["fast", (units, printed) => (units === 1 ? "1 быстрый запрос" : `${printed} быстрых`)],
-  ["top", (units, printed) => `${printed} топ-${units === 1 ? "запрос" : units < 5 ? "запроса" : "запросов"}`],
-  ["premium", (_, printed) => `${printed} рассужд.`],
-  ["media", (_, printed) => `${printed} кр.`],
+/** The word after the amount. A share of a request reads as a fraction does: "0,5 топ-запроса". */
+const SPENT_WORDS = new Map<string, (amount: number) => string>([
+  ["fast", (amount) => pluralRu(amount, "быстрый запрос", "быстрых запроса", "быстрых запросов")],
+  ["top", (amount) => `топ-${pluralRu(amount, "запрос", "запроса", "запросов")}`],
+  ["premium", () => "рассужд."],
+  ["media", () => "кр."],
 ]);
 
 function spentLabel({ bucket, units }: Spent): string {
-  const printed = formatDecimal(units);
-  return `-${SPENT_LABELS.get(bucket)?.(units, printed) ?? printed}`;
+  // As shown, so that the word agrees with the printed number.
+  const amount = Math.round(units * 10) / 10;
+  const word = SPENT_WORDS.get(bucket)?.(amount);
+  return `-${formatDecimal(amount)}${word ? ` ${word}` : ""}`;
 }
 
 /** The start of a text for one plain line, without the signs that fence its formulas. */

@@ -2,13 +2,14 @@ import { SITE } from "@/shared/env";
 import { toast } from "@/shared/events";
 import { useCopy, useLoad } from "@/shared/hooks";
 import { IconCopy, IconShare } from "@/shared/icons";
+import { creditsText } from "@/shared/text";
 import { Button } from "@/shared/ui";
 import { type Invitation, loadInvitation } from "../api";
 import { Section } from "../Section";
 import { shareInvitation } from "./share";
 
 function offerText({ inviteBonus, refBonus, refs }: Invitation = {}): string {
-  const atOnce = `Друг сразу при регистрации получит ${inviteBonus ?? 100} кредитов на картинки и видео.`;
+  const atOnce = `Друг сразу при регистрации получит ${creditsText(inviteBonus ?? 100)} на картинки и видео.`;
   const later = `А когда он оплатит тариф, вы оба получите ${refBonus ?? "10 запросов к топ-моделям и 100 кредитов"}.`;
   return `${atOnce} ${later}${refs ? ` Приглашено: ${refs.n}, оплатили: ${refs.paid}.` : ""}`;
 }

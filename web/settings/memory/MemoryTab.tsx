@@ -1,12 +1,13 @@
 import { toast } from "@/shared/events";
 import { useAction } from "@/shared/hooks";
-import { Button, Checkbox, TextArea } from "@/shared/ui";
+import { Button, Switch, TextArea } from "@/shared/ui";
 import { saveMemory } from "../api";
 import { Section } from "../Section";
 import type { Memory } from "./useMemory";
 
 const MAX_LENGTH = 2000;
 const TITLE = "Что модели знают о вас";
+const SUGGESTS = "Предлагать запомнить, когда вы рассказываете о себе в чате";
 
 export function MemoryTab({ memory: { text, setText, suggests, switchSuggests } }: { memory: Memory }) {
   const [save, saving] = useAction(async (memory: string) => {
@@ -36,9 +37,10 @@ export function MemoryTab({ memory: { text, setText, suggests, switchSuggests } 
         </Button>
       </div>
       {suggests !== null && (
-        <Checkbox checked={suggests} onChange={switchSuggests}>
-          Предлагать запомнить, когда вы рассказываете о себе в чате
-        </Checkbox>
+        <div className="set-row">
+          <span className="grow">{SUGGESTS}</span>
+          <Switch label={SUGGESTS} checked={suggests} onChange={switchSuggests} />
+        </div>
       )}
     </Section>
   );

@@ -20,7 +20,7 @@ export const pauseShortcuts = (paused: boolean) => bestEffort(() => invoke("shor
 
 export async function quickShortcutLabel(): Promise<string> {
   if (isApp) return invoke("quick_shortcut_label");
-  return isMac ? "⌥ Пробел" : "Alt + Пробел";
+  return isMac ? "⌥ Пробел" : "Alt+Пробел";
 }
 
 const FUNCTION_KEY = /^F([1-9]|1\d|2[0-4])$/;

@@ -1,3 +1,4 @@
+import { isMac, isWindows } from "@/shared/env";
 import { errorText, isRussian } from "./thrown";
 
 const TRANSLATIONS: [RegExp, string][] = [
@@ -15,7 +16,9 @@ const TRANSLATIONS: [RegExp, string][] = [
   [/cancel|abort/i, "Отменено"],
   [
     /microphone|NotAllowedError|getUserMedia/i,
-    "Нет доступа к микрофону - разрешите его приложению Тевло в системных настройках",
+    isMac || isWindows
+      ? "Нет доступа к микрофону - разрешите его приложению Тевло в системных настройках"
+      : "Нет доступа к микрофону - проверьте, что он подключён и выбран для записи в настройках звука",
   ],
   [/^\d{3}$|status \d{3}/i, "Сервер не ответил - попробуйте ещё раз"],
 ];

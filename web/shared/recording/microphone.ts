@@ -1,3 +1,4 @@
+import { isMac, isWindows } from "@/shared/env";
 import workletSource from "./capture.worklet.js?raw";
 
 /** Samples in a block: about 43 ms at 48 kHz. */
@@ -5,8 +6,11 @@ export const BLOCK_SIZE = 2048;
 
 const FAILURE_TEXTS = {
   unavailable: "Запись звука здесь недоступна - обновите систему или наберите текст",
+  // Only the Mac and Windows ask the user to let an application use the microphone.
   denied:
-    "Нет доступа к микрофону - разрешите его приложению Тевло в системных настройках (Конфиденциальность - Микрофон)",
+    isMac || isWindows
+      ? "Нет доступа к микрофону - разрешите его приложению Тевло в системных настройках (Конфиденциальность - Микрофон)"
+      : "Нет доступа к микрофону - проверьте, что он подключён и выбран для записи в настройках звука",
 };
 
 export class MicrophoneError extends Error {

@@ -72,7 +72,7 @@ describe("VoiceRecorder", () => {
   });
 
   test.each([
-    ["request", /Конфиденциальность - Микрофон/],
+    ["request", /^Нет доступа к микрофону - проверьте, что он подключён/],
     ["loadWorklet", /^Запись звука здесь недоступна/],
   ] as const)("a failed %s is told in the user's words and holds nothing", async (step, text) => {
     const { microphone, recorder } = setUp();

@@ -1,6 +1,11 @@
+/**
+ * The form of a noun after a count: "1 файл", "2 файла", "5 файлов". A fraction takes the form of "few": "1,5 кредита".
+ * Forms after a preposition are given as they stand there: ("секунды", "секунд", "секунд") for "до 21 секунды".
+ */
 export function pluralRu(n: number, one: string, few: string, many: string): string {
-  const units = n % 10;
-  const isTeen = n % 100 >= 10 && n % 100 < 20;
+  if (!Number.isInteger(n)) return few;
+  const units = Math.abs(n) % 10;
+  const isTeen = Math.abs(n) % 100 >= 10 && Math.abs(n) % 100 < 20;
   if (units === 1 && !isTeen) return one;
   return units >= 2 && units <= 4 && !isTeen ? few : many;
 }

@@ -2,9 +2,9 @@ import { expect, test, vi } from "vitest";
 import { creditsText, folded, formatDuration, formatFileSize, formatShortDate, formatSize, pluralRu } from ".";
 
 test.each([
-  ["one", [1, 21, 101]],
-  ["few", [2, 3, 4, 22]],
-  ["many", [0, 5, 11, 12, 14, 111, 112]],
+  ["one", [1, 21, 101, -1]],
+  ["few", [2, 3, 4, 22, -3, 0.5, 1.5, 5.3]],
+  ["many", [0, 5, 11, 12, 14, 111, 112, -11]],
 ])("the plural form %s is taken by %j", (form, numbers) => {
   for (const n of numbers) expect(pluralRu(n, "one", "few", "many")).toBe(form);
 });

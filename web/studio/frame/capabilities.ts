@@ -1,17 +1,20 @@
 import type { MediaDescriptor, ModelKind, ModelRecord } from "@/shared/catalog";
-import { formatCount } from "@/shared/text";
+import { countText, formatCount, pluralRu } from "@/shared/text";
 
 const MOST_SHOWN = 9;
+
+/** "До 21 секунды", "До 8 секунд": the forms after "до". */
+const upTo = (n: number, one: string, several: string) => `До ${formatCount(n)} ${pluralRu(n, one, several, several)}`;
 
 /** A capability that the model lacks leaves a falsy entry. */
 type Chips = (string | false | 0 | undefined)[];
 
 const video = ({ durations, resolutions, frames, modes, ...media }: MediaDescriptor): Chips => [
-  durations?.length && `До ${Math.max(...durations)} секунд`,
+  durations?.length && upTo(Math.max(...durations), "секунды", "секунд"),
   resolutions?.at(-1),
   (media.audio || media.audioToggle || media.resolution?.includes("звук")) && "Звук и речь",
   frames?.includes("firstlast") ? "Первый и последний кадр" : media.i2v && "Оживить фото",
-  frames?.includes("refs") && `До ${media.maxRefs ?? 1} референсов`,
+  frames?.includes("refs") && upTo(media.maxRefs ?? 1, "референса", "референсов"),
   modes && `Режимы: ${modes.map(([, label]) => label.toLowerCase()).join(", ")}`,
 ];
 
@@ -25,8 +28,8 @@ const music = ({ versions, inputs, ...media }: MediaDescriptor): Chips => [
 ];
 
 const voice = ({ voices, maxChars, ...media }: MediaDescriptor): Chips => [
-  voices && `${voices.length} голосов`,
-  maxChars && `До ${formatCount(maxChars)} символов`,
+  voices && countText(voices.length, "голос", "голоса", "голосов"),
+  maxChars && upTo(maxChars, "символа", "символов"),
   media.emotion && "Эмоции",
   media.styleNote && "Подача голоса словами",
   media.stability && "Стабильность",
@@ -35,7 +38,7 @@ const voice = ({ voices, maxChars, ...media }: MediaDescriptor): Chips => [
 
 const image = ({ maxImages = 1, ...media }: MediaDescriptor): Chips => [
   media.refs && !media.photo && "Фото-референсы",
-  maxImages > 1 && `До ${maxImages} вариантов`,
+  maxImages > 1 && upTo(maxImages, "варианта", "вариантов"),
   media.resolutions?.join(" / "),
   media.negative && "Негативный промпт",
   media.mask && "Замена области по маске",

@@ -30,6 +30,9 @@ test("capabilities come in order, nine at most", () => {
   expect(modelCapabilities(video).join("; ")).toBe(
     "До 8 секунд; 4K; Звук и речь; Первый и последний кадр; До 3 референсов",
   );
+  const short = withMedia("video", { durations: [21], frames: ["refs"], maxRefs: 1 });
+  expect(modelCapabilities(short)).toEqual(["До 21 секунды", "До 1 референса"]);
+  expect(modelCapabilities(withMedia("image", { maxImages: 21 }))).toEqual(["До 21 варианта"]);
   expect(modelCapabilities(modelOfKind("music", "suno")).slice(5)).toEqual([
     "Продлить",
     "Кавер",

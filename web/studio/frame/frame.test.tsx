@@ -127,4 +127,6 @@ test("a voice model names its voices and its longest text", () => {
   const voices = Array.from({ length: 12 }, (_, n) => ({ id: `v${n}`, name: "", note: "" }));
   const voice = { ...modelOfKind("voice", ""), media: { voices, maxChars: 5000 } };
   expect(modelCapabilities(voice)).toEqual(["12 голосов", "До 5\u00a0000 символов"]);
+  const fewer = { ...voice, media: { voices: voices.slice(0, 2), maxChars: 1001 } };
+  expect(modelCapabilities(fewer)).toEqual(["2 голоса", "До 1\u00a0001 символа"]);
 });

@@ -2,6 +2,7 @@ import { isPicture, type LocalFile, pickFiles } from "@/shared/desktop";
 import { toast } from "@/shared/events";
 import { useLatest } from "@/shared/hooks";
 import type { StudioSeed } from "@/shared/navigation";
+import { pluralRu } from "@/shared/text";
 import { uploadAll } from "../files/uploadAll";
 import { withHero } from "../heroes/references";
 import type { Hero } from "../heroes/types";
@@ -44,7 +45,10 @@ export function useImageForm(st: StudioState, seed: StudioSeed | undefined) {
   function addHero(hero: Hero) {
     const changed = withHero(form, hero, MAX_REFERENCES);
     if (changed) edit(changed);
-    else toast(`Места для фото больше нет - модель берёт до ${MAX_REFERENCES} референсов. Уберите лишние`);
+    else {
+      const references = pluralRu(MAX_REFERENCES, "референса", "референсов", "референсов");
+      toast(`Места для фото больше нет - модель берёт до ${MAX_REFERENCES} ${references}. Уберите лишние`);
+    }
   }
 
   function submitImage() {

@@ -7,6 +7,7 @@ import { StudioScreen } from "../frame/StudioScreen";
 import type { StudioProps } from "../session/types";
 import { useCmdEnter } from "../session/useCmdEnter";
 import { useStudio } from "../session/useStudio";
+import { tracksText } from "./form";
 import { MusicFeed } from "./MusicFeed";
 import { MusicFields } from "./MusicFields";
 import { useMusicForm } from "./useMusicForm";
@@ -24,9 +25,7 @@ export function MusicStudio(props: StudioProps) {
       <div className="st-split">
         <aside className={cx("st-panel long", drag && "drag")} {...{ onDrop, onDragOver, onDragLeave }}>
           <MusicFields music={music} />
-          <p className="muted small">
-            {tracks > 1 ? `Придут ${tracks} варианта` : "Придёт один трек"} · обычно 1-2 минуты
-          </p>
+          <p className="muted small">{tracksText(tracks)} · обычно 1-2 минуты</p>
           <StudioGoButton st={st} price={mediaPrice(st.model)} disabled={!music.isComplete} onGo={music.submit} />
         </aside>
         <MusicFeed st={st} music={music} />

@@ -12,6 +12,7 @@ import {
   type MusicForm,
   optionsToSend,
   restoreToForm,
+  tracksText,
 } from "./form";
 
 const suno = modelOfKind("music", "suno");
@@ -89,4 +90,8 @@ test.each([
 ])("a track's captions, case %#", (title, g, shownTitle, meta) => {
   const item = { type: "audio", url: "/a.mp3", title, ref: { dur: 65 } } as const;
   expect([trackTitle(g, item), trackMeta(g, item)]).toEqual([shownTitle, meta]);
+});
+
+test("a generation tells how many tracks it brings", () => {
+  expect([1, 2, 5].map(tracksText)).toEqual(["Придёт один трек", "Придут 2 варианта", "Придут 5 вариантов"]);
 });

@@ -1,5 +1,6 @@
 import type { ModelRecord } from "@/shared/catalog";
 import type { Attachment } from "@/shared/service";
+import { countText } from "@/shared/text";
 import { optionsOf } from "../session/generations";
 import type { Generation, MusicOptions } from "../session/types";
 import { fitOption } from "../session/useToolForm";
@@ -28,6 +29,10 @@ export function fineOptionCount(form: MusicForm): number {
   const keys = Object.keys(NO_FINE_OPTIONS) as (keyof typeof NO_FINE_OPTIONS)[];
   return keys.filter((key) => form[key] !== undefined && form[key] !== "").length;
 }
+
+/** What one generation brings. */
+export const tracksText = (tracks: number) =>
+  tracks > 1 ? `Придут ${countText(tracks, "вариант", "варианта", "вариантов")}` : "Придёт один трек";
 
 export const isWide = ({ mode }: MusicForm) => mode !== "simple";
 

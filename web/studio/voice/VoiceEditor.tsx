@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
 import type { ModelRecord } from "@/shared/catalog";
-import { formatCount } from "@/shared/text";
+import { formatCount, pluralRu } from "@/shared/text";
 import { cx, TextArea } from "@/shared/ui";
 import { charLimit } from "./form";
 
@@ -28,7 +28,7 @@ export function VoiceEditor({ model, text, onChange, children }: VoiceEditorProp
       <footer>
         <div className={cx("vo-length", text.length > limit && "over")}>
           <span>
-            <b>{formatCount(text.length)}</b> / {formatCount(limit)} символов
+            <b>{formatCount(text.length)}</b> / {formatCount(limit)} {pluralRu(limit, "символ", "символа", "символов")}
           </span>
           <div className="vo-meter">
             <i style={{ width: `${Math.min(100, (text.length / limit) * 100)}%` }} />

@@ -2,6 +2,8 @@ import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { beforeEach, expect, test } from "vitest";
 import type { ChatRequest, Message } from "@/shared/service";
 import { aMessage, collectEvents, fakeService, streamOf } from "@/shared/testing";
+import { modelOfKind } from "../session/models";
+import { firstGap } from "./form";
 import { VoiceStudio } from "./VoiceStudio";
 
 function openStudio(model: string, messages: Message[] = []) {
@@ -85,4 +87,9 @@ test.each([
   ]);
   fireEvent.click(await screen.findByText("Повторить"));
   expect(await submitted(false)).toMatchObject({ models: [asked], content: "Жил-был кот", media: params });
+});
+
+test("a text over the limit is told in the form that the limit takes", () => {
+  const model = { ...modelOfKind("voice", ""), media: { maxChars: 21 } };
+  expect(firstGap({ text: "я".repeat(22) }, model)).toBe("Слишком длинный текст: до 21 символа");
 });

@@ -1,5 +1,5 @@
 import type { ModelRecord } from "@/shared/catalog";
-import { formatCount } from "@/shared/text";
+import { formatCount, pluralRu } from "@/shared/text";
 import type { VoiceOverOptions } from "../session/types";
 import { fitOption } from "../session/useToolForm";
 
@@ -18,7 +18,8 @@ export function fitToModel(form: VoiceForm, { media }: ModelRecord): VoiceForm {
 /** Why the text cannot be sent, if it cannot. */
 export function firstGap({ text }: VoiceForm, model: ModelRecord): string | undefined {
   const limit = charLimit(model);
-  if (text.length > limit) return `Слишком длинный текст: до ${formatCount(limit)} символов`;
+  if (text.length > limit)
+    return `Слишком длинный текст: до ${formatCount(limit)} ${pluralRu(limit, "символа", "символов", "символов")}`;
   return text.trim() ? undefined : "Напишите текст для озвучки";
 }
 

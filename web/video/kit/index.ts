@@ -16,7 +16,15 @@ export { SaveButton } from "./SaveButton";
 export { SliderField } from "./SliderField";
 export * from "./subtitles";
 export { ToolIntro } from "./ToolIntro";
-export { clipsText, dotted, remainingText, requestsText, secondsText } from "./texts";
+export {
+  clipsText,
+  dotted,
+  fromCreditsText,
+  remainingText,
+  requestsText,
+  secondsText,
+  upToRequestsText,
+} from "./texts";
 export { type Saver, useSaveWithProgress } from "./useSaveWithProgress";
 export { VideoPlayer } from "./VideoPlayer";
 export { VoiceSelect } from "./VoiceSelect";

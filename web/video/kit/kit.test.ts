@@ -5,7 +5,7 @@ import { setStore } from "@/shared/store";
 import { fakeService } from "@/shared/testing";
 import { jobStageText } from "../jobs/stages";
 import { isVideoName, libraryFileName, stripExtension, videoFileName } from "./fileNames";
-import { remainingText, secondsText } from "./texts";
+import { fromCreditsText, remainingText, requestsText, secondsText, upToRequestsText } from "./texts";
 import { useVideoLimits } from "./useVideoLimits";
 
 test.each([
@@ -18,6 +18,9 @@ test.each([
   [isVideoName("Эфир.MKV"), true],
   [isVideoName("mp4.txt"), false],
   [secondsText(12.34), "12,3 с"],
+  [[1, 3, 5].map(requestsText).join(", "), "1 запрос, 3 запроса, 5 запросов"],
+  [[3, 21].map(upToRequestsText).join(", "), "до 3 запросов, до 21 запроса"],
+  [[1, 40].map(fromCreditsText).join(", "), "от 1 кредита, от 40 кредитов"],
   [remainingText(0), "меньше минуты"],
   [remainingText(61), "ещё около 2 мин"],
   [remainingText(null), undefined],

@@ -1,6 +1,12 @@
-import { pluralRu } from "@/shared/text";
+import { countText, pluralRu } from "@/shared/text";
 
 export const requestsText = (n: number) => `${n} ${pluralRu(n, "запрос", "запроса", "запросов")}`;
+
+/** "от 5 кредитов", "от 21 кредита". */
+export const fromCreditsText = (n: number) => `от ${countText(n, "кредита", "кредитов", "кредитов")}`;
+
+/** "до 3 запросов", "до 21 запроса". */
+export const upToRequestsText = (n: number) => `до ${n} ${pluralRu(n, "запроса", "запросов", "запросов")}`;
 
 export const clipsText = (n: number) => `${n} ${pluralRu(n, "клип", "клипа", "клипов")}`;
 

@@ -2,7 +2,7 @@ import { IconVideo } from "@/shared/icons";
 import { formatDuration } from "@/shared/text";
 import { Button } from "@/shared/ui";
 import { type Job, JobPrice, JobProgress, runningStageText } from "../jobs";
-import { requestsText } from "../kit";
+import { requestsText, upToRequestsText } from "../kit";
 import { TOOL_TEXTS } from "./texts";
 import { CANCELLED, type JobQuote, type VideoTool } from "./types";
 
@@ -25,7 +25,7 @@ interface VideoJobQuoteProps {
 }
 
 function requestsNote({ requests, model = "модели" }: JobQuote): string | false {
-  return requests > 0 && `+ ${requests > 1 ? `до ${requestsText(requests)}` : requestsText(1)} к ${model}`;
+  return requests > 0 && `+ ${requests > 1 ? upToRequestsText(requests) : requestsText(1)} к ${model}`;
 }
 
 export function VideoJobQuote({ tool, quote, busy, onStart, onReset }: VideoJobQuoteProps) {

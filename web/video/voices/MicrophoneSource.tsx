@@ -3,7 +3,7 @@ import { AudioPlayer, formatClock } from "@/shared/audio";
 import { IconMic, IconStop } from "@/shared/icons";
 import { Button, Field } from "@/shared/ui";
 import type { VoiceTerms } from "./api";
-import { speechLengthText } from "./rules";
+import { speechLengthText, tooShortText } from "./rules";
 import type { VoiceRecording } from "./useVoiceRecording";
 
 interface MicrophoneSourceProps {
@@ -47,9 +47,7 @@ export function MicrophoneSource({ terms, recording, disabled }: MicrophoneSourc
           </Button>
         )}
       </div>
-      {state.phase === "done" && state.seconds < terms.minSec && (
-        <p className="err small">Запись короче {terms.minSec} секунд - перезапишите подольше.</p>
-      )}
+      {state.phase === "done" && state.seconds < terms.minSec && <p className="err small">{tooShortText(terms)}</p>}
       <p className="muted small">От {speechLengthText(terms)}, лучше 30 с - 1 мин в тишине, без музыки.</p>
     </>
   );

@@ -2,7 +2,7 @@ import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, expect, test, vi } from "vitest";
 import { collectEvents, fakeMicrophone, fakeService, reply } from "@/shared/testing";
 import { OwnVoices } from "./OwnVoices";
-import { fileRefusal, lifetimeText } from "./rules";
+import { fileRefusal, lifetimeText, speechLengthText, tooShortText } from "./rules";
 
 const wait = (ms = 0) => act(() => vi.advanceTimersByTimeAsync(ms));
 async function press(text: string) {
@@ -50,6 +50,12 @@ test("deleting the chosen voice clears the choice", async () => {
   fireEvent.click(screen.getByLabelText("Удалить голос Бас"));
   await wait();
   expect(onPick).toHaveBeenCalledWith(null);
+});
+
+test("the terms read in the forms that their numbers take", () => {
+  expect(speechLengthText({ minSec: 10, maxSec: 180 })).toBe("10 секунд до 3 минут речи");
+  expect(speechLengthText({ minSec: 21, maxSec: 60 })).toBe("21 секунды до 1 минуты речи");
+  expect(tooShortText({ minSec: 1 })).toBe("Запись короче 1 секунды - перезапишите подольше.");
 });
 
 test("a file's limit follows its extension", () => {

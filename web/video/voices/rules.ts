@@ -1,4 +1,5 @@
 import type { PickedFile } from "@/shared/desktop";
+import { pluralRu } from "@/shared/text";
 import { fileExtension } from "../kit";
 import type { OwnVoice, VoiceTerms } from "./api";
 
@@ -26,5 +27,12 @@ export function lifetimeText({ expired, expires_at }: Pick<OwnVoice, "expired" |
   return `Удалится через ${Math.max(1, Math.ceil((expiresMs - now) / DAY_MS))} дн., если не использовать`;
 }
 
-export const speechLengthText = ({ minSec, maxSec }: VoiceTerms) =>
-  `${minSec} секунд до ${Math.round(maxSec / 60)} минут речи`;
+/** "10 секунд до 3 минут речи", after "от". */
+export function speechLengthText({ minSec, maxSec }: Pick<VoiceTerms, "minSec" | "maxSec">): string {
+  const maxMinutes = Math.round(maxSec / 60);
+  const seconds = pluralRu(minSec, "секунды", "секунд", "секунд");
+  return `${minSec} ${seconds} до ${maxMinutes} ${pluralRu(maxMinutes, "минуты", "минут", "минут")} речи`;
+}
+
+export const tooShortText = ({ minSec }: Pick<VoiceTerms, "minSec">) =>
+  `Запись короче ${minSec} ${pluralRu(minSec, "секунды", "секунд", "секунд")} - перезапишите подольше.`;

@@ -60,7 +60,7 @@ test("deleting a member of the cast takes it out of the cast too", async () => {
 test("at the limit the new-hero button gives way to the limit's line", async () => {
   await showPicker({ heroes: [hero("Аня"), hero("Борис")], max: 2 });
   expect(screen.queryByText("Новый герой")).toBeNull();
-  screen.getByText("Сохранено 2 героев - удалите ненужного, чтобы добавить нового");
+  screen.getByText("Сохранено 2 героя - удалите ненужного, чтобы добавить нового");
 });
 
 test("a video's frames fill the three places, and closing during an upload frees the director", async () => {

@@ -4,6 +4,7 @@ import { type ErrorInfo, errorInfo } from "@/shared/errors";
 import { useAction, useLatest, useLoad } from "@/shared/hooks";
 import { IconPlus, IconTrash, IconUser } from "@/shared/icons";
 import { mediaUrl } from "@/shared/service";
+import { countText } from "@/shared/text";
 import { Button, ErrorLine, IconButton } from "@/shared/ui";
 import { type Hero, HeroPortrait } from "@/studio";
 import type { CastMember, MainHero } from "../types";
@@ -121,7 +122,9 @@ export function CastPicker({ hero, cast, disabled, onPick, onBusy }: CastPickerP
         </Button>
       )}
       {!form.draft && heroes.length >= max && (
-        <p className="muted small">Сохранено {max} героев - удалите ненужного, чтобы добавить нового</p>
+        <p className="muted small">
+          Сохранено {countText(max, "герой", "героя", "героев")} - удалите ненужного, чтобы добавить нового
+        </p>
       )}
       <ErrorLine e={error} />
       <p className="muted small">Загружайте только свои фото или фото людей, которые разрешили это</p>

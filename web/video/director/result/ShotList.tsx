@@ -1,8 +1,7 @@
 import { useState } from "react";
 import { IconRefresh } from "@/shared/icons";
-import { creditsText } from "@/shared/text";
 import { Button } from "@/shared/ui";
-import { dotted, SaveButton, type Saver, secondsText, VideoPlayer, videoFileName } from "../../kit";
+import { dotted, fromCreditsText, SaveButton, type Saver, secondsText, VideoPlayer, videoFileName } from "../../kit";
 import type { CastMember, DirectorJob, DirectorScene, SceneShot } from "../types";
 import type { Director } from "../useDirector";
 import { ReshootEditor } from "./ReshootEditor";
@@ -51,7 +50,7 @@ export function ShotList({ director, job, saver }: { director: Director; job: Di
                       disabled={director.busy !== null}
                       onClick={() => setEditedIndex(index)}
                     >
-                      {dotted("Переснять", price !== undefined && `от ${creditsText(price)}`)}
+                      {dotted("Переснять", price !== undefined && fromCreditsText(price))}
                     </Button>
                     {shot?.url && (
                       <SaveButton
