@@ -1,7 +1,7 @@
 import { Agent } from "@/agent";
 import { createStore, type ExternalStore } from "@/shared/hooks";
 import { currentToken, type Message } from "@/shared/service";
-import { cacheMessages } from "@/shared/store";
+import { cacheMessages, getStore } from "@/shared/store";
 import type { ChatMeta } from "../api";
 import { findBuiltinAssistant } from "../prompts";
 import { Draft } from "./Draft";
@@ -36,7 +36,8 @@ export class ChatSession {
   constructor(setup: ChatSetup) {
     const { prefill, assistant, atts = [] } = setup.seed;
     this.setup = setup;
-    this.store = createStore(startState(setup));
+    const listed = setup.chatId ? getStore().chats.find(({ id }) => id === setup.chatId) : undefined;
+    this.store = createStore(startState(setup, listed?.model_id));
     this.draft = new Draft({ text: prefill ?? findBuiltinAssistant(assistant)?.starter ?? "", attachments: atts });
   }
 

@@ -1,6 +1,6 @@
 import { cacheGet, cacheSet, clearLocalData } from "@/shared/cache";
 import { api, type Chat, currentToken, type Me, sessionExpired, type User } from "@/shared/service";
-import { refreshChats } from "./chats";
+import { forgetChats, refreshChats } from "./chats";
 import { clearPending } from "./pending";
 import { type AppStore, getStore, setStore } from "./store";
 
@@ -17,6 +17,7 @@ export async function loadCachedStore(): Promise<Partial<AppStore>> {
 
 export async function resetStore(): Promise<void> {
   setStore({ authed: false, me: null, chats: [] });
+  forgetChats();
   clearPending();
   await forgetUser();
 }
@@ -36,7 +37,7 @@ export async function refreshMe(): Promise<void> {
 
   if (known?.user?.id && me.user && me.user.id !== known.user.id) {
     await forgetUser();
-    setStore({ chats: [] });
+    forgetChats();
     void refreshChats();
   }
   setStore({ me });
