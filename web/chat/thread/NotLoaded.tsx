@@ -1,6 +1,6 @@
 import { IconChat } from "@/shared/icons";
 import { FailureState, Placeholder, StaleNotice } from "@/shared/ui";
-import { useChat, useSession } from "../session/context";
+import { useChat, useMessages, useSession } from "../session/context";
 import { loadChat } from "../session/load";
 
 function useReload() {
@@ -35,6 +35,8 @@ export function ChatFailure() {
 /** Over the messages of the cache, when the service did not give the chat. */
 export function StaleChat() {
   const error = useChat(({ phase, loadError }) => (phase === "failed" ? loadError : null));
+  const hasMessages = useMessages((messages) => messages.length > 0);
   const reload = useReload();
+  if (!hasMessages) return null;
   return <StaleNotice className="chat-stale" error={error} onRetry={reload} />;
 }

@@ -5,7 +5,12 @@ import { fetchOwnAssistants, needsSignIn } from "../api";
 import { type OwnActions, OwnCard } from "./OwnCard";
 
 export function OwnAssistants({ onCreate, ...actions }: OwnActions & { onCreate: () => void }) {
-  const { data, error, reload } = useLoad(fetchOwnAssistants);
+  const { data, error, reload, update } = useLoad(fetchOwnAssistants);
+  // Gone from the service, it leaves the list also when the list cannot be asked for again.
+  function deleted(id: string) {
+    update((own) => ({ ...own, assistants: own.assistants?.filter((assistant) => assistant.id !== id) }));
+    void reload();
+  }
 
   if (!data) {
     const signInText = needsSignIn(error) ? "Свои ассистенты доступны после входа по почте" : undefined;
@@ -32,7 +37,13 @@ export function OwnAssistants({ onCreate, ...actions }: OwnActions & { onCreate:
     <>
       <StaleNotice error={error} onRetry={reload} />
       {data.assistants.map((assistant) => (
-        <OwnCard key={assistant.id} assistant={assistant} referral={data.ref} onDeleted={reload} {...actions} />
+        <OwnCard
+          key={assistant.id}
+          assistant={assistant}
+          referral={data.ref}
+          onDeleted={() => deleted(assistant.id)}
+          {...actions}
+        />
       ))}
     </>
   );
