@@ -9,7 +9,7 @@ import { SessionContext, useChat, useMessages, useSession } from "./session/cont
 import { useChatEvents } from "./session/useChatEvents";
 import { useChatSession } from "./session/useChatSession";
 import { type ChatReport, useStateReport } from "./session/useStateReport";
-import { ChatFailure, StaleChat, ThreadPlaceholder } from "./thread/NotLoaded";
+import { ChatFailure, StaleChat, ThreadPlaceholder, useLoadAgainOnReturn } from "./thread/NotLoaded";
 import { Thread } from "./thread/Thread";
 import { Greeting } from "./welcome/Greeting";
 import { Starters } from "./welcome/Starters";
@@ -58,6 +58,7 @@ function ChatColumn({ onVoice }: Pick<Props, "onVoice">) {
   const { code } = useSession().setup;
   const isLoaded = useChat(({ phase }) => phase === "ready");
   const isEmpty = useMessages((messages) => messages.length === 0) && isLoaded;
+  useLoadAgainOnReturn();
 
   // The composer keeps its place in the tree, and so its focus, when the first question moves it down.
   return (

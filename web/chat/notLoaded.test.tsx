@@ -1,8 +1,9 @@
 // Every screen of the chat section that loads from the service, refused and unreachable: the user's things are never
 // shown as absent, the retry brings them, and a refresh that fails leaves them on show.
-import { render, screen, waitFor } from "@testing-library/react";
+import { act, render, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { beforeEach, expect, test, vi } from "vitest";
+import { setOnline } from "@/shared/service";
 import { cacheMessages, refreshChats, resetStore, setStore, updateChats } from "@/shared/store";
 import { aChat, aMessage, type FakeService, fakeService, reply } from "@/shared/testing";
 import { AssistantsView } from "./assistants/AssistantsView";
@@ -181,4 +182,13 @@ test("a chat that is loading has its shape and the listed model; one that fails 
   expect(screen.getAllByRole("status", { name: "Загрузка" })).toHaveLength(2);
   expect(screen.queryByText("Авто")).toBeNull();
   expectNothingShownAsAbsent(SCREENS["a chat"] as Screen);
+});
+
+test("a chat that did not load offline is asked for again once the service is back", async () => {
+  service.on("GET /api/chats/c", () => new TypeError("Failed to fetch"));
+  render(<ChatView chatId="c" />);
+  await screen.findByText("Нет связи");
+  service.on("GET /api/chats/c", SCREENS["a chat"]?.answer ?? {});
+  act(() => setOnline(true));
+  await screen.findByText("Что нарядить?");
 });

@@ -1,3 +1,4 @@
+import { useWindowEvent } from "@/shared/hooks";
 import { IconChat } from "@/shared/icons";
 import { FailureState, Placeholder, StaleNotice } from "@/shared/ui";
 import { useChat, useMessages, useSession } from "../session/context";
@@ -9,6 +10,15 @@ function useReload() {
     const { chatId } = session.state;
     return chatId ? loadChat(session, chatId) : undefined;
   };
+}
+
+/** A chat that did not load is asked for again once the service can be reached, as the chat list is. */
+export function useLoadAgainOnReturn() {
+  const session = useSession();
+  useWindowEvent("net-state", (online) => {
+    const { chatId, phase } = session.state;
+    if (online && chatId && phase === "failed") void loadChat(session, chatId);
+  });
 }
 
 /** Questions and answers to come, in the place that they will take. */
