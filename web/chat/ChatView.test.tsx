@@ -178,6 +178,20 @@ test("a streaming answer grows in the thread, and its result in the open panel",
   await waitFor(() => expect(screen.getByLabelText("Результат").textContent).toContain("farewell()"));
 });
 
+test("an answer that is still reasoning shows it in its folded reasoning, until its text comes", async () => {
+  const stream = holdAnswer();
+  render(<ChatView />);
+  await userEvent.type(composer(), "Подумай{Enter}");
+  stream.send(created, start, { e: "reasoning", id: "a1", t: "Сначала условие" });
+  const summary = await screen.findByText("Ход рассуждений");
+  expect(summary.closest("details")?.open).toBe(false);
+  const working = () => screen.queryAllByRole("img", { name: "Модель пишет ответ" });
+  expect(working().map((dots) => dots.closest("summary"))).toEqual([summary]);
+  stream.send(text("Ответ"));
+  await screen.findByText("Ответ");
+  expect(working()).toEqual([]);
+});
+
 test("Escape closes the slash menu before the result panel, wherever the focus is", async () => {
   const program = `\`\`\`py\ndef greet():\n${"    pass\n".repeat(15)}\`\`\``;
   service.on("GET /api/chats/c", { messages: [asked, { ...answered, content: program }] });

@@ -9,6 +9,7 @@ import { SessionContext, useChat, useMessages, useSession } from "./session/cont
 import { useChatEvents } from "./session/useChatEvents";
 import { useChatSession } from "./session/useChatSession";
 import { type ChatReport, useStateReport } from "./session/useStateReport";
+import { ChatFailure, StaleChat, ThreadPlaceholder, useLoadAgainOnReturn } from "./thread/NotLoaded";
 import { Thread } from "./thread/Thread";
 import { Greeting } from "./welcome/Greeting";
 import { Starters } from "./welcome/Starters";
@@ -44,17 +45,28 @@ export function ChatView({ chatId = null, seed, code = false, onCreated, onOpen,
   );
 }
 
+/** The messages, or what stands in their place: a greeting only for a chat that the service has found empty. */
+function Messages({ isEmpty }: { isEmpty: boolean }) {
+  const phase = useChat((state) => state.phase);
+  const hasMessages = useMessages((messages) => messages.length > 0);
+  if (isEmpty) return <Greeting />;
+  if (hasMessages) return <Thread />;
+  return phase === "loading" ? <ThreadPlaceholder /> : <ChatFailure />;
+}
+
 function ChatColumn({ onVoice }: Pick<Props, "onVoice">) {
   const { code } = useSession().setup;
-  const isLoading = useChat(({ phase }) => phase === "loading");
-  const isEmpty = useMessages((messages) => messages.length === 0) && !isLoading;
+  const isLoaded = useChat(({ phase }) => phase === "ready");
+  const isEmpty = useMessages((messages) => messages.length === 0) && isLoaded;
+  useLoadAgainOnReturn();
 
   // The composer keeps its place in the tree, and so its focus, when the first question moves it down.
   return (
     <section className={cx("chat", code && "chat-code")}>
       <ChatHeader onVoice={onVoice} />
+      <StaleChat />
       <div className={cx("chat-body", isEmpty && "empty")}>
-        {isEmpty ? <Greeting /> : <Thread />}
+        <Messages isEmpty={isEmpty} />
         <Composer isFirstQuestion={isEmpty} />
         {isEmpty && <Starters />}
       </div>

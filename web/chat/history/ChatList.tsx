@@ -1,19 +1,38 @@
 import { type ReactNode, useState } from "react";
-import { IconPin } from "@/shared/icons";
+import { IconChat, IconPin } from "@/shared/icons";
 import type { Chat } from "@/shared/service";
-import { useStore } from "@/shared/store";
+import { useChatList } from "@/shared/store";
+import { LoadView, Placeholder } from "@/shared/ui";
 import { groupByAge } from "./groups";
 
 const PAGE_SIZE = 80;
 
-export function ChatList({ renderRow }: { renderRow: (chat: Chat) => ReactNode }) {
-  const chats = useStore((store) => store.chats);
+type RenderRow = (chat: Chat) => ReactNode;
+
+/** The user's chats are never shown as none until the service has said so. */
+export function ChatList({ renderRow }: { renderRow: RenderRow }) {
+  return (
+    <div className="hist-list">
+      <LoadView
+        loaded={useChatList()}
+        placeholder={<Placeholder count={8} className="hist-ph" />}
+        icon={<IconChat />}
+        isEmpty={(chats) => chats.length === 0}
+        empty={<p className="hist-empty">Здесь появятся ваши разговоры</p>}
+      >
+        {(chats) => <Groups chats={chats} renderRow={renderRow} />}
+      </LoadView>
+    </div>
+  );
+}
+
+function Groups({ chats, renderRow }: { chats: Chat[]; renderRow: RenderRow }) {
   const [shown, setShown] = useState(PAGE_SIZE);
   const pinned = chats.filter((chat) => chat.pinned);
   const others = chats.filter((chat) => !chat.pinned);
 
   return (
-    <div className="hist-list">
+    <>
       {pinned.length > 0 && (
         <section>
           <h3>
@@ -35,7 +54,6 @@ export function ChatList({ renderRow }: { renderRow: (chat: Chat) => ReactNode }
           Показать ещё ({others.length - shown})
         </button>
       )}
-      {chats.length === 0 && <p className="hist-empty">Здесь появятся ваши разговоры</p>}
-    </div>
+    </>
   );
 }

@@ -1,6 +1,5 @@
-import { useEffect, useState } from "react";
+import { useState } from "react";
 import { confirmDialog } from "@/shared/desktop";
-import { toast } from "@/shared/events";
 import { useAction, useDebounced, useLoad } from "@/shared/hooks";
 import { deleteNote, fetchNotes, type Note } from "./api";
 
@@ -16,18 +15,14 @@ export function useNotes(search: string) {
     if (!signal.aborted) select((now) => now ?? found[0] ?? null);
     return found;
   }
-  const { data: notes, error, update } = useLoad(load, asked, { keepPrevious: true });
-
-  useEffect(() => {
-    if (error) toast(error);
-  }, [error]);
+  const loaded = useLoad(load, asked, { keepPrevious: true });
 
   const [remove] = useAction(async ({ id }: Note) => {
     if (!(await confirmDialog("Удалить заметку?"))) return;
     await deleteNote(id);
-    update((all) => all.filter((note) => note.id !== id));
+    loaded.update((all) => all.filter((note) => note.id !== id));
     select((now) => (now?.id === id ? null : now));
   });
 
-  return { notes, error, selected, select, remove };
+  return { loaded, selected, select, remove };
 }

@@ -1,7 +1,7 @@
 import { type KeyboardEvent, useId, useRef, useState } from "react";
 import { IconSearch } from "@/shared/icons";
 import { useStore } from "@/shared/store";
-import { isSubmitKey, Modal } from "@/shared/ui";
+import { isSubmitKey, Modal, StaleNotice } from "@/shared/ui";
 import { listItems, type PaletteActions, type PaletteItem } from "./items";
 import { PaletteRow } from "./PaletteRow";
 import { useChatSearch } from "./useChatSearch";
@@ -16,7 +16,9 @@ export function CommandPalette({ onClose, ...actions }: PaletteActions & { onClo
   const list = useRef<HTMLDivElement>(null);
   const listId = useId();
   const chats = useStore((store) => store.chats);
-  const items = listItems(query, chats, useChatSearch(query));
+  const search = useChatSearch(query);
+  // Where the search failed, the chats that the window knows are searched by their titles.
+  const items = listItems(query, chats, search.found);
   const within = (index: number) => Math.max(0, Math.min(index, items.length - 1));
   // A search result may have shortened the list.
   const selected = within(wanted);
@@ -62,6 +64,7 @@ export function CommandPalette({ onClose, ...actions }: PaletteActions & { onClo
           onKeyDown={onKeyDown}
         />
       </label>
+      <StaleNotice className="pal-stale" error={search.error} onRetry={search.retry} />
       <div ref={list} id={listId} className="pal-list" role="listbox">
         {items.map((item, index) => (
           <PaletteRow

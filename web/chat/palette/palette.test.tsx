@@ -1,7 +1,7 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { expect, test, vi } from "vitest";
 import { setStore } from "@/shared/store";
-import { aChat, fakeService } from "@/shared/testing";
+import { aChat, fakeService, reply } from "@/shared/testing";
 import { CommandPalette } from "./CommandPalette";
 
 const rows = () => screen.getAllByRole("option").map((row) => row.textContent);
@@ -75,4 +75,22 @@ test("a reply shows while a later search is on its way, but not after a later on
   await answer("коф");
   expect(rows().slice(0, 2)).toEqual(["Спросить: «кофе»", "Найдено по «кофе»"]);
   expect([...answers.keys()]).toEqual(["ко", "коф", "кофе"]);
+});
+
+test.each([
+  ["refused", reply(500)],
+  ["offline", new TypeError("Failed to fetch")],
+])("a search that is %s keeps the chats known by title, and says so until a retry finds more", async (_, fault) => {
+  const service = fakeService({ "GET /api/chats": fault });
+  open();
+  type("коф");
+  await wait(200);
+  expect(rows()).toEqual(["Спросить: «коф»", "Кофе"]);
+  screen.getByText(/показано то, что было загружено раньше/);
+
+  service.on("GET /api/chats", { chats: [aChat({ title: "Кофе" }), aChat({ id: "2", title: "Кофейня" })] });
+  fireEvent.click(screen.getByRole("button", { name: "Повторить" }));
+  await wait(0);
+  expect(rows().slice(0, 3)).toEqual(["Спросить: «коф»", "Кофе", "Кофейня"]);
+  expect(screen.queryByText(/показано то, что было загружено раньше/)).toBeNull();
 });

@@ -36,7 +36,8 @@ export class ChatSession {
   constructor(setup: ChatSetup) {
     const { prefill, assistant, atts = [] } = setup.seed;
     this.setup = setup;
-    this.store = createStore(startState(setup));
+    const listed = setup.chatId ? getStore().chats.find(({ id }) => id === setup.chatId) : undefined;
+    this.store = createStore(startState(setup, listed?.model_id));
     this.draft = new Draft({ text: prefill ?? findBuiltinAssistant(assistant)?.starter ?? "", attachments: atts });
   }
 

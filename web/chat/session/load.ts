@@ -1,11 +1,10 @@
-import { toast } from "@/shared/events";
 import type { Message } from "@/shared/service";
 import { loadCachedMessages, trackPendingIn } from "@/shared/store";
 import { fetchChat } from "../api";
 import type { ChatSession } from "./ChatSession";
 import { metaOf, modelToContinue } from "./state";
 
-/** Shows the cached copy of a chat, then the service's. */
+/** Shows the cached copy of a chat, then the service's. Never rejects: a failure is the state's `loadError`. */
 export async function loadChat(session: ChatSession, chatId: string): Promise<void> {
   const isAwaited = () => session.host !== null && session.state.chatId === chatId;
   let shownIds = new Set<string>();
@@ -27,12 +26,12 @@ export async function loadChat(session: ChatSession, chatId: string): Promise<vo
     if (!isAwaited()) return;
     show(chat.messages ?? []);
     trackPendingIn(session.messages);
-    session.update({ phase: "ready", meta: metaOf(chat), model: modelToContinue(chat.model_id, session.setup.code) });
+    const model = modelToContinue(chat.model_id, session.setup.code);
+    session.update({ phase: "ready", loadError: null, meta: metaOf(chat), model });
     session.cache();
   } catch (error) {
     if (!isAwaited()) return;
-    session.update({ phase: "failed" });
-    toast(error);
+    session.update({ phase: "failed", loadError: error });
   }
 }
 

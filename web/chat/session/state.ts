@@ -21,6 +21,8 @@ export interface Turn {
 export interface ChatState {
   chatId: string | null;
   phase: "loading" | "ready" | "failed";
+  /** Why the chat did not load; null while it loads or once it has. */
+  loadError: unknown;
   meta: ChatMeta;
   model: string;
   /** The models that every question goes to. */
@@ -48,12 +50,21 @@ export const metaOf = (chat: StoredChat): ChatMeta => ({
   versions: chat.versions ?? {},
 });
 
-export function startState({ chatId, seed, code }: ChatSetup): ChatState {
+/** A stored chat goes on with the model that the chat list names for it, until it has loaded. */
+function firstModel({ chatId, seed, code }: ChatSetup, listedModel: string | null | undefined): string {
+  const chosen = seed.model ?? findBuiltinAssistant(seed.assistant)?.model;
+  if (chatId && !chosen) return modelToContinue(listedModel, code);
+  return code ? DEFAULT_CODE_MODEL : (chosen ?? AUTO_MODEL);
+}
+
+export function startState(setup: ChatSetup, listedModel?: string | null): ChatState {
+  const { chatId, seed } = setup;
   return {
     chatId,
     phase: chatId ? "loading" : "ready",
+    loadError: null,
     meta: metaOf({}),
-    model: code ? DEFAULT_CODE_MODEL : (seed.model ?? findBuiltinAssistant(seed.assistant)?.model ?? AUTO_MODEL),
+    model: firstModel(setup, listedModel),
     compare: null,
     privateOn: Boolean(seed.private),
     searchOn: false,

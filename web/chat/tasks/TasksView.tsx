@@ -1,8 +1,7 @@
 import { useState } from "react";
 import { useLoad } from "@/shared/hooks";
 import { IconClock, IconPlus } from "@/shared/icons";
-import { isUnauthorized } from "@/shared/service";
-import { Button, EmptyState, ErrorText, FailureState, LoadingState, ViewBody, ViewHeader } from "@/shared/ui";
+import { Button, EmptyState, LoadView, Placeholder, ViewBody, ViewHeader } from "@/shared/ui";
 import { fetchTasks, type TaskForm } from "./api";
 import { NEW_TASK } from "./schedule";
 import { TaskEditor } from "./TaskEditor";
@@ -10,9 +9,9 @@ import { TaskRow } from "./TaskRow";
 import "./tasks.css";
 
 export function TasksView({ onOpen }: { onOpen: (chatId: string) => void }) {
-  const { data: tasks, error, reload } = useLoad(fetchTasks);
+  const loaded = useLoad(fetchTasks);
+  const { reload } = loaded;
   const [edited, setEdited] = useState<TaskForm | null>(null);
-  const signInText = isUnauthorized(error) ? "Задачи доступны после входа по почте" : undefined;
 
   return (
     <section className="view">
@@ -40,19 +39,28 @@ export function TasksView({ onOpen }: { onOpen: (chatId: string) => void }) {
             }}
           />
         )}
-        {tasks && <ErrorText error={error} />}
-        {!tasks &&
-          (error ? <FailureState error={error} icon={<IconClock />} signInText={signInText} /> : <LoadingState />)}
-        {tasks?.map((task) => (
-          <TaskRow key={task.id} task={task} onOpen={onOpen} onEdit={() => setEdited(task)} reload={reload} />
-        ))}
-        {tasks?.length === 0 && !edited && (
-          <EmptyState
-            icon={<IconClock />}
-            title="Пока нет задач"
-            text="Модель сама выполнит запрос по расписанию (время московское) и положит ответ в чат или пришлёт в Telegram."
-          />
-        )}
+        <LoadView
+          loaded={loaded}
+          placeholder={<Placeholder count={3} className="tasks-ph" />}
+          icon={<IconClock />}
+          signInText="Задачи доступны после входа по почте"
+          isEmpty={(tasks) => tasks.length === 0}
+          empty={
+            !edited && (
+              <EmptyState
+                icon={<IconClock />}
+                title="Пока нет задач"
+                text="Модель сама выполнит запрос по расписанию (время московское) и положит ответ в чат или пришлёт в Telegram."
+              />
+            )
+          }
+        >
+          {(tasks) =>
+            tasks.map((task) => (
+              <TaskRow key={task.id} task={task} onOpen={onOpen} onEdit={() => setEdited(task)} reload={reload} />
+            ))
+          }
+        </LoadView>
       </ViewBody>
     </section>
   );

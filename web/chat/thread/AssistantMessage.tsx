@@ -8,6 +8,7 @@ import { AnswerActions } from "./AnswerActions";
 import { AnswerBody } from "./AnswerBody";
 import { AnswerError } from "./AnswerError";
 import { MediaTile } from "./MediaTile";
+import { Reasoning } from "./Reasoning";
 import { Sources } from "./Sources";
 import "./answer.css";
 
@@ -36,13 +37,8 @@ export const AssistantMessage = memo(function AssistantMessage({ message: listed
       </div>
       <AgentActionLog log={params?.agent?.log} live={streaming} />
       <ServiceToolsLog log={params?.mcp?.log} live={streaming} />
-      {reasoning && (
-        <details className="reason">
-          <summary>Ход рассуждений</summary>
-          <p className="selectable">{reasoning}</p>
-        </details>
-      )}
-      {streaming && !content && <TypingDots />}
+      {reasoning && <Reasoning text={reasoning} thinking={streaming && !content} />}
+      {streaming && !content && !reasoning && <TypingDots />}
       {content && <AnswerBody message={message} results={!multi && !params?.merged} />}
       {media.length > 0 && (
         <div className="tiles" data-count={Math.min(media.length, MOST_MEDIA_COLUMNS)}>

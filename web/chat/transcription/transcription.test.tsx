@@ -41,3 +41,21 @@ test("a drop takes the first recording, one at a time, and its transcript is sav
   await userEvent.click(screen.getByText("Сохранить"));
   await expect.poll(() => download.mock.contexts).toMatchObject([{ download: "созвон.2026.txt" }]);
 });
+
+test.each([
+  ["refused", () => Response.json({ error: "Сбой" }, { status: 500 })],
+  ["offline", () => new TypeError("Failed to fetch")],
+])("a second recording %s leaves the first transcript on show", async (_, fault) => {
+  const toasts = collectEvents("toast");
+  const service = fakeService({ "POST /api/transcribe": { text: "Участник 1: привет", minutes: 3, credits: 12 } });
+  render(<TranscribeView onOpen={vi.fn()} />);
+  act(() => drop.files([file("первый.mp3")]));
+  await screen.findByText("Участник 1: привет");
+
+  service.on("POST /api/transcribe", fault);
+  act(() => drop.files([file("второй.mp3")]));
+  await expect.poll(() => toasts.length).toBe(1);
+  screen.getByText("Участник 1: привет");
+  screen.getByText("первый.mp3");
+  screen.getByText("Выбрать запись");
+});

@@ -7,14 +7,13 @@ import { refreshChats } from "@/shared/store";
 
 export type NamedTranscript = Transcript & { name: string };
 
-/** One recording at a time. `busyWith` is its name. */
+/** One recording at a time. `busyWith` is its name. A transcript stays on show until the next one has come. */
 export function useTranscription(options: { speakers: boolean; summary: boolean }) {
   const [name, setName] = useState("");
   const [result, setResult] = useState<NamedTranscript | null>(null);
 
   const [transcribe, busy] = useAction(async (file: LocalFile) => {
     setName(file.name);
-    setResult(null);
     const transcript = await transcribeFile(file, options);
     setResult({ ...transcript, name: file.name });
     if (transcript.summaryError) toast(`Итоги не получились: ${transcript.summaryError}`);

@@ -123,6 +123,15 @@ describe("while streaming", () => {
     expect(shape(root().innerHTML)).toBe("<button>Открыто 10</button><p>Дальше</p>");
   });
 
+  test("a mark still open in the last paragraph shows what it marks, and the finished text as it was written", () => {
+    const text = "Раз **два**\n\nТри **четы";
+    const view = stream(text, 2);
+    expect(shape(root().innerHTML)).toBe("<p>Раз<strong>два</strong></p><p>Три<strong>четы</strong></p>");
+    expect(root().textContent).not.toContain("*");
+    view.rerender(<Markdown text={text} />);
+    expect(root().textContent).toContain("Три **четы");
+  });
+
   test("late sources and a replaced text start the drawing again", () => {
     const text = "Факт [1]\n\nЕщё\n";
     const sources = [{ url: "https://e.example" }];

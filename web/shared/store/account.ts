@@ -1,6 +1,6 @@
 import { cacheGet, cacheSet, clearLocalData } from "@/shared/cache";
 import { api, type Chat, currentToken, type Me, sessionExpired, type User } from "@/shared/service";
-import { refreshChats } from "./chats";
+import { forgetChats, refreshChats } from "./chats";
 import { keepDraftsFor } from "./drafts";
 import { clearPending } from "./pending";
 import { type AppStore, getStore, setStore } from "./store";
@@ -21,6 +21,7 @@ export async function resetStore({ keepDrafts = false } = {}): Promise<void> {
   const owner = keepDrafts ? (getStore().me?.user?.id ?? null) : null;
   keepDraftsFor(owner);
   setStore({ authed: false, me: null, chats: [] });
+  forgetChats();
   clearPending();
   await clearLocalData({ keepDrafts: owner !== null }).catch(() => {});
 }
@@ -40,7 +41,7 @@ export async function refreshMe(): Promise<void> {
 
   if (known?.user?.id && me.user && me.user.id !== known.user.id) {
     await forgetUser();
-    setStore({ chats: [] });
+    forgetChats();
     void refreshChats();
   }
   setStore({ me });

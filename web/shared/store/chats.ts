@@ -1,6 +1,7 @@
 import { cacheSet } from "@/shared/cache";
+import { createStore, useExternalStore } from "@/shared/hooks";
 import { api, type Chat, currentToken, type FoundChat } from "@/shared/service";
-import { getStore, setStore } from "./store";
+import { getStore, setStore, useStore } from "./store";
 
 const isChat = (chat: unknown): chat is FoundChat =>
   typeof chat === "object" &&
@@ -9,11 +10,20 @@ const isChat = (chat: unknown): chat is FoundChat =>
   typeof (chat as Chat).title === "string";
 
 // A list in any other form is rubbish: it would break the screens that show it, and stay in the cache.
-const fetchChats = (query = "") =>
-  api<{ chats?: unknown }>(`/api/chats${query}`).then(
-    ({ chats }) => (Array.isArray(chats) && chats.every(isChat) ? chats : undefined),
-    () => undefined,
-  );
+async function fetchChats(query = "", signal?: AbortSignal): Promise<FoundChat[]> {
+  const { chats } = await api<{ chats?: unknown }>(`/api/chats${query}`, { signal });
+  if (Array.isArray(chats) && chats.every(isChat)) return chats;
+  throw new Error("the chat list came in a form that cannot be read");
+}
+
+interface ListState {
+  /** The service has given the list since the account was entered, so an empty one means that there are no chats. */
+  answered: boolean;
+  /** Why the last refresh failed; null once one has succeeded. */
+  error: unknown;
+}
+
+const listState = createStore<ListState>({ answered: false, error: null });
 
 /** Every change of the list goes through here, which keeps the cache in step. */
 export function updateChats(change: (chats: Chat[]) => Chat[]): void {
@@ -22,19 +32,44 @@ export function updateChats(change: (chats: Chat[]) => Chat[]): void {
   void cacheSet("chats", chats);
 }
 
+/** Empties the list, which is then unknown until the service gives it again. */
+export function forgetChats(): void {
+  setStore({ chats: [] });
+  listState.set({ answered: false, error: null });
+}
+
 let lastAsked = 0;
 let lastShown = 0;
 
-/** A failure leaves the list as it is. */
+/** A failure leaves the list as it is, and is told by `useChatList`. Never rejects. */
 export async function refreshChats(): Promise<void> {
   const token = currentToken();
   const request = ++lastAsked;
-  const chats = await fetchChats();
+  const outcome = await fetchChats().then(
+    (chats) => ({ chats }),
+    (error: unknown) => ({ error }),
+  );
   // A reply that outlives its session would bring that user's chats back; an overtaken one would lose the newest.
-  if (!chats || token !== currentToken() || request < lastShown) return;
-  lastShown = request;
-  updateChats(() => chats);
+  if (token !== currentToken() || request < lastShown) return;
+  if ("chats" in outcome) {
+    lastShown = request;
+    updateChats(() => outcome.chats);
+    listState.set({ answered: true, error: null });
+  } else if (request === lastAsked) {
+    listState.set({ ...listState.get(), error: outcome.error });
+  }
 }
 
-/** A failure finds nothing. */
-export const searchChats = async (query: string) => (await fetchChats(`?q=${encodeURIComponent(query)}`)) ?? [];
+/**
+ * The chat list as a screen shows what it loads: undefined while nobody knows it yet, neither the service nor the
+ * cache of an earlier run; the failure of the last refresh; and the refresh itself.
+ */
+export function useChatList(): { data: Chat[] | undefined; error: unknown; reload: () => Promise<void> } {
+  const chats = useStore((store) => store.chats);
+  const { answered, error } = useExternalStore(listState);
+  return { data: answered || chats.length > 0 ? chats : undefined, error, reload: refreshChats };
+}
+
+/** Chats whose title or messages hold the query. Rejects when the service does not answer with a list. */
+export const searchChats = (query: string, signal?: AbortSignal) =>
+  fetchChats(`?q=${encodeURIComponent(query)}`, signal);

@@ -2,7 +2,7 @@ import { render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { expect, test, vi } from "vitest";
 import { ApiError, OfflineError } from "@/shared/service";
-import { LoadView } from ".";
+import { FailureState, LoadView } from ".";
 
 type Case = [what: string, data: string[] | undefined, error: unknown, shows: RegExp, hides?: RegExp];
 
@@ -50,4 +50,15 @@ test("the retry loads again and spins until the answer", async () => {
   expect(reload).toHaveBeenCalledOnce();
   answer();
   await vi.waitFor(() => expect(retry).toHaveProperty("disabled", false));
+});
+
+test("a screen's own words for its failure stand beside the retry and its way back", () => {
+  const { container } = render(
+    <FailureState error={new OfflineError()} title="Ассистент не открылся" onRetry={() => undefined}>
+      <button type="button">К каталогу</button>
+    </FailureState>,
+  );
+  expect(container.textContent).toBe(
+    "Ассистент не открылсяНет связи с сервером - проверьте интернетПовторитьК каталогу",
+  );
 });

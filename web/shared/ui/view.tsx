@@ -129,23 +129,29 @@ interface FailureStateProps {
   signInText?: string;
   /** Loads again. */
   onRetry?: () => unknown;
+  /** A screen's own heading and text for its failure, where it has them; the error's text by default. */
+  title?: ReactNode;
+  text?: ReactNode;
+  /** Further ways on, beside the retry. */
+  children?: ReactNode;
 }
 
 /**
  * Stands in the place of what did not load, which is never shown as empty. Only a refused session is told to sign in;
  * any other failure offers to load again.
  */
-export function FailureState({ error, icon, signInText, onRetry }: FailureStateProps) {
+export function FailureState({ error, icon, signInText, onRetry, title, text, children }: FailureStateProps) {
   if (signInText) return <EmptyState icon={icon ?? <IconLock />} title="Нужен вход" text={signInText} />;
   const offline = isNoConnection(error);
   return (
     <div className="v-empty v-fail" role="alert">
       <div className="icon-tile st-empty-ic">{offline ? <IconGlobe /> : (icon ?? <IconRefresh />)}</div>
-      <b>{offline ? "Нет связи" : "Не открылось"}</b>
-      <p>{friendlyError(error)}</p>
-      {onRetry && (
+      <b>{title ?? (offline ? "Нет связи" : "Не открылось")}</b>
+      <p>{text ?? friendlyError(error)}</p>
+      {(onRetry || children) && (
         <div className="hstack">
-          <RetryButton onRetry={onRetry} />
+          {onRetry && <RetryButton onRetry={onRetry} />}
+          {children}
         </div>
       )}
     </div>

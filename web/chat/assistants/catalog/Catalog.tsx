@@ -1,6 +1,7 @@
 import { useDebounced, useLoad } from "@/shared/hooks";
+import { IconBot } from "@/shared/icons";
 import { OfflineError } from "@/shared/service";
-import { ErrorText, LoadingState } from "@/shared/ui";
+import { FailureState, Placeholder, StaleNotice } from "@/shared/ui";
 import { type BuiltinAssistant, PROMPT_LIBRARY } from "../../prompts";
 import { fetchCatalog } from "../api";
 import { categoryLabel } from "../options";
@@ -27,15 +28,18 @@ interface CatalogProps {
 
 export function Catalog({ filter, onFilter, onOpen, onChat }: CatalogProps) {
   const asked = useDebounced(filter, filter.search ? SEARCH_DELAY_MS : 0);
-  const { data, error } = useLoad((signal) => fetchCatalog(asked, signal), JSON.stringify(asked), {
+  const { data, error, reload } = useLoad((signal) => fetchCatalog(asked, signal), JSON.stringify(asked), {
     keepPrevious: true,
   });
   const search = filter.search.trim();
   const isNarrowed = Boolean(search || filter.category);
 
   function results() {
-    if (error) return <ErrorText error={error instanceof OfflineError ? OFFLINE_TEXT : error} />;
-    if (!data) return <LoadingState />;
+    if (!data) {
+      if (!error) return <Placeholder count={4} className="as-ph" />;
+      const text = error instanceof OfflineError ? OFFLINE_TEXT : undefined;
+      return <FailureState error={error} text={text} icon={<IconBot />} onRetry={reload} />;
+    }
     if (data.length > 0) return data.map((entry) => <CatalogRow key={entry.id} {...{ entry, onOpen, onChat }} />);
     return (
       <p className="muted">
@@ -52,6 +56,8 @@ export function Catalog({ filter, onFilter, onOpen, onChat }: CatalogProps) {
       <h2 className="as-h">
         {search ? `Найдено по запросу «${search}»` : (categoryLabel(filter.category) ?? "Ассистенты пользователей")}
       </h2>
+      {/* What a failed search leaves on show is the earlier search's. */}
+      {data && <StaleNotice className="as-stale" error={error} onRetry={reload} />}
       <div className="card as-list">{results()}</div>
       {!isNarrowed && (
         <>

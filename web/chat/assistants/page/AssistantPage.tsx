@@ -1,9 +1,8 @@
-import { friendlyError } from "@/shared/errors";
 import { toast } from "@/shared/events";
 import { useCopy, useLoad } from "@/shared/hooks";
 import { IconBot, IconChat, IconPencil, IconShare } from "@/shared/icons";
 import type { ChatSeed } from "@/shared/navigation";
-import { Button, EmptyState, LoadingState } from "@/shared/ui";
+import { Button, FailureState, Placeholder } from "@/shared/ui";
 import { AssistantBadge } from "../../AssistantBadge";
 import { ModelName } from "../../ModelName";
 import { assistantLink, fetchAssistant } from "../api";
@@ -22,17 +21,17 @@ interface AssistantPageProps {
 }
 
 export function AssistantPage({ id, onStart, onEdit, onBack }: AssistantPageProps) {
-  const { data: assistant, error } = useLoad((signal) => fetchAssistant(id, signal), id);
+  const { data: assistant, error, reload } = useLoad((signal) => fetchAssistant(id, signal), id);
   const { copy } = useCopy();
 
-  if (error) {
+  if (!assistant) {
+    if (!error) return <Placeholder shape="lines" count={5} className="as-page-ph" />;
     return (
-      <EmptyState icon={<IconBot />} title="Ассистент не открылся" text={friendlyError(error)}>
+      <FailureState error={error} icon={<IconBot />} title="Ассистент не открылся" onRetry={reload}>
         <Button onClick={onBack}>К каталогу</Button>
-      </EmptyState>
+      </FailureState>
     );
   }
-  if (!assistant) return <LoadingState />;
 
   const { name, description, category, model_id, search, statusText, own, stats } = assistant;
   const starters = [...new Set(assistant.starters)];

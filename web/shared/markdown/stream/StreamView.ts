@@ -1,5 +1,6 @@
 import type { CodeBlockHook, MarkdownOptions } from "../types";
 import { CodeBlock } from "./CodeBlock";
+import { closeOpenMarks } from "./openMarks";
 import { ProseBlock } from "./ProseBlock";
 import { type Segment, Segmenter } from "./segmenter";
 
@@ -29,9 +30,12 @@ export class StreamView {
       this.#options.codeBlockHook = codeBlockHook;
       for (const block of this.#settledCode) block.redraw(this.#options);
     }
-    for (const [index, segment] of this.#segmenter.advance(text).entries()) {
+    const segments = this.#segmenter.advance(text);
+    for (const [index, segment] of segments.entries()) {
       if (index > 0) this.#settleTail();
-      this.#drawTail(segment);
+      // Only the last segment is still being written; a mark left open in a settled one stays as it was written.
+      const isTail = index === segments.length - 1 && segment.kind === "prose";
+      this.#drawTail(isTail ? { ...segment, text: closeOpenMarks(segment.text) } : segment);
     }
   }
 

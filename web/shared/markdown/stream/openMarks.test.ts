@@ -1,0 +1,28 @@
+import { expect, test } from "vitest";
+import { closeOpenMarks } from "./openMarks";
+
+test.each([
+  // Closed after what they mark, innermost first.
+  ["Это **важн", "Это **важн**"],
+  ["Это **важно** и *так", "Это **важно** и *так*"],
+  ["**a *b", "**a *b***"],
+  ["***жир", "***жир***"],
+  ["- пункт **жир", "- пункт **жир**"],
+  ["~~зачёр", "~~зачёр~~"],
+  ["Код `a*b", "Код `a*b`"],
+  ["`a` **b", "`a` **b**"],
+  ["Абзац **один\n\nВторой _курс", "Абзац **один\n\nВторой _курс_"],
+  // Taken away where nothing follows them yet.
+  ["Это **", "Это "],
+  ["Текст *", "Текст "],
+  ["Код `", "Код "],
+  // No marks at all.
+  ["snake_case_name", "snake_case_name"],
+  ["* пункт", "* пункт"],
+  ["2 * 3 = 6", "2 * 3 = 6"],
+  ["***", "***"],
+  ["\\*не", "\\*не"],
+  ["```js\nx **", "```js\nx **"],
+])("%j is shown as %j", (text, shown) => {
+  expect(closeOpenMarks(text)).toBe(shown);
+});
