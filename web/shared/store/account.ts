@@ -2,7 +2,7 @@ import { cacheGet, cacheSet, clearLocalData } from "@/shared/cache";
 import { api, type Chat, currentToken, type Me, sessionExpired, type User } from "@/shared/service";
 import { refreshChats } from "./chats";
 import { clearPending } from "./pending";
-import { type AppStore, getStore, setStore } from "./store";
+import { type AppStore, getStore, NO_CHAT_LIST, setStore } from "./store";
 
 const isUser = (user: unknown): user is User =>
   typeof user === "object" && user !== null && typeof (user as User).id === "string" && Boolean((user as User).id);
@@ -12,11 +12,11 @@ const forgetUser = () => clearLocalData().catch(() => {});
 /** What the last run knew of the account, to show until the service answers; nothing of what the cache lacks. */
 export async function loadCachedStore(): Promise<Partial<AppStore>> {
   const [me, chats] = await Promise.all([cacheGet<Me>("me"), cacheGet<Chat[]>("chats")]);
-  return { ...(me && { me }), ...(chats && { chats }) };
+  return { ...(me && { me }), ...(chats && { chats, chatList: { given: true, error: null } }) };
 }
 
 export async function resetStore(): Promise<void> {
-  setStore({ authed: false, me: null, chats: [] });
+  setStore({ authed: false, me: null, chats: [], chatList: NO_CHAT_LIST });
   clearPending();
   await forgetUser();
 }
@@ -36,7 +36,7 @@ export async function refreshMe(): Promise<void> {
 
   if (known?.user?.id && me.user && me.user.id !== known.user.id) {
     await forgetUser();
-    setStore({ chats: [] });
+    setStore({ chats: [], chatList: NO_CHAT_LIST });
     void refreshChats();
   }
   setStore({ me });

@@ -1,7 +1,7 @@
 // What many screens need at once: the account, the chat list, recent messages and running generations.
 export { loadCachedStore, refreshMe, resetStore } from "./account";
 export { applyStreamEvent } from "./applyStreamEvent";
-export { refreshChats, searchChats, updateChats } from "./chats";
+export { refreshChats, searchChats, updateChats, useChatList } from "./chats";
 export { EventBatch, FLUSH_MS } from "./EventBatch";
 export { greeting } from "./greeting";
 export { cacheMessages, loadCachedMessages } from "./messageCache";
