@@ -27,11 +27,16 @@ export async function loadChat(session: ChatSession, chatId: string): Promise<vo
     if (!isAwaited()) return;
     show(chat.messages ?? []);
     trackPendingIn(session.messages);
-    session.update({ phase: "ready", meta: metaOf(chat), model: modelToContinue(chat.model_id, session.setup.code) });
+    session.update({
+      phase: "ready",
+      loadError: null,
+      meta: metaOf(chat),
+      model: modelToContinue(chat.model_id, session.setup.code),
+    });
     session.cache();
   } catch (error) {
     if (!isAwaited()) return;
-    session.update({ phase: "failed" });
+    session.update({ phase: "failed", loadError: error });
     toast(error);
   }
 }

@@ -21,6 +21,8 @@ export interface Turn {
 export interface ChatState {
   chatId: string | null;
   phase: "loading" | "ready" | "failed";
+  /** What the latest load of a stored chat threw, while its phase is "failed". */
+  loadError: unknown;
   meta: ChatMeta;
   model: string;
   /** The models that every question goes to. */
@@ -52,6 +54,7 @@ export function startState({ chatId, seed, code }: ChatSetup): ChatState {
   return {
     chatId,
     phase: chatId ? "loading" : "ready",
+    loadError: null,
     meta: metaOf({}),
     model: code ? DEFAULT_CODE_MODEL : (seed.model ?? findBuiltinAssistant(seed.assistant)?.model ?? AUTO_MODEL),
     compare: null,
