@@ -1,7 +1,7 @@
 import { Fragment, useCallback, useLayoutEffect, useRef } from "react";
 import { useLatest } from "@/shared/hooks";
 import { IconGlobe } from "@/shared/icons";
-import { cx, LoadingState, ProgressBar } from "@/shared/ui";
+import { cx, LoadView, ProgressBar } from "@/shared/ui";
 import { isManualEdit } from "../manualEdit";
 import { CONTINUE_REQUEST } from "./requests";
 import { SiteAssistantMessage } from "./SiteAssistantMessage";
@@ -34,7 +34,7 @@ function ImageRunNote({ run: { t, done = 0, n } }: { run: SiteImageRun }) {
 }
 
 export function MessageList({ chat, onOpenFile }: { chat: SiteChat; onOpenFile: (path: string) => void }) {
-  const { messages, imageRun, loading, busy } = chat;
+  const { messages, imageRun, loading, loadError, busy } = chat;
   const list = useRef<HTMLDivElement>(null);
 
   // biome-ignore lint/correctness/useExhaustiveDependencies: whatever is added moves the end
@@ -49,17 +49,25 @@ export function MessageList({ chat, onOpenFile }: { chat: SiteChat; onOpenFile: 
 
   return (
     <div ref={list} className="sb-msgs">
-      {loading ? <LoadingState /> : messages.length === 0 && <Intro />}
-      {messages.map((message, index) => {
-        if (message.role === "user") return <UserMessage key={message.id} message={message} />;
-        if (isManualEdit(messages[index - 1])) return null;
-        return (
-          <Fragment key={message.id}>
-            <SiteAssistantMessage message={message} busy={busy} onOpenFile={openFile} onContinue={goOn} />
-            {imageRun?.id === message.id && imageRun.t && <ImageRunNote run={imageRun} />}
-          </Fragment>
-        );
-      })}
+      <LoadView
+        loaded={{ data: loading ? undefined : messages, error: loadError, reload: chat.reload }}
+        isEmpty={(shown) => shown.length === 0}
+        empty={<Intro />}
+        icon={<IconGlobe />}
+      >
+        {(shown) =>
+          shown.map((message, index) => {
+            if (message.role === "user") return <UserMessage key={message.id} message={message} />;
+            if (isManualEdit(shown[index - 1])) return null;
+            return (
+              <Fragment key={message.id}>
+                <SiteAssistantMessage message={message} busy={busy} onOpenFile={openFile} onContinue={goOn} />
+                {imageRun?.id === message.id && imageRun.t && <ImageRunNote run={imageRun} />}
+              </Fragment>
+            );
+          })
+        }
+      </LoadView>
     </div>
   );
 }
