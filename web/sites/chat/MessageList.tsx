@@ -1,7 +1,7 @@
 import { Fragment, useCallback, useLayoutEffect, useRef } from "react";
 import { useLatest } from "@/shared/hooks";
 import { IconGlobe } from "@/shared/icons";
-import { cx, LoadView, ProgressBar } from "@/shared/ui";
+import { cx, LoadingState, ProgressBar } from "@/shared/ui";
 import { isManualEdit } from "../manualEdit";
 import { CONTINUE_REQUEST } from "./requests";
 import { SiteAssistantMessage } from "./SiteAssistantMessage";
@@ -49,25 +49,18 @@ export function MessageList({ chat, onOpenFile }: { chat: SiteChat; onOpenFile: 
 
   return (
     <div ref={list} className="sb-msgs">
-      <LoadView
-        loaded={{ data: loading ? undefined : messages, error: loadError, reload: chat.reload }}
-        isEmpty={(shown) => shown.length === 0}
-        empty={<Intro />}
-        icon={<IconGlobe />}
-      >
-        {(shown) =>
-          shown.map((message, index) => {
-            if (message.role === "user") return <UserMessage key={message.id} message={message} />;
-            if (isManualEdit(shown[index - 1])) return null;
-            return (
-              <Fragment key={message.id}>
-                <SiteAssistantMessage message={message} busy={busy} onOpenFile={openFile} onContinue={goOn} />
-                {imageRun?.id === message.id && imageRun.t && <ImageRunNote run={imageRun} />}
-              </Fragment>
-            );
-          })
-        }
-      </LoadView>
+      {/* A failed load is told, with its retry, where the site would be. */}
+      {loading ? !loadError && <LoadingState /> : messages.length === 0 && <Intro />}
+      {messages.map((message, index) => {
+        if (message.role === "user") return <UserMessage key={message.id} message={message} />;
+        if (isManualEdit(messages[index - 1])) return null;
+        return (
+          <Fragment key={message.id}>
+            <SiteAssistantMessage message={message} busy={busy} onOpenFile={openFile} onContinue={goOn} />
+            {imageRun?.id === message.id && imageRun.t && <ImageRunNote run={imageRun} />}
+          </Fragment>
+        );
+      })}
     </div>
   );
 }
