@@ -284,3 +284,57 @@ test("a project gives its chats files and an instruction, and they outlive it", 
   await openChat(page, chat?.id ?? "");
   await page.bySelector(".bubble", "Сколько стоит логотип?").waitFor();
 });
+
+test("the projects and a code chat's files are never reported absent while the service refuses or is away", async ({
+  page,
+  standin,
+}) => {
+  const refusal = { reply: { status: 500, json: { error: "Сервис недоступен" } }, times: "always" as const };
+  const chats = chatsOf(standin.service);
+  const chat = chats.create(standin.user.account, { kind: "code", title: "Змейка" });
+  const question = chats.addMessage(chat, { role: "user", content: "Сделай игру" });
+  const content = asBlocks(new Map([["src/game.js", "let score = 0"]]));
+  chats.addMessage(chat, { role: "assistant", content, group_id: question.id });
+
+  // A project, so that an empty list would be a lie.
+  await page.bySelector("nav.rail").byButton("Проекты").click();
+  await page.byButton("Новый проект").click();
+  await page.byLabel("Например, Курсовая по экономике").type("Курсовая", Key.ENTER);
+  await page.byLabel("Инструкция").waitFor();
+  const release = standin.script("GET /api/projects", refusal);
+  await page.byButton("Все проекты").click();
+  await page.byText("Сервис недоступен").waitFor();
+  const saysNoProjects = () => page.byText("Пока нет проектов").count();
+  expect(await saysNoProjects()).toBe(0);
+
+  release();
+  await standin.goOffline();
+  await page.bySelector(".v-fail").byButton("Повторить").click();
+  await page.bySelector(".v-fail", "Нет связи с сервером - проверьте интернет").waitFor();
+  expect(await saysNoProjects()).toBe(0);
+  await standin.goOnline();
+  await page.bySelector(".net-banner").waitForGone();
+  await page.bySelector(".v-fail").byButton("Повторить").click();
+  await page.byText("0 файлов · 0 чатов").waitFor();
+
+  // The files of a code chat come from its messages.
+  const files = page.bySelector(".ide-side");
+  const saysEmpty = () => page.byText(/^Проект пуст|^Откройте папку, клонируйте/).count();
+  const releaseChat = standin.script(`GET /api/chats/${chat.id}`, refusal);
+  await openCodePage(page);
+  await page.byButton("История").click();
+  await page.bySelector(".cs-past", "Змейка").click();
+  await files.byText("Сервис недоступен").waitFor();
+  expect(await saysEmpty()).toBe(0);
+
+  releaseChat();
+  await standin.goOffline();
+  await files.byButton("Повторить").click();
+  await files.byText("Нет связи с сервером - проверьте интернет").waitFor();
+  expect(await saysEmpty()).toBe(0);
+  await standin.goOnline();
+  await page.bySelector(".net-banner").waitForGone();
+  await files.byButton("Повторить").click();
+  await files.bySelector('.ide-file[title="src/game.js"]').waitFor();
+  expect(await saysEmpty()).toBe(0);
+});

@@ -1,7 +1,8 @@
 import { sitesOf } from "../../standin/sites/hosts.ts";
+import { receiveLead } from "../../standin/sites/leads.ts";
 import { publish } from "../../standin/sites/publishing.ts";
 import { settingsOf } from "../../standin/sites/settings.ts";
-import { expect, Key, test } from "./harness/index.ts";
+import { expect, Key, type Locator, test } from "./harness/index.ts";
 import type { Page } from "./harness/page.ts";
 import { openSite, storeSite } from "./support/sites.ts";
 
@@ -133,4 +134,44 @@ test("an own domain is attached and detached, and another is bought", async ({ p
   await expect.poll(orderStatus).toBe("registered");
   await reopenPublication(page);
   await panel.bySelector(".sp-host", "Купленный домен").byButton("zerno.ru").waitFor();
+});
+
+test("the sites, their state and their leads are never reported absent while the service refuses or is away", async ({
+  page,
+  standin,
+}) => {
+  const refusal = { reply: { status: 500, json: { error: "Сервис недоступен" } }, times: "always" as const };
+  const chat = storeSite(standin);
+  publish(standin.service, chat, "zerno");
+  for (let guest = 1; guest <= 9; guest++) receiveLead(standin.service, chat.id, { name: `Гость ${guest}` });
+
+  async function throughFaults(where: Locator, release: () => void, tellsAbsent: RegExp) {
+    await where.byText("Сервис недоступен").waitFor();
+    expect(await where.byText(tellsAbsent).count()).toBe(0);
+    release();
+    await standin.goOffline();
+    await where.byButton("Повторить").click();
+    await where.byText("Нет связи с сервером - проверьте интернет").waitFor();
+    expect(await where.byText(tellsAbsent).count()).toBe(0);
+    await standin.goOnline();
+    await page.bySelector(".net-banner").waitForGone();
+    await where.byButton("Повторить").click();
+  }
+
+  const home = page.bySelector("section.view");
+  const releaseSites = standin.script("GET /api/sites", refusal);
+  await page.bySelector("nav.rail").byButton("Сайты").click();
+  // Nor is the count of the sites told without how many of them are published.
+  await throughFaults(home, releaseSites, /^(Черновик|Пока ни одного сайта|1 сайт)$|адреса пока нет/);
+  const list = page.bySelector(".shx-list");
+  await list.bySelector(".shx-row", "zerno.sites.example").byText("Опубликован").waitFor();
+  await page.byText("1 сайт · опубликовано 1").waitFor();
+
+  const leads = page.bySelector(".sb-pub");
+  const releaseLeads = standin.script("GET /api/sites/leads", refusal);
+  await list.bySelector(".shx-row", "Кофейня").click();
+  await page.byButton(/^Заявки/).click();
+  await throughFaults(leads, releaseLeads, /заявок нет/);
+  await leads.byText("Гость 9").waitFor();
+  expect(await leads.bySelector(".sbp-leads").count()).toBe(9);
 });

@@ -255,7 +255,7 @@ test("the code workspace drives its pane, and hears of a streaming answer only e
 
   act(() => emit("code-setinput", (current) => `${current}черновик`));
   act(() => emit("code-setatts", atts));
-  expect(onState).toHaveBeenLastCalledWith({ msgs: [], atts, busy: false, chatId: null });
+  expect(onState).toHaveBeenLastCalledWith({ msgs: [], atts, busy: false, chatId: null, phase: "ready" });
   act(() => emit("code-ask", "Почини"));
   expect(onState.mock.lastCall?.[0]).toMatchObject({ msgs: [{ attachments: atts }], atts: [], busy: true });
   onState.mockClear();
@@ -274,4 +274,22 @@ test("the code workspace drives its pane, and hears of a streaming answer only e
   await pass(0);
   expect(onState).toHaveBeenLastCalledWith(expect.objectContaining({ atts: [], busy: false, chatId: "c" }));
   expect(composer().value).toBe("черновик");
+});
+
+test("a code chat that failed to load tells the workspace so, and loads again when it asks", async () => {
+  service.on("GET /api/chats/c", reply(500));
+  const onState = vi.fn();
+  render(<ChatView code chatId="c" onState={onState} />);
+  expect(onState).toHaveBeenLastCalledWith(expect.objectContaining({ chatId: "c", phase: "loading" }));
+  await waitFor(() =>
+    expect(onState).toHaveBeenLastCalledWith(
+      expect.objectContaining({ phase: "failed", loadError: expect.objectContaining({ status: 500 }) }),
+    ),
+  );
+
+  service.on("GET /api/chats/c", { messages: [asked, answered] });
+  act(() => emit("code-reload", undefined));
+  await waitFor(() => expect(onState).toHaveBeenLastCalledWith(expect.objectContaining({ phase: "ready" })));
+  expect(onState.mock.lastCall?.[0].msgs).toHaveLength(2);
+  expect(service.sent("GET /api/chats/c")).toHaveLength(2);
 });

@@ -15,7 +15,7 @@ export type Publication = ReturnType<typeof usePublication>;
 export function usePublication(chatId: string | null, messages: readonly Message[]) {
   const chat = chatId ?? "none";
   const load = (signal: AbortSignal) => api<SitePublishInfo>(`/api/sites?chat=${chat}`, { signal });
-  const { data: info, error, loading, update } = useLoad(load, chat, { keepPrevious: true });
+  const { data: info, error, reload, update } = useLoad(load, chat, { keepPrevious: true });
   const site = info?.site ?? null;
   const setSite = (next: Site | null) => update((known) => ({ ...known, site: next }));
 
@@ -38,8 +38,9 @@ export function usePublication(chatId: string | null, messages: readonly Message
   return {
     info,
     error,
-    /** Also after a failure. */
-    loaded: info !== undefined || !loading,
+    reload,
+    /** Whether the site's state is known: a failed first load tells nothing of it. */
+    loaded: info !== undefined,
     site,
     setSite,
     stale: isStale(site, messages),

@@ -2,6 +2,7 @@ import { useWindowEvent } from "@/shared/hooks";
 import type { Attachment } from "@/shared/service";
 import { patched } from "@/shared/store";
 import type { ChatSession } from "./ChatSession";
+import { loadChat } from "./load";
 import { sendQuestion } from "./send";
 
 /** A new value, or the way to it from the current one. */
@@ -13,6 +14,8 @@ declare module "@/shared/events" {
     "code-setatts": Update<Attachment[]>;
     "code-setinput": Update<string>;
     "code-ask": string;
+    /** Loads a stored chat again after its load has failed. */
+    "code-reload": undefined;
   }
 }
 
@@ -37,5 +40,11 @@ export function useChatEvents(session: ChatSession): void {
     const { attachments } = draft.state;
     draft.update({ attachments: [] });
     void sendQuestion(session, { text, attachments });
+  });
+  useWindowEvent("code-reload", () => {
+    const { chatId, phase } = session.state;
+    if (!code || !chatId || phase !== "failed") return;
+    session.update({ phase: "loading" });
+    void loadChat(session, chatId);
   });
 }

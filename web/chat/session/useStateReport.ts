@@ -2,6 +2,7 @@ import { useEffect } from "react";
 import { useLatest } from "@/shared/hooks";
 import type { Attachment, Message } from "@/shared/service";
 import type { ChatSession } from "./ChatSession";
+import type { ChatState } from "./state";
 
 const BUSY_INTERVAL_MS = 300;
 
@@ -11,6 +12,10 @@ export interface ChatReport {
   atts: Attachment[];
   busy: boolean;
   chatId: string | null;
+  /** Until a stored chat has loaded, its messages say nothing of what it holds. */
+  phase: ChatState["phase"];
+  /** Why it did not load. */
+  loadError?: unknown;
 }
 
 const reportOf = ({ messages, draft, busy, state }: ChatSession): ChatReport => ({
@@ -18,6 +23,8 @@ const reportOf = ({ messages, draft, busy, state }: ChatSession): ChatReport => 
   atts: draft.state.attachments,
   busy,
   chatId: state.chatId,
+  phase: state.phase,
+  ...(state.phase === "failed" && { loadError: state.loadError }),
 });
 
 /** Tells of every change: at once while idle, and no more often than the listener can bear while an answer streams. */
@@ -38,7 +45,8 @@ export function useStateReport(session: ChatSession, onState?: (report: ChatRepo
 
     function check() {
       const now = reportOf(session);
-      if (now.msgs === seen?.msgs && now.atts === seen.atts && now.busy === seen.busy) return;
+      if (now.msgs === seen?.msgs && now.atts === seen.atts && now.busy === seen.busy && now.phase === seen.phase)
+        return;
       // A question is told of at once: until then, the files that it took from the composer would be nowhere.
       const isAsked = now.msgs.length !== seen?.msgs.length && now.msgs.at(-1)?.role === "user";
       seen = now;

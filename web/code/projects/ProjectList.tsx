@@ -1,14 +1,13 @@
 import { useAction, useLoad } from "@/shared/hooks";
 import { IconChevronRight, IconFolder, IconPlus } from "@/shared/icons";
-import { isUnauthorized } from "@/shared/service";
-import { Button, EmptyState, FailureState, LoadingState, promptDialog, ViewBody, ViewHeader } from "@/shared/ui";
+import { Button, EmptyState, LoadView, promptDialog, ViewBody, ViewHeader } from "@/shared/ui";
 import { chatsText, filesText } from "../files/counts";
 import { createProject, listProjects } from "./api";
 
 const FOLDER = <IconFolder size={22} />;
 
 export function ProjectList({ onOpen }: { onOpen: (id: string) => void }) {
-  const { data: projects, error } = useLoad(listProjects);
+  const projects = useLoad(listProjects);
 
   const [create] = useAction(async () => {
     const name = await promptDialog("Название проекта", {
@@ -18,32 +17,13 @@ export function ProjectList({ onOpen }: { onOpen: (id: string) => void }) {
     if (name?.trim()) onOpen(await createProject(name));
   });
 
-  function body() {
-    if (error) {
-      const signInText = isUnauthorized(error) ? "Проекты доступны после входа по почте" : undefined;
-      return <FailureState error={error} icon={FOLDER} signInText={signInText} />;
-    }
-    if (!projects) return <LoadingState />;
-    if (projects.length === 0) {
-      const text =
-        "Загрузите прайс, договоры или документацию один раз - модель будет отвечать с их учётом в каждом чате проекта.";
-      return <EmptyState icon={FOLDER} title="Пока нет проектов" text={text} />;
-    }
-    return (
-      <div className="card pj-rows">
-        {projects.map(({ id, name, files, chats, team }) => (
-          <button key={id} type="button" className="list-row pj-row" onClick={() => onOpen(id)}>
-            <IconFolder size={18} />
-            <span className="pj-text">
-              <b className="ellipsis">{name}</b>
-              <small className="muted">{`${filesText(files)} · ${chatsText(chats)}${team ? " · командный" : ""}`}</small>
-            </span>
-            <IconChevronRight size={14} />
-          </button>
-        ))}
-      </div>
-    );
-  }
+  const empty = (
+    <EmptyState
+      icon={FOLDER}
+      title="Пока нет проектов"
+      text="Загрузите прайс, договоры или документацию один раз - модель будет отвечать с их учётом в каждом чате проекта."
+    />
+  );
 
   return (
     <section className="view">
@@ -52,7 +32,30 @@ export function ProjectList({ onOpen }: { onOpen: (id: string) => void }) {
           Новый проект
         </Button>
       </ViewHeader>
-      <ViewBody width="narrow">{body()}</ViewBody>
+      <ViewBody width="narrow">
+        <LoadView
+          loaded={projects}
+          isEmpty={(list) => list.length === 0}
+          empty={empty}
+          icon={FOLDER}
+          signInText="Проекты доступны после входа по почте"
+        >
+          {(list) => (
+            <div className="card pj-rows">
+              {list.map(({ id, name, files, chats, team }) => (
+                <button key={id} type="button" className="list-row pj-row" onClick={() => onOpen(id)}>
+                  <IconFolder size={18} />
+                  <span className="pj-text">
+                    <b className="ellipsis">{name}</b>
+                    <small className="muted">{`${filesText(files)} · ${chatsText(chats)}${team ? " · командный" : ""}`}</small>
+                  </span>
+                  <IconChevronRight size={14} />
+                </button>
+              ))}
+            </div>
+          )}
+        </LoadView>
+      </ViewBody>
     </section>
   );
 }

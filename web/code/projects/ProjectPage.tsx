@@ -1,10 +1,9 @@
-import { useEffect } from "react";
 import { confirmDialog } from "@/shared/desktop";
 import { toast } from "@/shared/events";
 import { useAction, useLoad } from "@/shared/hooks";
-import { IconChat } from "@/shared/icons";
+import { IconChat, IconFolder } from "@/shared/icons";
 import type { ChatSeed } from "@/shared/navigation";
-import { Button, LoadingState, ViewBody, ViewHeader } from "@/shared/ui";
+import { Button, LoadView, ViewBody, ViewHeader } from "@/shared/ui";
 import { deleteProject, fetchProject, saveInstructions } from "./api";
 import { InstructionField } from "./InstructionField";
 import { ProjectChats } from "./ProjectChats";
@@ -18,11 +17,8 @@ interface Props {
 }
 
 export function ProjectPage({ id, onBack, onNewChat, onOpenChat }: Props) {
-  const { data: project, error, loading, reload, update } = useLoad((signal) => fetchProject(id, signal), id);
-
-  useEffect(() => {
-    if (error) toast(error);
-  }, [error]);
+  const loaded = useLoad((signal) => fetchProject(id, signal), id);
+  const { data: project, reload, update } = loaded;
 
   async function save(instructions: string) {
     await saveInstructions(id, instructions);
@@ -55,22 +51,23 @@ export function ProjectPage({ id, onBack, onNewChat, onOpenChat }: Props) {
         )}
       </ViewHeader>
       <ViewBody>
-        {!project && loading && <LoadingState />}
-        {project && (
-          <div className="pj-columns">
-            <div className="vstack">
-              <InstructionField saved={project.instructions} onSave={save} />
-              <ProjectFiles project={project} onChanged={reload} />
+        <LoadView loaded={loaded} icon={<IconFolder size={22} />}>
+          {(project) => (
+            <div className="pj-columns">
+              <div className="vstack">
+                <InstructionField saved={project.instructions} onSave={save} />
+                <ProjectFiles project={project} onChanged={reload} />
+              </div>
+              <div className="vstack">
+                <ProjectChats chats={project.chats} onOpen={onOpenChat} />
+                <hr />
+                <Button variant="danger-ghost" onClick={remove}>
+                  Удалить проект
+                </Button>
+              </div>
             </div>
-            <div className="vstack">
-              <ProjectChats chats={project.chats} onOpen={onOpenChat} />
-              <hr />
-              <Button variant="danger-ghost" onClick={remove}>
-                Удалить проект
-              </Button>
-            </div>
-          </div>
-        )}
+          )}
+        </LoadView>
       </ViewBody>
     </section>
   );

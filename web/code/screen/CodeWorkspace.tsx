@@ -9,6 +9,7 @@ import { Runner } from "../run/Runner";
 import { saveEdits } from "../workspace/saving";
 import type { Workspace } from "../workspace/Workspace";
 import { ActivityBar } from "./ActivityBar";
+import { useKnowsFiles } from "./ChatFiles";
 import { EditorWelcome } from "./EditorWelcome";
 import { QuickOpen } from "./QuickOpen";
 import { SideColumn } from "./SideColumn";
@@ -33,6 +34,7 @@ export function CodeWorkspace({ workspace }: { workspace: Workspace }) {
   const side = useSidePanel();
   const [sideWidth, setSideWidth] = useStoredSize("qorn_ide_side");
   const [paletteQuery, setPaletteQuery] = useState<string | null>(null);
+  const knowsFiles = useKnowsFiles(workspace);
 
   useEffect(() => () => runner.dispose(), [runner]);
   useWindowEvent("qorn:open-file", (path) => {
@@ -49,7 +51,8 @@ export function CodeWorkspace({ workspace }: { workspace: Workspace }) {
   function editorArea() {
     if (!active) {
       const clone = () => side.show("files", { focus: true });
-      return <EditorWelcome hasFiles={paths.length > 0} onOpenFolder={importer.pickFolder} onClone={clone} />;
+      const hasFiles = knowsFiles ? paths.length > 0 : null;
+      return <EditorWelcome hasFiles={hasFiles} onOpenFolder={importer.pickFolder} onClone={clone} />;
     }
     const [previous, latest] = history.get(active)?.slice(-2) ?? [];
     if (!review.has(active) || !previous || !latest) return <CodeEditor workspace={workspace} path={active} />;

@@ -13,7 +13,8 @@ const SHORTCUTS = Object.entries({
 });
 
 interface Props {
-  hasFiles: boolean;
+  /** Null until the project's files are known. */
+  hasFiles: boolean | null;
   onOpenFolder: () => void;
   onClone: () => void;
 }
@@ -27,7 +28,7 @@ export function EditorWelcome({ hasFiles, onOpenFolder, onClone }: Props) {
       <h2>
         Тевло <span>Код</span>
       </h2>
-      {hasFiles ? (
+      {hasFiles === null ? null : hasFiles ? (
         <p>Выберите файл слева или попросите ассистента что-нибудь поправить.</p>
       ) : (
         <>

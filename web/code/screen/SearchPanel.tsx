@@ -2,6 +2,7 @@ import { type Ref, useEffect, useReducer } from "react";
 import { useDebouncedCallback, useExternalStore } from "@/shared/hooks";
 import { MIN_QUERY_LENGTH, searchFiles } from "../files/search";
 import type { Workspace } from "../workspace/Workspace";
+import { ChatFiles } from "./ChatFiles";
 
 const EDIT_PAUSE_MS = 250;
 
@@ -32,22 +33,26 @@ export function SearchPanel({ workspace, query, onQuery, fieldRef }: Props) {
         value={query}
         onChange={(event) => onQuery(event.target.value)}
       />
-      <div className="ide-list">
-        {hits.map(({ path, line, text }) => (
-          <button
-            key={`${path}:${line}`}
-            type="button"
-            className="ide-hit"
-            onClick={() => workspace.openFile(path, line)}
-          >
-            <small className="ellipsis">
-              {path}:{line}
-            </small>
-            <code className="ellipsis">{text}</code>
-          </button>
-        ))}
-        {hits.length === 0 && query.trim().length >= MIN_QUERY_LENGTH && <p className="ide-hint">Ничего не нашлось</p>}
-      </div>
+      <ChatFiles workspace={workspace}>
+        <div className="ide-list">
+          {hits.map(({ path, line, text }) => (
+            <button
+              key={`${path}:${line}`}
+              type="button"
+              className="ide-hit"
+              onClick={() => workspace.openFile(path, line)}
+            >
+              <small className="ellipsis">
+                {path}:{line}
+              </small>
+              <code className="ellipsis">{text}</code>
+            </button>
+          ))}
+          {hits.length === 0 && query.trim().length >= MIN_QUERY_LENGTH && (
+            <p className="ide-hint">Ничего не нашлось</p>
+          )}
+        </div>
+      </ChatFiles>
     </>
   );
 }

@@ -3,6 +3,7 @@ import { useExternalStore } from "@/shared/hooks";
 import { StartPanel } from "../import/StartPanel";
 import type { ProjectImport } from "../import/useProjectImport";
 import type { Workspace } from "../workspace/Workspace";
+import { ChatFiles, useKnowsFiles } from "./ChatFiles";
 import { FileTree } from "./FileTree";
 import { SearchPanel } from "./SearchPanel";
 import { Splitter } from "./Splitter";
@@ -23,6 +24,7 @@ interface Props {
 
 export function SideColumn({ workspace, importer, side, onResize }: Props) {
   const { paths } = useExternalStore(workspace.store);
+  const knowsFiles = useKnowsFiles(workspace);
   const [query, setQuery] = useState("");
   const column = useRef<HTMLElement>(null);
   if (!side.shown) return null;
@@ -39,14 +41,14 @@ export function SideColumn({ workspace, importer, side, onResize }: Props) {
         <SearchPanel workspace={workspace} query={query} onQuery={setQuery} fieldRef={side.fieldRef} />
       ) : (
         <>
-          <h2>
-            Проект <span>{paths.length}</span>
-          </h2>
-          {paths.length > 0 ? (
-            <FileTree workspace={workspace} />
-          ) : (
-            <StartPanel importer={importer} addressRef={side.fieldRef} />
-          )}
+          <h2>Проект {knowsFiles && <span>{paths.length}</span>}</h2>
+          <ChatFiles workspace={workspace}>
+            {paths.length > 0 ? (
+              <FileTree workspace={workspace} />
+            ) : (
+              <StartPanel importer={importer} addressRef={side.fieldRef} />
+            )}
+          </ChatFiles>
         </>
       )}
       <Splitter

@@ -32,7 +32,7 @@ export class Workspace {
 
   constructor(chatId: string | null) {
     const kept = readKept(chatId);
-    const chat: ChatReport = { msgs: [], atts: [], busy: false, chatId };
+    const chat: ChatReport = { msgs: [], atts: [], busy: false, chatId, phase: chatId ? "loading" : "ready" };
     this.store = createStore<WorkspaceState>({
       ...kept,
       ...projectFiles([], [], kept.drafts),

@@ -13,7 +13,7 @@ const forgetUser = () => clearLocalData().catch(() => {});
 /** What the last run knew of the account, to show until the service answers; nothing of what the cache lacks. */
 export async function loadCachedStore(): Promise<Partial<AppStore>> {
   const [me, chats] = await Promise.all([cacheGet<Me>("me"), cacheGet<Chat[]>("chats")]);
-  return { ...(me && { me }), ...(chats && { chats }) };
+  return { ...(me && { me }), ...(chats && { chats, chatList: { given: true, error: null } }) };
 }
 
 /** With `keepDrafts` when the session ended and its user may come back; not after signing out. */

@@ -1,7 +1,6 @@
 import { cacheSet } from "@/shared/cache";
-import { createStore, useExternalStore } from "@/shared/hooks";
 import { api, type Chat, currentToken, type FoundChat } from "@/shared/service";
-import { getStore, setStore, useStore } from "./store";
+import { getStore, NO_CHAT_LIST, setStore, useStore } from "./store";
 
 const isChat = (chat: unknown): chat is FoundChat =>
   typeof chat === "object" &&
@@ -16,15 +15,6 @@ async function fetchChats(query = "", signal?: AbortSignal): Promise<FoundChat[]
   throw new Error("the chat list came in a form that cannot be read");
 }
 
-interface ListState {
-  /** The service has given the list since the account was entered, so an empty one means that there are no chats. */
-  answered: boolean;
-  /** Why the last refresh failed; null once one has succeeded. */
-  error: unknown;
-}
-
-const listState = createStore<ListState>({ answered: false, error: null });
-
 /** Every change of the list goes through here, which keeps the cache in step. */
 export function updateChats(change: (chats: Chat[]) => Chat[]): void {
   const chats = change(getStore().chats);
@@ -34,8 +24,7 @@ export function updateChats(change: (chats: Chat[]) => Chat[]): void {
 
 /** Empties the list, which is then unknown until the service gives it again. */
 export function forgetChats(): void {
-  setStore({ chats: [] });
-  listState.set({ answered: false, error: null });
+  setStore({ chats: [], chatList: NO_CHAT_LIST });
 }
 
 let lastAsked = 0;
@@ -54,9 +43,9 @@ export async function refreshChats(): Promise<void> {
   if ("chats" in outcome) {
     lastShown = request;
     updateChats(() => outcome.chats);
-    listState.set({ answered: true, error: null });
+    setStore({ chatList: { given: true, error: null } });
   } else if (request === lastAsked) {
-    listState.set({ ...listState.get(), error: outcome.error });
+    setStore({ chatList: { ...getStore().chatList, error: outcome.error } });
   }
 }
 
@@ -66,8 +55,8 @@ export async function refreshChats(): Promise<void> {
  */
 export function useChatList(): { data: Chat[] | undefined; error: unknown; reload: () => Promise<void> } {
   const chats = useStore((store) => store.chats);
-  const { answered, error } = useExternalStore(listState);
-  return { data: answered || chats.length > 0 ? chats : undefined, error, reload: refreshChats };
+  const { given, error } = useStore((store) => store.chatList);
+  return { data: given || chats.length > 0 ? chats : undefined, error, reload: refreshChats };
 }
 
 /** Chats whose title or messages hold the query. Rejects when the service does not answer with a list. */

@@ -38,7 +38,7 @@ describe("the account", () => {
     fakeService({ "GET /api/me": reply(401), "GET /api/chats": {} });
     const [cached] = await Promise.all([loadCachedStore(), refreshMe(), refreshChats()]);
     setStore(cached);
-    expect(getStore()).toEqual({ authed: true, me: anna, chats });
+    expect(getStore()).toEqual({ authed: true, me: anna, chats, chatList: { given: true, error: null } });
   });
 
   test("another user finds nothing of the one before, but the token and the preferences", async () => {
@@ -94,6 +94,26 @@ describe("the account", () => {
     await refreshChats();
     expect(getStore().chats).toEqual([aChat()]);
     expect(await cacheGet("chats")).toEqual([aChat()]);
+    expect(getStore().chatList.error).toBeInstanceOf(Error);
+  });
+
+  test("a chat list is given only by the service or the cache, and keeps the failure of its latest refresh", async () => {
+    await resetStore();
+    const service = fakeService({ "GET /api/chats": new TypeError("offline") });
+    await refreshChats();
+    expect(getStore().chatList).toEqual({ given: false, error: expect.objectContaining({ name: "OfflineError" }) });
+
+    service.on("GET /api/chats", { chats: [aChat()] });
+    await refreshChats();
+    expect(getStore()).toMatchObject({ chats: [aChat()], chatList: { given: true, error: null } });
+    service.on("GET /api/chats", reply(500));
+    await refreshChats();
+    expect(getStore()).toMatchObject({ chats: [aChat()], chatList: { given: true, error: { status: 500 } } });
+
+    await resetStore();
+    expect(await loadCachedStore()).toEqual({});
+    updateChats(() => [aChat()]);
+    expect(await loadCachedStore()).toEqual({ chats: [aChat()], chatList: { given: true, error: null } });
   });
 
   test("a chat list that was overtaken by a later one is dropped", async () => {
@@ -133,7 +153,7 @@ describe("the account", () => {
     fakeService({ "GET /api/me": anna, "GET /api/chats": { chats: [aChat()] } });
     await Promise.all([refreshMe(), refreshChats(), signOut()]);
     await cacheMessages("c1", [aMessage()]);
-    expect(getStore()).toEqual({ authed: false, me: null, chats: [] });
+    expect(getStore()).toEqual({ authed: false, me: null, chats: [], chatList: { given: false, error: null } });
     expect(Object.keys(localStorage)).toEqual([]);
   });
 });

@@ -4,11 +4,18 @@ import type { Chat, Me } from "@/shared/service";
 export interface AppStore {
   me: Me | null;
   chats: Chat[];
+  /**
+   * Whether `chats` is a list that the service or the last run's cache gave, and what its latest refresh threw. Until
+   * one is given, an empty `chats` says nothing of the user's chats.
+   */
+  chatList: { given: boolean; error: unknown };
   /** Null until the page has looked for a token. */
   authed: boolean | null;
 }
 
-const store = createStore<AppStore>({ me: null, chats: [], authed: null });
+export const NO_CHAT_LIST: AppStore["chatList"] = { given: false, error: null };
+
+const store = createStore<AppStore>({ me: null, chats: [], chatList: NO_CHAT_LIST, authed: null });
 
 export const getStore = store.get;
 

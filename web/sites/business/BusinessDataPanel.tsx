@@ -2,7 +2,7 @@ import { useState } from "react";
 import { toast } from "@/shared/events";
 import { useAction } from "@/shared/hooks";
 import { IconCheck, IconSparkle } from "@/shared/icons";
-import { Button, cx, Field, Input, LoadingState } from "@/shared/ui";
+import { Button, cx, Field, Input, LoadView } from "@/shared/ui";
 import { Hint, Note, Section } from "../panel/parts";
 import { useDraft } from "../settings/useDraft";
 import { type SettingsPanelProps, useSiteSettings } from "../settings/useSiteSettings";
@@ -12,7 +12,7 @@ import { ServiceList } from "./ServiceList";
 const reveal = (element: HTMLElement | null) => element?.scrollIntoView({ block: "nearest" });
 
 export function BusinessDataPanel({ chatId, ver, busy, send, mayRewrite, onEdit }: SettingsPanelProps) {
-  const { settings, slots, post } = useSiteSettings(chatId, ver);
+  const { settings, post, loaded } = useSiteSettings(chatId, ver);
   const { form, dirty, change, markSaved } = useDraft({ biz: settings?.biz ?? {}, services: settings?.services ?? [] });
   const [foundNoPlaces, setFoundNoPlaces] = useState(false);
 
@@ -32,56 +32,60 @@ export function BusinessDataPanel({ chatId, ver, busy, send, mayRewrite, onEdit 
     setFoundNoPlaces(false);
   }
 
-  if (!slots) return <LoadingState />;
-  const needsPlaces = foundNoPlaces || (!slots.biz && Object.values(form.biz).some((value) => value.trim()));
+  const needsPlacesOn = ({ biz }: { biz: boolean }) =>
+    foundNoPlaces || (!biz && Object.values(form.biz).some((value) => value.trim()));
 
   return (
-    <>
-      <Section title="Контакты и реквизиты">
-        <Note>
-          Впишите один раз - данные встанут на все страницы сайта. Поменяли телефон - он обновится везде, стёрли -
-          пропадёт с сайта.
-        </Note>
-        <div className="sbp-grid">
-          {BIZ_FIELDS.map(({ key, label, placeholder, wide }) => (
-            <Field key={key} label={label} className={cx(wide && "wide")}>
-              <Input
-                placeholder={placeholder}
-                value={form.biz[key] ?? ""}
-                onChange={(value) => change({ biz: { ...form.biz, [key]: value } })}
-              />
-            </Field>
-          ))}
-        </div>
-      </Section>
-      <Section title="Услуги и цены">
-        <ServiceList services={form.services} onChange={(services) => change({ services })} />
-        {needsPlaces && (
-          <Hint
-            title="Расставить данные на сайте"
-            text="Сайт сделан до карточки, поэтому нейросеть один раз разметит места для контактов и цен. Дальше всё меняется отсюда мгновенно."
-          >
-            <div className="sp-row" ref={foundNoPlaces ? reveal : undefined}>
-              <Button
-                variant="ghost"
-                size="sm"
-                icon={<IconSparkle size={14} />}
-                disabled={busy || dirty}
-                onClick={place}
-              >
-                Расставить
-              </Button>
-              {dirty && <Note>Сначала сохраните данные</Note>}
+    <LoadView loaded={loaded}>
+      {({ slots }) => (
+        <>
+          <Section title="Контакты и реквизиты">
+            <Note>
+              Впишите один раз - данные встанут на все страницы сайта. Поменяли телефон - он обновится везде, стёрли -
+              пропадёт с сайта.
+            </Note>
+            <div className="sbp-grid">
+              {BIZ_FIELDS.map(({ key, label, placeholder, wide }) => (
+                <Field key={key} label={label} className={cx(wide && "wide")}>
+                  <Input
+                    placeholder={placeholder}
+                    value={form.biz[key] ?? ""}
+                    onChange={(value) => change({ biz: { ...form.biz, [key]: value } })}
+                  />
+                </Field>
+              ))}
             </div>
-          </Hint>
-        )}
-      </Section>
-      <Section className="sbp-save">
-        {dirty && <Note className="sbp-dirty">Есть несохранённые изменения</Note>}
-        <Button variant="lime" icon={<IconCheck size={14} />} busy={saving} disabled={busy} onClick={save}>
-          {saving ? "Сохраняем…" : "Сохранить на сайте"}
-        </Button>
-      </Section>
-    </>
+          </Section>
+          <Section title="Услуги и цены">
+            <ServiceList services={form.services} onChange={(services) => change({ services })} />
+            {needsPlacesOn(slots) && (
+              <Hint
+                title="Расставить данные на сайте"
+                text="Сайт сделан до карточки, поэтому нейросеть один раз разметит места для контактов и цен. Дальше всё меняется отсюда мгновенно."
+              >
+                <div className="sp-row" ref={foundNoPlaces ? reveal : undefined}>
+                  <Button
+                    variant="ghost"
+                    size="sm"
+                    icon={<IconSparkle size={14} />}
+                    disabled={busy || dirty}
+                    onClick={place}
+                  >
+                    Расставить
+                  </Button>
+                  {dirty && <Note>Сначала сохраните данные</Note>}
+                </div>
+              </Hint>
+            )}
+          </Section>
+          <Section className="sbp-save">
+            {dirty && <Note className="sbp-dirty">Есть несохранённые изменения</Note>}
+            <Button variant="lime" icon={<IconCheck size={14} />} busy={saving} disabled={busy} onClick={save}>
+              {saving ? "Сохраняем…" : "Сохранить на сайте"}
+            </Button>
+          </Section>
+        </>
+      )}
+    </LoadView>
   );
 }

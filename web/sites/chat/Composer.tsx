@@ -25,7 +25,7 @@ export function Composer({ chat }: { chat: SiteChat }) {
 
   const canSend = (text.trim() !== "" || attachments.length > 0) && uploads === 0 && !chat.loading;
   const placeholder =
-    chat.messages.length === 0
+    chat.messages.length === 0 && !chat.loading
       ? "Опишите сайт: чем занимаетесь, что на сайте, контакты"
       : "Что поправить? Например: «добавь раздел с ценами»";
 

@@ -34,7 +34,7 @@ function ImageRunNote({ run: { t, done = 0, n } }: { run: SiteImageRun }) {
 }
 
 export function MessageList({ chat, onOpenFile }: { chat: SiteChat; onOpenFile: (path: string) => void }) {
-  const { messages, imageRun, loading, busy } = chat;
+  const { messages, imageRun, loading, loadError, busy } = chat;
   const list = useRef<HTMLDivElement>(null);
 
   // biome-ignore lint/correctness/useExhaustiveDependencies: whatever is added moves the end
@@ -49,7 +49,8 @@ export function MessageList({ chat, onOpenFile }: { chat: SiteChat; onOpenFile: 
 
   return (
     <div ref={list} className="sb-msgs">
-      {loading ? <LoadingState /> : messages.length === 0 && <Intro />}
+      {/* A failed load is told, with its retry, where the site would be. */}
+      {loading ? !loadError && <LoadingState /> : messages.length === 0 && <Intro />}
       {messages.map((message, index) => {
         if (message.role === "user") return <UserMessage key={message.id} message={message} />;
         if (isManualEdit(messages[index - 1])) return null;

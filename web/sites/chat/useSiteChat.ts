@@ -1,8 +1,8 @@
-import { useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useRef, useState } from "react";
 import { toast } from "@/shared/events";
 import { useLatest } from "@/shared/hooks";
 import type { Message, StreamEvent } from "@/shared/service";
-import { refreshMe, temporaryQuestion, updateChats, without } from "@/shared/store";
+import { getStore, refreshMe, temporaryQuestion, updateChats, without } from "@/shared/store";
 import { fetchChat, renameChat } from "../editor/api";
 import { createDraft } from "./draft";
 import { DEFAULT_SITE_MODEL, SITE_MODELS } from "./models";
@@ -29,29 +29,44 @@ export function useSiteChat(options: Options) {
   const [openedId] = useState(options.chatId || null);
   const [draft] = useState(() => createDraft(openedId ? "" : (options.start ?? "")));
   const [chatId, setChatId] = useState(openedId);
-  const [title, setTitle] = useState("Новый сайт");
+  // Until the chat has loaded, the list's title is the best there is.
+  const [title, setTitle] = useState(() =>
+    openedId ? getStore().chats.find(({ id }) => id === openedId)?.title || "Сайт" : "Новый сайт",
+  );
   const [model, setModel] = useState(DEFAULT_SITE_MODEL);
   const [thread, setThread] = useState<Thread>({ messages: [], imageRun: null });
+  // True until the stored chat has loaded: an empty thread before that says nothing of the site.
   const [loading, setLoading] = useState(openedId !== null);
+  const [loadError, setLoadError] = useState<unknown>(null);
   const [busy, setBusy] = useState(false);
   const exchange = useRef<AbortController>(null);
+  const loadRequest = useRef<AbortController>(null);
 
   const setMessages = (change: (messages: Message[]) => Message[]) =>
     setThread((now) => ({ ...now, messages: change(now.messages) }));
 
-  useEffect(() => {
+  const load = useCallback(async () => {
     if (!openedId) return;
+    loadRequest.current?.abort();
     const request = new AbortController();
-    fetchChat(openedId, request.signal)
-      .then(({ messages, title, model_id }) => {
-        setThread({ messages, imageRun: null });
-        setTitle(title || "Сайт");
-        if (model_id && SITE_MODELS.includes(model_id)) setModel(model_id);
-      })
-      .catch((error) => request.signal.aborted || toast(error))
-      .finally(() => request.signal.aborted || setLoading(false));
-    return () => request.abort();
+    loadRequest.current = request;
+    setLoadError(null);
+    try {
+      const { messages, title, model_id } = await fetchChat(openedId, request.signal);
+      if (request.signal.aborted) return;
+      setThread({ messages, imageRun: null });
+      setTitle(title || "Сайт");
+      if (model_id && SITE_MODELS.includes(model_id)) setModel(model_id);
+      setLoading(false);
+    } catch (error) {
+      if (!request.signal.aborted) setLoadError(error);
+    }
   }, [openedId]);
+
+  useEffect(() => {
+    void load();
+    return () => loadRequest.current?.abort();
+  }, [load]);
 
   function showTitle(id: string, text: string) {
     setTitle(text);
@@ -114,7 +129,11 @@ export function useSiteChat(options: Options) {
     chatId,
     title,
     model,
+    /** Also while a failed load waits for its retry. */
     loading,
+    /** What the latest load of the stored chat threw. */
+    loadError,
+    reload: load,
     busy,
     draft,
     setModel,

@@ -1,7 +1,7 @@
 import { toast } from "@/shared/events";
 import { useAction } from "@/shared/hooks";
 import { IconSparkle } from "@/shared/icons";
-import { Button, LoadingState } from "@/shared/ui";
+import { Button, LoadView } from "@/shared/ui";
 import { Hint, Note, Section } from "../panel/parts";
 import type { Look } from "../settings/api";
 import { useDraft } from "../settings/useDraft";
@@ -19,7 +19,7 @@ export function SiteDesignPanel({
   onEdit,
   frames,
 }: SettingsPanelProps & { frames: () => Window[] }) {
-  const { settings, slots, post } = useSiteSettings(chatId, ver);
+  const { settings, post, loaded } = useSiteSettings(chatId, ver);
   const { form: look, dirty, change, discard, markSaved } = useDraft(settings?.theme ?? {});
 
   /** Restyles the previews without saving; null takes that style away. */
@@ -50,28 +50,26 @@ export function SiteDesignPanel({
     );
   });
 
-  if (!slots) return <LoadingState />;
-  if (!slots.theme) {
-    return (
-      <Section>
-        <Hint
-          title="Подготовить сайт к смене оформления"
-          text="Один раз переведём цвета и шрифты сайта на настройки - внешний вид не изменится. После этого палитру и шрифты можно менять здесь мгновенно и бесплатно."
+  const prepare = (
+    <Section>
+      <Hint
+        title="Подготовить сайт к смене оформления"
+        text="Один раз переведём цвета и шрифты сайта на настройки - внешний вид не изменится. После этого палитру и шрифты можно менять здесь мгновенно и бесплатно."
+      >
+        <Button
+          variant="lime"
+          size="sm"
+          icon={<IconSparkle size={14} />}
+          disabled={busy}
+          onClick={() => send(THEME_VARS_PROMPT)}
         >
-          <Button
-            variant="lime"
-            size="sm"
-            icon={<IconSparkle size={14} />}
-            disabled={busy}
-            onClick={() => send(THEME_VARS_PROMPT)}
-          >
-            Подготовить сайт
-          </Button>
-        </Hint>
-      </Section>
-    );
-  }
-  return (
+          Подготовить сайт
+        </Button>
+      </Hint>
+    </Section>
+  );
+
+  const form = (
     <>
       <LookForm look={look} onChange={tryOn} />
       <Section>
@@ -91,4 +89,6 @@ export function SiteDesignPanel({
       </Section>
     </>
   );
+
+  return <LoadView loaded={loaded}>{({ slots }) => (slots.theme ? form : prepare)}</LoadView>;
 }

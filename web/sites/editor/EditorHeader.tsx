@@ -90,14 +90,17 @@ export function EditorHeader({ editor, tab, onTab, onBack }: Props) {
           Сайт Pro
         </Button>
       )}
-      <Button
-        variant="lime"
-        size="sm"
-        disabled={!editor.files.page || chat.busy || publication.republishing || !publication.loaded}
-        onClick={() => (site ? publication.republish() : onTab("pub"))}
-      >
-        {mainLabel(publication)}
-      </Button>
+      {/* After a failed load it would guess: the publication panel tells of the failure and loads again. */}
+      {(publication.loaded || !publication.error) && (
+        <Button
+          variant="lime"
+          size="sm"
+          disabled={!editor.files.page || chat.busy || publication.republishing || !publication.loaded}
+          onClick={() => (site ? publication.republish() : onTab("pub"))}
+        >
+          {mainLabel(publication)}
+        </Button>
+      )}
     </header>
   );
 }

@@ -44,6 +44,7 @@ export function ViewColumn({ editor, chatHidden, onToggleChat }: Props) {
             locked={editor.saving}
             viewport={viewport}
             frameRef={editor.frame}
+            chatLoad={chat.loading ? { error: chat.loadError, reload: chat.reload } : null}
           />
         </>
       )}

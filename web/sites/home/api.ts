@@ -1,7 +1,7 @@
 import { api } from "@/shared/service";
 import type { Site } from "../types";
 
-interface SiteList {
+export interface SiteList {
   sites: Site[];
   /** The parent domain of free addresses. */
   domain?: string;

@@ -85,7 +85,7 @@ it("shows the own domain of a row, and a browser button only for a live site", a
   const own = aSite({ hosts: [host("free", "live", "zerno.sites.example"), host("own", "dns", "zerno.ru")] });
   const issuing = aSite({ id: "s2", chatId: "c2", hosts: [host("free", "cert", "kofe.sites.example")] });
   const { onOpen } = showHome(2, [own, issuing]);
-  const [first, second] = (await screen.findAllByText(/ · изменён 5 марта/)).map((line) => line.closest("li"));
+  const [first, second] = (await screen.findAllByText(/· изменён 5 марта/)).map((line) => line.closest("li"));
   expect(within(first as HTMLElement).getByText("zerno.ru")).toBeDefined();
   const open = vi.spyOn(window, "open").mockReturnValue(null);
   fireEvent.click(within(first as HTMLElement).getByLabelText("Открыть zerno.ru в браузере"));
@@ -96,12 +96,22 @@ it("shows the own domain of a row, and a browser button only for a live site", a
   expect(onOpen.mock.calls).toEqual([["c2"]]);
 });
 
-it("shows every row as a draft without an address when the site list fails", async () => {
+it("shows no row as a draft without an address when the site list fails, and loads it again", async () => {
   const toasts = collectEvents("toast");
   showHome(1, Response.json({ error: "Сервис недоступен" }, { status: 503 }));
-  await vi.waitFor(() => expect(toasts).toEqual([expect.objectContaining({ message: "Сервис недоступен" })]));
-  expect(screen.getByText("Черновик")).toBeDefined();
-  expect(screen.getByText(/^адреса пока нет/)).toBeDefined();
+  await screen.findByText("Сервис недоступен");
+  expect(screen.queryByText("Черновик")).toBeNull();
+  expect(screen.queryByText(/адреса пока нет/)).toBeNull();
+  expect(screen.queryByText("Пока ни одного сайта")).toBeNull();
+  expect(screen.getByText("Сайты").nextElementSibling).toBeNull();
+  expect(toasts).toEqual([]);
+
+  fakeService({
+    "GET /api/chats": { chats: [aChat({ id: "c1", title: "Сайт 1", kind: "site" })] },
+    "GET /api/sites": { sites: [aSite({ chatId: "c1" })] },
+  });
+  fireEvent.click(screen.getByRole("button", { name: "Повторить" }));
+  await screen.findByText("1 сайт · опубликовано 1");
 });
 
 it("selects the first bracket of a chosen template, and forgets the template once the user types", async () => {

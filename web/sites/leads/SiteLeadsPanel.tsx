@@ -1,5 +1,5 @@
-import { IconSparkle } from "@/shared/icons";
-import { Button } from "@/shared/ui";
+import { IconChat, IconSparkle } from "@/shared/icons";
+import { Button, LoadView } from "@/shared/ui";
 import { LEAD_FORM_REQUEST } from "../chat/requests";
 import { Hint, Section } from "../panel/parts";
 import { useSiteSettings } from "../settings/useSiteSettings";
@@ -17,11 +17,17 @@ interface Props {
 
 export function SiteLeadsPanel({ chatId, ver, busy, send, onUnread }: Props) {
   const stored = useSiteSettings(chatId, ver);
-  const { leads, tgLinked, tgLink, act } = useLeads(chatId, onUnread);
+  const { loaded, knowsBot, tgLinked, tgLink, act } = useLeads(chatId, onUnread);
   return (
     <>
       <Section title="Куда присылать">
-        <LeadNotifications stored={stored} lacksBot={leads !== undefined && !tgLinked} botLink={tgLink} />
+        <LoadView
+          loaded={stored.loaded}
+          placeholder={<LeadNotifications stored={stored} lacksBot={false} />}
+          icon={<IconChat />}
+        >
+          {() => <LeadNotifications stored={stored} lacksBot={knowsBot && !tgLinked} botLink={tgLink} />}
+        </LoadView>
         {stored.slots && !stored.slots.leads && (
           <Hint
             title="На сайте нет формы заявки"
@@ -39,7 +45,7 @@ export function SiteLeadsPanel({ chatId, ver, busy, send, onUnread }: Props) {
           </Hint>
         )}
       </Section>
-      <LeadList leads={leads} onAct={act} />
+      <LeadList loaded={loaded} onAct={act} />
     </>
   );
 }

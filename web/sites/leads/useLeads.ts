@@ -22,8 +22,10 @@ export function useLeads(chatId: string, onUnread: (count: number) => void) {
   usePolling(reload, POLL_MS, chatId);
 
   return {
-    /** Undefined until the first load has ended. */
-    leads: data?.leads ?? (error ? [] : undefined),
+    /** The list as a load: a failed one is never an empty list. */
+    loaded: { data: data?.leads, error, reload },
+    /** Whether the service has told whether a bot is connected. */
+    knowsBot: data !== undefined,
     tgLinked: data?.tgLinked ?? false,
     tgLink: data?.tgLink,
     /** A failure needs no word: the list then shows how things stand. */

@@ -1,6 +1,6 @@
 import type { Ref } from "react";
 import { IconGlobe } from "@/shared/icons";
-import { EmptyState, Spinner } from "@/shared/ui";
+import { EmptyState, FailureState, LoadingState, Spinner } from "@/shared/ui";
 import { PREVIEW_SANDBOX } from "./buildSitePreview";
 import type { ViewportControl } from "./useViewport";
 import "./stage.css";
@@ -15,6 +15,8 @@ interface Props {
   locked: boolean;
   viewport: ViewportControl;
   frameRef: Ref<HTMLIFrameElement>;
+  /** Until the site's chat has loaded, nothing can be said of its pages. */
+  chatLoad?: { error: unknown; reload: () => unknown } | null;
 }
 
 function NoSite({ busy }: { busy: boolean }) {
@@ -33,12 +35,21 @@ function NoSite({ busy }: { busy: boolean }) {
   );
 }
 
-export function Stage({ html, loadNumber, busy, locked, viewport, frameRef }: Props) {
+function Unloaded({ error, reload }: { error: unknown; reload: () => unknown }) {
+  if (!error) return <LoadingState />;
+  return <FailureState error={error} icon={<IconGlobe />} onRetry={reload} />;
+}
+
+export function Stage({ html, loadNumber, busy, locked, viewport, frameRef, chatLoad }: Props) {
   const { width, height, scale } = viewport.frame;
   return (
     <div ref={viewport.stageRef} className={`sb-stage ${viewport.device}`}>
       {html === null ? (
-        <NoSite busy={busy} />
+        chatLoad ? (
+          <Unloaded {...chatLoad} />
+        ) : (
+          <NoSite busy={busy} />
+        )
       ) : (
         <div className="sb-frame-box" inert={locked} style={{ width: width * scale, height: height * scale }}>
           <iframe

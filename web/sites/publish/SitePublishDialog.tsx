@@ -1,6 +1,5 @@
-import { useEffect, useMemo } from "react";
+import { useMemo } from "react";
 import { filesFromMessages, isPagePath } from "@/shared/code-files";
-import { toast } from "@/shared/events";
 import type { Message } from "@/shared/service";
 import { useStore } from "@/shared/store";
 import { Modal } from "@/shared/ui";
@@ -20,10 +19,6 @@ export function SitePublishDialog({
   const title = useStore(({ chats }) => chats.find(({ id }) => id === chatId)?.title) || "Сайт";
   const hasPages = useMemo(() => [...filesFromMessages(msgs).files.keys()].some(isPagePath), [msgs]);
   const publication = usePublication(chatId, msgs);
-  const { error } = publication;
-  useEffect(() => {
-    if (error) toast(error);
-  }, [error]);
 
   return (
     <Modal label="Публикация" title="Опубликовать сайт" className="sp-modal" onClose={onClose}>

@@ -1,9 +1,10 @@
-import { LoadingState } from "@/shared/ui";
+import { IconGlobe } from "@/shared/icons";
+import { LoadView } from "@/shared/ui";
 import { SiteIconEditor } from "../icon/SiteIconEditor";
 import { Note, Section } from "../panel/parts";
 import { SiteSeoPanel } from "../seo/SiteSeoPanel";
 import { attachedHostOf, freeHostOf } from "../status";
-import type { Site } from "../types";
+import type { Site, SitePublishInfo } from "../types";
 import type { Publication } from "../usePublication";
 import { AttachedDomain } from "./AttachedDomain";
 import { DomainPurchase } from "./DomainPurchase";
@@ -22,9 +23,17 @@ interface Props {
   ver?: number;
 }
 
-export function SitePublishPanel({ chatId, title, hasPages, publication, ver = 0 }: Props) {
-  const { info, site, setSite } = publication;
-  if (!info) return <LoadingState />;
+export function SitePublishPanel(props: Props) {
+  const { info, error, reload } = props.publication;
+  return (
+    <LoadView loaded={{ data: info, error, reload }} icon={<IconGlobe />}>
+      {(known) => <PublishSections {...props} info={known} />}
+    </LoadView>
+  );
+}
+
+function PublishSections({ chatId, title, hasPages, publication, ver = 0, info }: Props & { info: SitePublishInfo }) {
+  const { site, setSite } = publication;
   if (info.soon && !site) {
     return (
       <Section title="Публикация сайтов скоро">

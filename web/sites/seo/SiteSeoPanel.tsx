@@ -2,7 +2,7 @@ import { useState } from "react";
 import { toast } from "@/shared/events";
 import { useAction } from "@/shared/hooks";
 import { IconCheck, IconSearch } from "@/shared/icons";
-import { Button, Checkbox, Field, Input, TextArea } from "@/shared/ui";
+import { Button, Checkbox, Field, Input, LoadView, TextArea } from "@/shared/ui";
 import { Note, Section } from "../panel/parts";
 import { useAuthedImage } from "../settings/useAuthedImage";
 import { useDraft } from "../settings/useDraft";
@@ -13,7 +13,7 @@ const MAX_TITLE = 70;
 const MAX_DESCRIPTION = 200;
 
 export function SiteSeoPanel({ chatId, ver, title }: { chatId: string; ver: number; title: string }) {
-  const { settings, post } = useSiteSettings(chatId, ver);
+  const { settings, post, loaded } = useSiteSettings(chatId, ver);
   const { form, change, markSaved } = useDraft({
     title: settings?.seo?.title ?? "",
     description: settings?.seo?.description ?? "",
@@ -32,6 +32,47 @@ export function SiteSeoPanel({ chatId, ver, title }: { chatId: string; ver: numb
     toast("Сохранено. В интернет попадёт после «Обновить сайт»");
   });
 
+  const fields = (locked: boolean) => (
+    <fieldset className="sp-fields" disabled={locked}>
+      <Field label="Заголовок в поиске" hint={`${form.title.length}/${MAX_TITLE}`}>
+        <Input
+          maxLength={MAX_TITLE}
+          placeholder={title}
+          value={form.title}
+          onChange={(text) => change({ title: text })}
+        />
+      </Field>
+      <Field label="Описание" hint={`${form.description.length}/${MAX_DESCRIPTION}`}>
+        <TextArea
+          maxLength={MAX_DESCRIPTION}
+          placeholder="Чем занимаетесь, где, почему вы. 1-2 предложения"
+          value={form.description}
+          onChange={(description) => change({ description })}
+        />
+      </Field>
+      <Field label="Превью ссылки в Telegram и ВКонтакте" group>
+        <div className="sbp-og">{picture && <img src={picture} alt="Картинка превью ссылки" />}</div>
+      </Field>
+      <Field
+        label="Яндекс Метрика - номер счётчика"
+        hint="Создайте счётчик на metrika.yandex.ru и вставьте его номер - код встанет на все страницы сам"
+      >
+        <Input
+          inputMode="numeric"
+          placeholder="98765432"
+          value={form.metrika}
+          onChange={(text) => change({ metrika: text.replace(/\D/g, "") })}
+        />
+      </Field>
+      <Checkbox checked={form.noindex} onChange={(noindex) => change({ noindex })}>
+        Скрыть сайт от поисковиков
+      </Checkbox>
+      <Button variant="ghost" icon={<IconCheck size={14} />} busy={saving} disabled={locked} onClick={save}>
+        Сохранить
+      </Button>
+    </fieldset>
+  );
+
   const toggle = (
     <Button
       variant="ghost"
@@ -47,44 +88,10 @@ export function SiteSeoPanel({ chatId, ver, title }: { chatId: string; ver: numb
   return (
     <Section title="Поиск и аналитика" mark={<IconSearch size={12} />} aside={toggle}>
       {expanded ? (
-        <fieldset className="sp-fields" disabled={!settings}>
-          <Field label="Заголовок в поиске" hint={`${form.title.length}/${MAX_TITLE}`}>
-            <Input
-              maxLength={MAX_TITLE}
-              placeholder={title}
-              value={form.title}
-              onChange={(text) => change({ title: text })}
-            />
-          </Field>
-          <Field label="Описание" hint={`${form.description.length}/${MAX_DESCRIPTION}`}>
-            <TextArea
-              maxLength={MAX_DESCRIPTION}
-              placeholder="Чем занимаетесь, где, почему вы. 1-2 предложения"
-              value={form.description}
-              onChange={(description) => change({ description })}
-            />
-          </Field>
-          <Field label="Превью ссылки в Telegram и ВКонтакте" group>
-            <div className="sbp-og">{picture && <img src={picture} alt="Картинка превью ссылки" />}</div>
-          </Field>
-          <Field
-            label="Яндекс Метрика - номер счётчика"
-            hint="Создайте счётчик на metrika.yandex.ru и вставьте его номер - код встанет на все страницы сам"
-          >
-            <Input
-              inputMode="numeric"
-              placeholder="98765432"
-              value={form.metrika}
-              onChange={(text) => change({ metrika: text.replace(/\D/g, "") })}
-            />
-          </Field>
-          <Checkbox checked={form.noindex} onChange={(noindex) => change({ noindex })}>
-            Скрыть сайт от поисковиков
-          </Checkbox>
-          <Button variant="ghost" icon={<IconCheck size={14} />} busy={saving} disabled={!settings} onClick={save}>
-            Сохранить
-          </Button>
-        </fieldset>
+        // Locked in its place until the settings come.
+        <LoadView loaded={loaded} placeholder={fields(true)}>
+          {() => fields(false)}
+        </LoadView>
       ) : (
         <Note>
           Заголовок и описание для Яндекса, картинка для превью ссылки в мессенджерах, Яндекс Метрика. Карта сайта и

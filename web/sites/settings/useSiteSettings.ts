@@ -16,7 +16,7 @@ export type StoredSettings = ReturnType<typeof useSiteSettings>;
 
 /** A site's settings, loaded again whenever the edit counter `ver` changes. `post` keeps them in step with the service. */
 export function useSiteSettings(chatId: string, ver: number) {
-  const { data, update } = useLoad((signal) => fetchSiteSettings(chatId, signal), `${chatId}:${ver}`, {
+  const { data, error, reload, update } = useLoad((signal) => fetchSiteSettings(chatId, signal), `${chatId}:${ver}`, {
     keepPrevious: true,
   });
 
@@ -27,5 +27,5 @@ export function useSiteSettings(chatId: string, ver: number) {
     return reply;
   }
 
-  return { settings: data?.settings, slots: data?.slots, post };
+  return { settings: data?.settings, slots: data?.slots, post, loaded: { data, error, reload } };
 }
