@@ -41,10 +41,11 @@ export function createNavigation() {
   }
 
   const newChat = (seed?: ChatSeed) => show({ kind: "chat", id: null, seed }, "new-");
-  // The chat on show stays as it is, with whatever the user has filled in.
+  // The chat on show stays as it is, with whatever the user has filled in; the history over it closes all the same.
   function openChat(id: string) {
+    const shown = route.get().view;
     const asked = viewOfChat(id);
-    if (!isShown(asked, route.get().view)) show(asked);
+    show(isShown(asked, shown) ? shown : asked);
   }
 
   function openStudio(media: MediaKind, seed?: StudioSeed) {

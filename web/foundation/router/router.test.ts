@@ -206,6 +206,15 @@ describe("keys", () => {
     nav.setNarrow(false);
     expect([route().historyOver, createNavigation().route.get().historyHidden]).toEqual([false, false]);
   });
+
+  test("in a narrow window the chat on show, picked over it, closes the history and stays as it is", () => {
+    nav.setNarrow(true);
+    nav.created(route().instance, "text");
+    const shown = key();
+    press({ code: "Backslash" });
+    nav.openChat("text");
+    expect([route().historyOver, key()]).toEqual([false, shown]);
+  });
 });
 
 describe("a screenshot", () => {
