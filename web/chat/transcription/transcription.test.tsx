@@ -3,6 +3,7 @@ import userEvent from "@testing-library/user-event";
 import { expect, test, vi } from "vitest";
 import type { LocalFile } from "@/shared/desktop";
 import { collectEvents, fakeService } from "@/shared/testing";
+import { transcriptFileName } from "./fileName";
 import { TranscribeView } from "./TranscribeView";
 
 const drop = vi.hoisted(() => ({ files: (_: LocalFile[]) => {} }));
@@ -41,3 +42,10 @@ test("a drop takes the first recording, one at a time, and its transcript is sav
   await userEvent.click(screen.getByText("Сохранить"));
   await expect.poll(() => download.mock.contexts).toMatchObject([{ download: "созвон.2026.txt" }]);
 });
+
+test.each([
+  ["созвон.2026.MP3", "созвон.2026.txt"],
+  [".запись.m4a", "запись.txt"],
+  [".mp3", "mp3.txt"],
+  ["...", "Стенограмма.txt"],
+])("the transcript of %j is saved as %j", (recording, name) => expect(transcriptFileName(recording)).toBe(name));
