@@ -4,7 +4,7 @@ import type { ChatSeed, HeroSeed, StudioSeed, VideoTab } from "@/shared/navigati
 import { getStore, refreshChats, resetStore } from "@/shared/store";
 import { rememberSubsection } from "../rail/sections";
 import { type Overlay, type RouteAction, reduceRoute, startRoute } from "./route";
-import type { ViewState } from "./views";
+import { type ViewState, viewKey } from "./views";
 
 const HISTORY_KEY = "side";
 
@@ -45,7 +45,10 @@ export function createNavigation() {
   function openChat(id: string) {
     const shown = route.get().view;
     const asked = viewOfChat(id);
-    show(isShown(asked, shown) ? shown : asked);
+    if (isShown(asked, shown)) show(shown);
+    // A studio that has moved on from the session that it was opened for still holds that session's key.
+    else if (viewKey(asked) === viewKey(shown)) show(asked, `${asked.k ?? id}-`);
+    else show(asked);
   }
 
   function openStudio(media: MediaKind, seed?: StudioSeed) {

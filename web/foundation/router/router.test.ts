@@ -87,6 +87,15 @@ test.each([
   expect(route().view).toMatchObject({ id });
 });
 
+test("a studio that has moved on to another session starts afresh when the one it was opened for is opened again", () => {
+  nav.openChat("music");
+  const opened = key();
+  nav.sessionShown(route().instance, "other");
+  nav.openChat("music");
+  expect(key()).not.toBe(opened);
+  expect(route().view).toMatchObject({ kind: "studio", id: "music" });
+});
+
 describe("a created chat", () => {
   test.each([
     ["launch", () => {}],
