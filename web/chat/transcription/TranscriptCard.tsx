@@ -3,6 +3,7 @@ import { toast } from "@/shared/events";
 import { useAction, useCopy } from "@/shared/hooks";
 import { IconChat, IconCopy, IconDownload } from "@/shared/icons";
 import { Button } from "@/shared/ui";
+import { transcriptFileName } from "./fileName";
 import type { NamedTranscript } from "./useTranscription";
 
 interface TranscriptCardProps {
@@ -13,7 +14,7 @@ interface TranscriptCardProps {
 export function TranscriptCard({ transcript, onOpen }: TranscriptCardProps) {
   const { name, text = "", minutes = 0, credits = 0, chatId } = transcript;
   const { copy } = useCopy();
-  const [save] = useAction(() => saveBytesAs(new TextEncoder().encode(text), `${name.replace(/\.[^.]*$/, "")}.txt`));
+  const [save] = useAction(() => saveBytesAs(new TextEncoder().encode(text), transcriptFileName(name)));
 
   return (
     <div className="card vstack">

@@ -3,6 +3,7 @@ import userEvent from "@testing-library/user-event";
 import { expect, test, vi } from "vitest";
 import type { LocalFile } from "@/shared/desktop";
 import { collectEvents, fakeService } from "@/shared/testing";
+import { transcriptFileName } from "./fileName";
 import { TranscribeView } from "./TranscribeView";
 
 const drop = vi.hoisted(() => ({ files: (_: LocalFile[]) => {} }));
@@ -59,3 +60,10 @@ test.each([
   screen.getByText("первый.mp3");
   screen.getByText("Выбрать запись");
 });
+
+test.each([
+  ["созвон.2026.MP3", "созвон.2026.txt"],
+  [".запись.m4a", "запись.txt"],
+  [".mp3", "mp3.txt"],
+  ["...", "Стенограмма.txt"],
+])("the transcript of %j is saved as %j", (recording, name) => expect(transcriptFileName(recording)).toBe(name));

@@ -4,7 +4,7 @@ import type { ChatSeed, HeroSeed, StudioSeed, VideoTab } from "@/shared/navigati
 import { getStore, refreshChats, resetStore } from "@/shared/store";
 import { rememberSubsection } from "../rail/sections";
 import { type Overlay, type RouteAction, reduceRoute, startRoute } from "./route";
-import type { ViewState } from "./views";
+import { type ViewState, viewKey } from "./views";
 
 const HISTORY_KEY = "side";
 
@@ -41,10 +41,14 @@ export function createNavigation() {
   }
 
   const newChat = (seed?: ChatSeed) => show({ kind: "chat", id: null, seed }, "new-");
-  // The chat on show stays as it is, with whatever the user has filled in.
+  // The chat on show stays as it is, with whatever the user has filled in; the history over it closes all the same.
   function openChat(id: string) {
+    const shown = route.get().view;
     const asked = viewOfChat(id);
-    if (!isShown(asked, route.get().view)) show(asked);
+    if (isShown(asked, shown)) show(shown);
+    // A studio that has moved on from the session that it was opened for still holds that session's key.
+    else if (viewKey(asked) === viewKey(shown)) show(asked, `${asked.k ?? id}-`);
+    else show(asked);
   }
 
   function openStudio(media: MediaKind, seed?: StudioSeed) {

@@ -87,6 +87,15 @@ test.each([
   expect(route().view).toMatchObject({ id });
 });
 
+test("a studio that has moved on to another session starts afresh when the one it was opened for is opened again", () => {
+  nav.openChat("music");
+  const opened = key();
+  nav.sessionShown(route().instance, "other");
+  nav.openChat("music");
+  expect(key()).not.toBe(opened);
+  expect(route().view).toMatchObject({ kind: "studio", id: "music" });
+});
+
 describe("a created chat", () => {
   test.each([
     ["launch", () => {}],
@@ -205,6 +214,15 @@ describe("keys", () => {
     press({ code: "Backslash" });
     nav.setNarrow(false);
     expect([route().historyOver, createNavigation().route.get().historyHidden]).toEqual([false, false]);
+  });
+
+  test("in a narrow window the chat on show, picked over it, closes the history and stays as it is", () => {
+    nav.setNarrow(true);
+    nav.created(route().instance, "text");
+    const shown = key();
+    press({ code: "Backslash" });
+    nav.openChat("text");
+    expect([route().historyOver, key()]).toEqual([false, shown]);
   });
 });
 

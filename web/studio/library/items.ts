@@ -1,4 +1,5 @@
 import type { Attachment } from "@/shared/service";
+import { unhidden } from "@/shared/text";
 import type { LibraryItem } from "./api";
 
 const MAX_NAME_LENGTH = 80;
@@ -23,7 +24,7 @@ export const asAttachment = ({ title, mime, url, size }: LibraryItem): Attachmen
 export const fileExtension = (text = "") => text.match(/\.([a-z\d]{1,5})(?:$|\?)/i)?.[1]?.toLowerCase() ?? "";
 
 export function mediaFileName({ title, chatTitle, url, type }: LibraryItem): string {
-  const cleaned = (title || chatTitle || "").replace(/[\p{Cc}\s\\/:*?<>|"]+/gu, " ").trim();
+  const cleaned = unhidden((title || chatTitle || "").replace(/[\p{Cc}\s\\/:*?<>|"]+/gu, " ")).trim();
   const name = [...cleaned].slice(0, MAX_NAME_LENGTH).join("") || FALLBACK_NAME;
   const extension = fileExtension(url) || fileExtension(title || "") || DEFAULT_MEDIA_EXTENSIONS[type] || "bin";
   return name.toLowerCase().endsWith(`.${extension}`) ? name : `${name}.${extension}`;

@@ -35,6 +35,8 @@ test.each<[string, Partial<LibraryItem>, string]>([
   ["", { chatTitle: "Мой\nчат" }, "Мой чат.png"],
   ["план.docx", { type: "file", url: "/api/media/ab12" }, "план.docx"],
   ["<?>", {}, "Тевло.png"],
+  ["../.env", {}, "env.png"],
+  ["..", { chatTitle: "Чат" }, "Тевло.png"],
   ["я".repeat(90), {}, `${"я".repeat(80)}.png`],
 ])("%j with %j is saved as %j", (title, fields, name) => {
   expect(mediaFileName(anItem(title, fields))).toBe(name);

@@ -1,3 +1,5 @@
+import { unhidden } from "@/shared/text";
+
 export const VIDEO_EXTENSIONS = ["mp4", "mov", "webm", "mkv", "avi", "m4v"];
 
 /** The whole name when it has no point. */
@@ -8,7 +10,7 @@ export const isVideoName = (name: string) => VIDEO_EXTENSIONS.includes(fileExten
 export const stripExtension = (name: string) => name.replace(/\.[^.]+$/, "");
 
 function safeName(title: string, maxLength: number): string {
-  const words = title.replace(/[\p{Cc}\s\\/:*?"<>|]+/gu, " ").trim();
+  const words = unhidden(title.replace(/[\p{Cc}\s\\/:*?"<>|]+/gu, " ")).trim();
   return [...words].slice(0, maxLength).join("") || "Видео Тевло";
 }
 

@@ -11,6 +11,8 @@ import { useVideoLimits } from "./useVideoLimits";
 test.each([
   [videoFileName(' a/b:\n"c" '), "a b c"],
   [videoFileName("?*<>"), "Видео Тевло"],
+  [videoFileName("../.a"), "a"],
+  [libraryFileName(". ."), "Видео Тевло"],
   [videoFileName("я".repeat(100)).length, 80],
   [libraryFileName("я".repeat(100)).length, 60],
   [stripExtension("interview.final.mov"), "interview.final"],
