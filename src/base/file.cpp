@@ -1,6 +1,7 @@
 #include "base/file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +102,11 @@ Result<void> File::close()
     if (m_descriptor >= 0 && ::close(std::exchange(m_descriptor, -1)) < 0)
         return last_failure();
     return {};
+}
+
+bool File::try_lock() const
+{
+    return flock(m_descriptor, LOCK_EX | LOCK_NB) == 0;
 }
 
 Result<std::string> read_file(Path const& path)

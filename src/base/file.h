@@ -32,6 +32,8 @@ public:
     Result<void> flush() const;
     // Some file systems, such as NFS, tell only here that a write failed.
     Result<void> close();
+    // An advisory lock that lasts while the file is open. False while another open file holds one.
+    bool try_lock() const;
 
 private:
     explicit File(int descriptor);

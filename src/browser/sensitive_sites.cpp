@@ -60,10 +60,13 @@ std::vector<std::string> clean_domains(platform::UrlParser const& urls, std::spa
         if (kept.size() == max_domains)
             break;
         auto domain = ascii_lower(trim(entry));
+        // Measured as the service wrote it: its ASCII form can be far shorter.
+        if (domain.empty() || domain.size() > max_domain_bytes)
+            continue;
         // A page's host is always in its ASCII form, so "банк.рф" as written would match nothing.
         if (!is_ascii(domain))
             domain = host_of(urls, fmt::format("https://{}", domain));
-        if (!domain.empty() && domain.size() <= max_domain_bytes)
+        if (!domain.empty())
             kept.push_back(std::move(domain));
     }
     return kept;

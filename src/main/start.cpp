@@ -12,6 +12,7 @@
 #include "main/shell/main_window.h"
 #include "main/shell/shortcuts.h"
 #include "main/shell/tray.h"
+#include "main/transfer/partial_file.h"
 
 namespace qorn {
 
@@ -20,6 +21,8 @@ namespace {
 // The order matters: a link that started the process needs the main window, and the tray names the quick shortcut.
 Result<void> setup(App& app)
 {
+    // Before a page of this run can start a download.
+    remove_abandoned_partial_files(app.platform.application.folders().temporary);
     add_commands(app);
     browser::install(app.browser);
     allow_project_folders(app);

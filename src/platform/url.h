@@ -14,7 +14,9 @@ struct Url {
     std::string scheme; // lower case
     std::string host;   // empty when there is none
     uint16_t port = 0;  // 0 for the scheme's default
-    std::string path;   // without query and fragment
+    // A user name or a password stood before the host. A client may answer a challenge with them.
+    bool has_credentials = false;
+    std::string path; // without query and fragment
 };
 
 // The web engine's own parser, so that a check and the engine never read one address differently.

@@ -11,8 +11,6 @@ namespace qorn::runtime {
 
 namespace {
 
-constexpr std::string_view app_host = "localhost";
-
 std::string content_type(Path const& path)
 {
     static std::map<std::string, std::string> const types{

@@ -8,6 +8,7 @@
 namespace qorn::runtime {
 
 constexpr std::string_view app_scheme = "app";
+constexpr std::string_view app_host = "localhost";
 
 // The address of an embedded page.
 std::string app_local_url(std::string_view page_path);

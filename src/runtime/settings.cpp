@@ -53,7 +53,9 @@ std::string with_service_hosts(Settings const& settings, std::string text)
 
 bool is_service_url(Settings const& settings, platform::Url const& url)
 {
-    return url.scheme == "https" && (url.host == settings.service_app_host || url.host == settings.service_domain);
+    // Another port of the same name can be another program's, and credentials would go with the token.
+    return url.scheme == "https" && (url.host == settings.service_app_host || url.host == settings.service_domain)
+        && url.port == settings.service_port && !url.has_credentials;
 }
 
 }

@@ -29,7 +29,8 @@ Settings load_settings();
 // Fills in "{{app_host}}" and "{{domain}}", each with the stand-in's port if there is one.
 std::string with_service_hosts(Settings const&, std::string text);
 
-// Https on one of the service's two hosts. Only such an address is ever sent the token.
+// Https on one of the service's two hosts, on its own port, and without a user name or a password. Only such an
+// address is ever sent the token.
 bool is_service_url(Settings const&, platform::Url const&);
 
 }

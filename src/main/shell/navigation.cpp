@@ -6,9 +6,17 @@ namespace {
 
 using platform::Url;
 
+// What a frame of the page may show besides the web.
 bool is_own_url(Url const& url)
 {
     return url.scheme == runtime::app_scheme || url.scheme == "blob" || url.scheme == "data" || url.scheme == "about";
+}
+
+// The top frame holds the page and its bridge. A document made by the page, a blob of its own origin too, would stand
+// in its place without either.
+bool is_app_page(Url const& url)
+{
+    return url.scheme == runtime::app_scheme && url.host == runtime::app_host;
 }
 
 bool is_web_url(Url const& url)
@@ -30,7 +38,7 @@ void install_app_window_hooks(App& app, runtime::PageWindow& window, std::string
         return false;
     };
     window.subscriptions.push_back(view.load_started.connect([&app, &view, page_path](Url const& url) {
-        if (is_own_url(url))
+        if (is_app_page(url))
             return;
         open_external_url(app, url);
         view.load(runtime::app_local_url(page_path));

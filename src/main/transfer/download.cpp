@@ -41,8 +41,8 @@ Result<void> move_into_place(File& file, Path const& from, Path const& to)
 }
 
 // Answers where the whole file lies. Nothing touches the disk until the service has said yes.
-Task<Result<Path>> download(App& app, platform::HttpRequest request,
-    std::function<std::optional<PartialFile>()> create_file, runtime::Channel on_progress)
+Task<Result<Path>> download(App& app, platform::HttpRequest request, std::function<Result<PartialFile>()> create_file,
+    runtime::Channel on_progress)
 {
     auto const sent = co_await app.platform.http.send(std::move(request));
     if (!sent)
@@ -55,7 +55,7 @@ Task<Result<Path>> download(App& app, platform::HttpRequest request,
 
     auto partial = create_file();
     if (!partial)
-        co_return failure("Не удалось записать файл в эту папку");
+        co_return failure(partial.error());
 
     uint64_t last_reported = 0;
     auto const report = [&, total = announced_length(response)](uint64_t got) {

@@ -1,25 +1,28 @@
 #pragma once
 
 #include "base/file.h"
+#include "base/result.h"
 #include "base/subscription.h"
 #include "main/transfer/transfers.h"
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 namespace qorn {
 
 // A download that is not whole yet, under a name that no other download uses. Dropping it deletes the file.
+// Deletes the partial files that the downloads of a run that ended before they did left in the application's temporary
+// folders. Those of a copy that still runs stay.
+void remove_abandoned_partial_files(Path const& temporary);
+
 class PartialFile {
 public:
-    // Beside the place that the user chose. Replaces what an earlier run left there.
-    static std::optional<PartialFile> beside(Transfers&, Path const& destination);
+    // Beside the place that the user chose. Replaces what an earlier run left there. Fails with the text for the user.
+    static Result<PartialFile> beside(Transfers&, Path const& destination);
     // In a folder that others may share, so always new and the owner's alone. Its destination is named after the first
     // millisecond that is free.
-    static std::optional<PartialFile> temporary(
-        Transfers&, Path const& folder, int64_t milliseconds, std::string_view name);
+    static Result<PartialFile> temporary(Transfers&, Path const& folder, int64_t milliseconds, std::string_view name);
 
     Path const& path() const { return m_path; }
     Path const& destination() const { return m_destination; }

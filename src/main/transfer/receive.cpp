@@ -9,12 +9,17 @@ bool is_success(platform::HttpResponse const& response)
     return response.status() >= 200 && response.status() <= 299;
 }
 
-uint64_t announced_length(platform::HttpResponse const& response)
+std::optional<uint64_t> declared_length(platform::HttpResponse const& response)
 {
     auto const text = platform::find_header(response.headers(), "content-length").value_or("");
     uint64_t length = 0;
     auto const [end, error] = std::from_chars(text.begin(), text.end(), length);
-    return error == std::errc{} && end == text.end() ? length : 0;
+    return error == std::errc{} && end == text.end() ? std::optional(length) : std::nullopt;
+}
+
+uint64_t announced_length(platform::HttpResponse const& response)
+{
+    return declared_length(response).value_or(0);
 }
 
 Task<Result<void, ReceiveFault>> receive_body(platform::EventLoop& loop, platform::HttpResponse& response,

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qorn {
 
@@ -16,7 +17,9 @@ enum class ReceiveFault { Cut, Write };
 
 bool is_success(platform::HttpResponse const&);
 
-// The "Content-Length" of a response, or 0 where it is missing or not a plain number.
+// The "Content-Length" of a response, where it is a plain number.
+std::optional<uint64_t> declared_length(platform::HttpResponse const&);
+// The same, or 0.
 uint64_t announced_length(platform::HttpResponse const&);
 
 // Writes the body to the file piece by piece, off the main thread, and tells after each how much is written.

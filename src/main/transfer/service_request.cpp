@@ -61,6 +61,8 @@ Result<platform::HttpRequest> service_request(
         return failure(std::move(refusal));
 
     platform::HttpRequest request{.url = *address};
+    // The token stays with the service's origin, but credentials in a redirect would go along with it.
+    request.may_follow = [](platform::Url const& next) { return !next.has_credentials; };
     if (token && !token->empty())
         request.headers.emplace_back("Authorization", "Bearer " + *token);
     return request;

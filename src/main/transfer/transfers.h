@@ -17,8 +17,10 @@ struct Transfers {
     Signal<std::string_view> upload_cancelled;
 
     // The partial files of running downloads, and the places they move to when whole. No new partial file may take
-    // one of them, or a finished download would replace a running one's file and then lose its own.
-    std::multiset<Path> claimed_paths;
+    // one of them, nor may a download move to another's partial file, or a finished download would replace a running
+    // one's file and then lose its own.
+    std::multiset<Path> partial_paths;
+    std::multiset<Path> destinations;
 };
 
 }

@@ -93,10 +93,12 @@ Task<Result<Json>> upload_file(App& app, std::string url, std::optional<std::str
         co_return failure("cancelled");
     if (!response)
         co_return failure("Нет связи с сервером - загрузка прервалась");
-    // A refusal stands without its words, but an acceptance cut short would pass for one that names no file. A body
-    // that ends with its connection shows no cut, but the service always names what it stored.
+    // A refusal stands without its words, but an acceptance cut short would pass for one that names no file. A body of
+    // a declared length shows a cut, so an empty one is whole. One that ends with its connection shows none, but the
+    // service always names what it stored.
     auto const text = co_await read_text(*response);
-    if (is_success(*response) && (!text || text->empty()))
+    auto const is_whole = text && (!text->empty() || declared_length(*response));
+    if (is_success(*response) && !is_whole)
         co_return failure("Нет связи с сервером - загрузка прервалась");
     Json reply{{"status", response->status()}, {"body", text.value_or("")}};
     co_return reply;

@@ -146,13 +146,14 @@ Task<Sent> SoupHttpClient::Session::exchange(HttpRequest const& request)
     co_return std::make_unique<SoupHttpResponse>(message, std::move(body));
 }
 
-SoupHttpClient::SoupHttpClient(
-    UrlParser const& urls, std::string const& user_agent, [[maybe_unused]] TrustedCertificate trusted)
+SoupHttpClient::SoupHttpClient(UrlParser const& urls, std::string const& user_agent,
+    [[maybe_unused]] TrustedCertificate trusted, unsigned idle_seconds)
     : m_urls(urls)
     , m_session(std::make_shared<Session>())
 {
     auto& settings = m_session->settings;
     settings.user_agent = user_agent;
+    settings.idle_seconds = idle_seconds;
 #if QORN_DEVELOPMENT
     if (!trusted.file.empty()) {
         GlibError error;

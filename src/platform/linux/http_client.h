@@ -17,7 +17,9 @@ struct TrustedCertificate {
 
 class SoupHttpClient final : public HttpClient {
 public:
-    SoupHttpClient(UrlParser const&, std::string const& user_agent, TrustedCertificate = {});
+    // An upload that neither sends nor receives a byte for `idle_seconds` fails. Nothing else has a time-out.
+    SoupHttpClient(
+        UrlParser const&, std::string const& user_agent, TrustedCertificate = {}, unsigned idle_seconds = 300);
     ~SoupHttpClient() override;
 
     Task<HttpResult<std::unique_ptr<HttpResponse>>> send(HttpRequest) override;

@@ -81,6 +81,14 @@ WholeHttpResponse::WholeHttpResponse(SoupMessage* message, Bytes body, std::opti
 {
 }
 
+WholeHttpResponse::WholeHttpResponse(int status, Headers headers, Bytes body, std::optional<HttpError> cut)
+    : m_status(status)
+    , m_headers(std::move(headers))
+    , m_body(std::move(body))
+    , m_cut(std::move(cut))
+{
+}
+
 Task<HttpResult<Bytes>> WholeHttpResponse::read()
 {
     if (m_cut && m_body.data.empty())

@@ -16,6 +16,7 @@ HttpError describe_http_error(GlibError const&);
 class WholeHttpResponse final : public HttpResponse {
 public:
     WholeHttpResponse(SoupMessage*, Bytes body, std::optional<HttpError> cut);
+    WholeHttpResponse(int status, Headers, Bytes body, std::optional<HttpError> cut);
 
     int status() const override { return m_status; }
     Headers const& headers() const override { return m_headers; }

@@ -8,8 +8,15 @@
 #include <unistd.h>
 
 #include <array>
+#include <thread>
 
 namespace qorn::platform {
+namespace {
+
+// Long enough for a slow connection to take more of the body, which ends the listening again.
+constexpr std::chrono::seconds quiet_time{2};
+
+}
 
 StreamedExchange::StreamedExchange(HttpRequest request, SessionSettings settings)
     : m_request(std::move(request))
@@ -34,6 +41,8 @@ void StreamedExchange::stop()
     if (m_socket >= 0)
         shutdown(m_socket, SHUT_RDWR);
     g_cancellable_cancel(m_cancellable.get());
+    if (m_listen_cancellable)
+        g_cancellable_cancel(m_listen_cancellable.get());
 }
 
 void StreamedExchange::wait_until_finished()
@@ -49,20 +58,46 @@ Sent StreamedExchange::exchange()
         return tl::unexpected(created.error());
     auto* const message = created->get();
     auto const session = new_session(m_settings);
+    // A server that takes nothing and says nothing is gone, however long the file.
+    g_object_set(session.get(), "timeout", m_settings.idle_seconds, nullptr);
     auto const trust = trust_for(m_settings, message, m_request.url);
-    auto const events = connect(message, "network-event", [this](GSocketClientEvent event, GIOStream* connection) {
-        if (event == G_SOCKET_CLIENT_CONNECTED)
-            follow(g_socket_connection_get_socket(G_SOCKET_CONNECTION(connection)));
-    });
+    bool const is_tls = m_request.url.scheme == "https";
+    auto const events =
+        connect(message, "network-event", [this, is_tls](GSocketClientEvent event, GIOStream* connection) {
+            if (event == G_SOCKET_CLIENT_CONNECTED)
+                follow(g_socket_connection_get_socket(G_SOCKET_CONNECTION(connection)));
+            if (event == (is_tls ? G_SOCKET_CLIENT_TLS_HANDSHAKED : G_SOCKET_CLIENT_CONNECTED))
+                hear(connection);
+        });
 
     auto const& streamed = std::get<StreamedBody>(m_request.body);
-    RequestBodyStream const body(streamed);
+    StreamedBody const watched{streamed.size,
+        [this, read = streamed.read, size = streamed.size, count = uint64_t{0}](
+            std::span<char> buffer) mutable -> Result<size_t> {
+            if (!may_pull())
+                return failure("the server has answered");
+            auto got = read(buffer);
+            count += got.value_or(0);
+            pulled(count >= size);
+            return got;
+        }};
+    RequestBodyStream const body(watched);
     soup_message_set_request_body(message, nullptr, body.stream(), static_cast<gssize>(streamed.size));
     // It cannot be sent twice, so it must not be tried on a connection that the server may have closed.
     soup_message_add_flags(message, SOUP_MESSAGE_NEW_CONNECTION);
 
+    std::thread listener([this] { listen(); });
     GlibError error;
     Ref<GInputStream> const reply(soup_session_send(session.get(), message, m_cancellable.get(), error.out()));
+    auto early = end_listening();
+    listener.join();
+    if (early && *early) {
+        auto& heard = **early;
+        return std::make_unique<WholeHttpResponse>(
+            heard.status, std::move(heard.headers), std::move(heard.body), std::move(heard.cut));
+    }
+    if (early)
+        return tl::unexpected(early->error());
     if (body.error())
         return tl::unexpected(*body.error());
     if (!reply)
@@ -85,6 +120,109 @@ std::optional<HttpError> StreamedExchange::read_whole(GInputStream* reply, Bytes
             return std::nullopt;
         whole.data.append(buffer.data(), count);
     }
+}
+
+void StreamedExchange::hear(GIOStream* connection)
+{
+    // An HTTP/2 connection frames its bytes, and libsoup reads it all along.
+    if (G_IS_TLS_CONNECTION(connection)
+        && text_or_empty(g_tls_connection_get_negotiated_protocol(G_TLS_CONNECTION(connection))) == "h2")
+        return;
+    std::lock_guard const held(m_lock);
+    m_connection = retain(connection);
+    m_last_progress = std::chrono::steady_clock::now();
+    m_listening_changed.notify_all();
+}
+
+void StreamedExchange::listen()
+{
+    std::unique_lock held(m_lock);
+    for (;;) {
+        if (m_is_over || m_stopped)
+            return;
+        if (!m_connection || m_is_all_pulled) {
+            m_listening_changed.wait(held);
+            continue;
+        }
+        auto const due = m_last_progress + quiet_time;
+        if (std::chrono::steady_clock::now() < due) {
+            m_listening_changed.wait_until(held, due);
+            continue;
+        }
+
+        m_listening = Listening::Waiting;
+        m_listen_cancellable.reset(g_cancellable_new());
+        auto const connection = retain(m_connection.get());
+        auto const cancellable = retain(m_listen_cancellable.get());
+        auto* const input = g_io_stream_get_input_stream(connection.get());
+        held.unlock();
+        std::array<char, 16'384> buffer;
+        GlibError error;
+        auto const count = g_input_stream_read(input, buffer.data(), buffer.size(), cancellable.get(), error.out());
+        held.lock();
+        // Taking more of the body, the server shows that it had not answered.
+        if (count < 0 && error.is(G_IO_ERROR, G_IO_ERROR_CANCELLED) && !m_stopped) {
+            m_listening = Listening::Idle;
+            m_listening_changed.notify_all();
+            continue;
+        }
+        m_listening = Listening::Answering;
+        m_listening_changed.notify_all();
+        held.unlock();
+
+        auto const read = [&](std::span<char> into) -> HttpResult<size_t> {
+            GlibError failed;
+            auto const got = g_input_stream_read(input, into.data(), into.size(), m_cancellable.get(), failed.out());
+            if (got < 0)
+                return tl::unexpected(describe_http_error(failed));
+            return static_cast<size_t>(got);
+        };
+        auto heard = count > 0 ? read_early_reply(read, std::string(buffer.data(), count))
+            : count == 0       ? HttpResult<EarlyReply>(
+                  tl::unexpected(HttpError{HttpError::Kind::Connection, "connection closed or failed"}))
+                         : tl::unexpected(describe_http_error(error));
+
+        held.lock();
+        m_early_reply = std::move(heard);
+        m_listening = Listening::Answered;
+        // libsoup may still be writing, and would write on for ever.
+        if (m_socket >= 0)
+            shutdown(m_socket, SHUT_RDWR);
+        m_listening_changed.notify_all();
+        return;
+    }
+}
+
+bool StreamedExchange::may_pull()
+{
+    std::unique_lock held(m_lock);
+    // The server took what came before, so the listening waits its time again.
+    m_last_progress = std::chrono::steady_clock::now();
+    if (m_listening == Listening::Waiting)
+        g_cancellable_cancel(m_listen_cancellable.get());
+    m_listening_changed.wait(
+        held, [this] { return m_listening == Listening::Idle || m_listening == Listening::Answered; });
+    return m_listening == Listening::Idle;
+}
+
+void StreamedExchange::pulled(bool is_all)
+{
+    std::lock_guard const held(m_lock);
+    m_last_progress = std::chrono::steady_clock::now();
+    m_is_all_pulled = is_all;
+    m_listening_changed.notify_all();
+}
+
+std::optional<HttpResult<EarlyReply>> StreamedExchange::end_listening()
+{
+    std::unique_lock held(m_lock);
+    m_is_over = true;
+    if (m_listening == Listening::Waiting)
+        g_cancellable_cancel(m_listen_cancellable.get());
+    m_listening_changed.notify_all();
+    m_listening_changed.wait(
+        held, [this] { return m_listening == Listening::Idle || m_listening == Listening::Answered; });
+    return std::move(m_early_reply);
 }
 
 void StreamedExchange::follow(GSocket* socket)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/http.h"
+#include "platform/linux/early_reply.h"
 #include "platform/linux/http_session.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -31,11 +33,23 @@ public:
     void wait_until_finished();
 
 private:
+    // A server may answer before it has read the whole request, and then read no more, while libsoup reads only once it
+    // has written all. So while the request stands still, another thread listens for an answer.
+    enum class Listening { Idle, Waiting, Answering, Answered };
+
     Sent exchange();
     // Answers how the body broke off, if it did.
     std::optional<HttpError> read_whole(GInputStream* reply, Bytes& whole) const;
     void follow(GSocket*);
     void forget_socket();
+
+    void listen();
+    void hear(GIOStream* connection);
+    // Before libsoup takes more of the body: false once the server has answered.
+    bool may_pull();
+    void pulled(bool is_all);
+    // Stops the listening, and answers what it heard, if anything.
+    std::optional<HttpResult<EarlyReply>> end_listening();
 
     HttpRequest const m_request;
     SessionSettings const m_settings;
@@ -47,6 +61,16 @@ private:
     int m_socket = -1; // under the lock
     bool m_stopped = false;
     bool m_finished = false;
+
+    // Under the lock too.
+    Ref<GIOStream> m_connection; // once it carries the request's own bytes
+    Listening m_listening = Listening::Idle;
+    Ref<GCancellable> m_listen_cancellable;
+    std::chrono::steady_clock::time_point m_last_progress;
+    bool m_is_all_pulled = false;
+    bool m_is_over = false;
+    std::optional<HttpResult<EarlyReply>> m_early_reply;
+    std::condition_variable m_listening_changed;
 };
 
 }

@@ -45,8 +45,10 @@ Url split_normal_form(std::string const& text)
     if (rest.starts_with("//")) {
         take(rest, 2);
         auto authority = take(rest, rest.find('/'));
-        if (auto const at = authority.rfind('@'); at != std::string_view::npos)
+        if (auto const at = authority.rfind('@'); at != std::string_view::npos) {
+            url.has_credentials = true;
             take(authority, at + 1);
+        }
         url.host = take(authority, authority.starts_with('[') ? authority.find(']') + 1 : authority.find(':'));
         take(authority, 1);
         std::from_chars(authority.begin(), authority.end(), url.port);

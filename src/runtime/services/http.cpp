@@ -74,6 +74,12 @@ void end_fetch(Services& services, uint64_t id)
         entry.mapped()->cancelled.emit();
 }
 
+// A user name or a password in the address would answer the server's challenge for the page.
+bool may_reach(UrlScope const& scope, platform::Url const& url)
+{
+    return !url.has_credentials && is_in_scope(scope, url);
+}
+
 // Only prepares the request, so that the page has an id to cancel it by before anything is awaited.
 Result<uint64_t> prepare(Services& services, Caller const& caller, std::string_view address, std::string method,
     std::vector<Header> headers, std::optional<unsigned> max_redirects, Bytes body)
@@ -82,10 +88,12 @@ Result<uint64_t> prepare(Services& services, Caller const& caller, std::string_v
     auto url = check_url(scope, services.platform.urls, address);
     if (!url)
         return failure(url.error());
+    if (url->has_credentials)
+        return failure("url not allowed: it holds a user name or a password");
 
     platform::HttpRequest request{.method = std::move(method), .url = std::move(*url), .body = std::move(body)};
     request.max_redirects = max_redirects.value_or(request.max_redirects);
-    request.may_follow = [&scope](platform::Url const& next) { return is_in_scope(scope, next); };
+    request.may_follow = [&scope](platform::Url const& next) { return may_reach(scope, next); };
     for (auto& header : headers) {
         if (!is_reserved_header(header.name))
             request.headers.emplace_back(std::move(header.name), std::move(header.value));

@@ -2,6 +2,7 @@
 #include "browser/sensitive_sites.h"
 #include "platform/linux/url_parser.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace qorn::browser {
@@ -48,8 +49,19 @@ TEST(SensitiveSites, MatchWholeDomainsSuffixesAndLabels)
 
 TEST(SensitiveSites, TheServicesListIsCleanedAndBounded)
 {
-    std::vector<std::string> domains{" Club.EXAMPLE ", " ", std::string(200, 'a'), std::string(199, 'b'), "Банк.РФ"};
-    EXPECT_THAT(clean_domains(urls, domains), testing::ElementsAre("club.example", domains[3], "xn--80ab2al.xn--p1ai"));
+    // Measured in bytes of UTF-8 as written, where each of these letters takes two, not in the shorter ASCII form.
+    auto const letters = [](int count) {
+        std::string text;
+        for (int added = 0; added < count; ++added)
+            text += "ф";
+        return text;
+    };
+    auto const labels = fmt::format("{0}.{0}.{0}.{0}.", letters(20));
+    std::vector<std::string> domains{" Club.EXAMPLE ", " ", std::string(200, 'a'), std::string(199, 'b'), "Банк.РФ",
+        labels + letters(18), labels + letters(17) + "a"};
+    ASSERT_EQ(domains[5].size(), 200U);
+    EXPECT_THAT(clean_domains(urls, domains),
+        testing::ElementsAre("club.example", domains[3], "xn--80ab2al.xn--p1ai", testing::StartsWith("xn--")));
     domains.resize(2500, "a.example");
     EXPECT_EQ(clean_domains(urls, domains).size(), 2000);
 }

@@ -150,6 +150,52 @@ TEST_F(HttpClientTest, AnUploadThatOutlivesItsClientEndsWithIt)
     EXPECT_EQ(failure_of(sending), Kind::Connection);
 }
 
+// A server may refuse before it has read the request, and read no more of it: its headers alone, here, or its body.
+TEST_F(HttpClientTest, AnUploadHearsARefusalThatComesBeforeItsEnd)
+{
+    constexpr size_t size = 256 << 20;
+    auto const refusals = {std::string("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 400 X\r\nContent-Length: 3\r\n\r\nbad"),
+        std::string("HTTP/1.1 431 X\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nbad\r\n0\r\n\r\n")};
+    for (auto const& refusal : refusals) {
+        for (bool const is_head_too_long : {false, true}) {
+            HttpRequest request{.method = "POST", .body = streamed(std::string(size, 'x'), size)};
+            if (is_head_too_long)
+                request.headers.emplace_back("Content-Type", std::string(size_t{10} << 20, 'a'));
+            auto sending = send(std::move(request));
+            auto& peer = server.accept();
+            peer.send(refusal);
+            auto& response = *outcome_of(sending).value();
+            EXPECT_EQ(response.status(), refusal.find("431") == std::string::npos ? 400 : 431) << refusal;
+            EXPECT_EQ(run(response.read()).value().data, "bad") << refusal;
+            peer.receive_until_closed();
+        }
+    }
+}
+
+// It takes the body again after a pause, and its answer follows that.
+TEST_F(HttpClientTest, AnUploadWaitsOutAServerThatPauses)
+{
+    constexpr size_t size = 64 << 20;
+    auto sending = send({.method = "POST", .body = streamed(std::string(size, 'x') + "end", size + 3)});
+    auto& peer = server.accept();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    peer.receive("end");
+    peer.answer(201);
+    EXPECT_EQ(outcome_of(sending).value()->status(), 201);
+}
+
+TEST_F(HttpClientTest, AnUploadThatNobodyTakesEnds)
+{
+    constexpr size_t size = 64 << 20;
+    SoupHttpClient impatient(urls, "test", {}, 1);
+    Sending sending(impatient.send({.method = "POST",
+        .url = urls.parse(server.url("/")).value(),
+        .body = streamed(std::string(size, 'x'), size)}));
+    auto& peer = server.accept();
+    EXPECT_EQ(failure_of(sending), Kind::Timeout);
+    peer.hang_up();
+}
+
 TEST_F(HttpClientTest, AClientWithAnUnreadableCertificateEndsQuietly)
 {
     std::atomic<unsigned> warnings = 0;

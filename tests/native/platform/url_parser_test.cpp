@@ -46,6 +46,16 @@ TEST(UrlParser, ReadsAnAddressAsTheEngineDoes)
     }
 }
 
+TEST(UrlParser, TellsOfAUserNameOrAPassword)
+{
+    for (auto const* text : {"https://user:pass@our.host/", "https://user@our.host/", "https://:pass@our.host/",
+             "https://our.host:443@a@evil.test/"})
+        EXPECT_TRUE(urls.parse(text).value().has_credentials) << text;
+    for (auto const* text : {"https://our.host/", "https://@our.host/", "https://:@our.host/", "https://our.host/@a",
+             "https://evil.test\\@our.host/", "https://evil.test?@our.host/"})
+        EXPECT_FALSE(urls.parse(text).value().has_credentials) << text;
+}
+
 TEST(UrlParser, WritesTheNormalForm)
 {
     EXPECT_EQ(urls.parse("QORN://auth?code=a b&state=я").value().text, "qorn://auth?code=a%20b&state=%D1%8F");

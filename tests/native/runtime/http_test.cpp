@@ -31,16 +31,40 @@ TEST_F(PageHttpTest, ReachesOnlyTheServicesHostsAlsoByRedirect)
     for (auto const* url : {"https://evil.test/", "http://service.localhost/", "https://a.service.localhost/",
              "https://service.localhost.evil.test/", "https://service.localhost@evil.test/",
              "https://evil.test\\@service.localhost/", "https://evil.test/https://service.localhost/",
-             "file:///etc/passwd"}) {
+             "https://user:pass@app.service.localhost/", "https://user@service.localhost/", "file:///etc/passwd"}) {
         EXPECT_THAT(prepare(url), StartsWith("url not allowed")) << url;
         EXPECT_FALSE(may_follow(system.url(url))) << url;
         EXPECT_FALSE(is_service_url(runtime->settings(), system.url(url))) << url;
     }
 
-    // A page's own requests are held to the port as well; the application's commands look only at the host.
     auto const* const other_port = "https://service.localhost:8443/";
     EXPECT_THAT(prepare(other_port), StartsWith("url not allowed"));
-    EXPECT_TRUE(is_service_url(runtime->settings(), system.url(other_port)));
+    EXPECT_FALSE(may_follow(system.url(other_port)));
+    EXPECT_FALSE(is_service_url(runtime->settings(), system.url(other_port)));
+}
+
+// Another port of the service's name may be another program's, which would get the token.
+TEST_F(PageHttpTest, TheServiceIsItsSchemeHostsAndPortExactly)
+{
+    runtime::Settings release{.service_domain = "service.localhost", .service_app_host = "app.service.localhost"};
+    auto stand_in = release;
+    stand_in.service_port = 36189;
+    struct Case {
+        char const* url;
+        bool in_release, with_stand_in;
+    };
+    for (auto const& [url, in_release, with_stand_in] : std::initializer_list<Case>{
+             {"https://app.service.localhost/a", true, false},
+             {"https://service.localhost:443/a", true, false},
+             {"https://app.service.localhost:36189/held-download", false, true},
+             {"https://service.localhost:8443/", false, false},
+             {"https://user:pass@app.service.localhost/a", false, false},
+             {"https://user@service.localhost:36189/a", false, false},
+             {"http://app.service.localhost:36189/a", false, false},
+         }) {
+        EXPECT_EQ(is_service_url(release, system.url(url)), in_release) << url;
+        EXPECT_EQ(is_service_url(stand_in, system.url(url)), with_stand_in) << url;
+    }
 }
 
 TEST_F(PageHttpTest, SendsTheParsedAddressAndStreamsTheReply)

@@ -81,7 +81,8 @@ TEST_F(AppWindows, SitePreviewShowsOnlyTheServiceAndReplacesItsWindow)
     auto const site = [](std::string id, std::string url) { return Json{{"id", id}, {"url", url}, {"title", "Кафе"}}; };
     auto const host = app->runtime.settings().service_domain;
 
-    for (auto const& url : {"http://" + host, "https://evil" + host, "https://evil.test\\@" + host})
+    for (auto const& url :
+        {"http://" + host, "https://evil" + host, "https://evil.test\\@" + host, "https://user:pass@" + host})
         EXPECT_EQ(refusal("open_site_preview", site("a", url)), "Этот адрес нельзя открыть в окне") << url;
     EXPECT_EQ(refusal("open_site_preview", site("a", "no address")), "invalid URL");
 
@@ -113,10 +114,15 @@ TEST_F(AppWindows, LinksLeaveForTheOpenerAndTheWindowKeepsItsPage)
         std::string url;
         bool allowed, opens, reloads;
     };
+    // A frame may show the page's own documents; the top frame shows only the application's pages.
     std::vector<Case> const cases{
         {"app://localhost/index.html", true, false, false},
-        {"blob:app://localhost/1", true, false, false},
-        {"about:srcdoc", true, false, false},
+        {"app://localhost/quick.html", true, false, false},
+        {"blob:app://localhost/1", true, false, true},
+        {"about:srcdoc", true, false, true},
+        {"about:blank", true, false, true},
+        {"data:text/html,a", true, false, true},
+        {"app://other/index.html", true, false, true},
         {"https://example.test/", true, true, true},
         {"http://app.localhost/", true, true, true},
         {"mailto:a@example.test", false, true, false},

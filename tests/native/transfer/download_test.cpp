@@ -1,6 +1,7 @@
 #include "main/transfer/partial_file.h"
 #include "transfer/transfer_fixture.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -61,15 +62,20 @@ TEST_F(Download, SavesThroughAPartialFileAndReportsEveryTwoMebibytes)
     EXPECT_THAT(names_in(folder), ElementsAre("clip.mp4"));
     EXPECT_TRUE(read_file(folder / "clip.mp4") == content);
     EXPECT_EQ(sent_header("Authorization"), "Bearer secret");
+    auto const& may_follow = system.http.sent[0].request.may_follow;
+    EXPECT_TRUE(may_follow(system.url("https://service.localhost/media/clip.mp4")));
+    EXPECT_FALSE(may_follow(system.url("https://user:pass@app.service.localhost/api/file")));
     EXPECT_THAT(progress("got"), ElementsAre(2 * mebibyte, 4 * mebibyte));
     EXPECT_THAT(progress("total"), Each(5 * mebibyte));
 }
 
 TEST_F(Download, RequestsNothingForAForeignAddressOrADismissedDialog)
 {
-    auto const foreign = with_common({{"url", "https://evil.test/"}, {"name", "a"}});
-    EXPECT_EQ(refusal("download_save", foreign), "Этот адрес нельзя скачать");
-    EXPECT_EQ(refusal("download_open", foreign), "Этот адрес нельзя открыть");
+    for (auto const* url : {"https://evil.test/", "https://user:pass@app.service.localhost/"}) {
+        auto const foreign = with_common({{"url", url}, {"name", "a"}});
+        EXPECT_EQ(refusal("download_save", foreign), "Этот адрес нельзя скачать") << url;
+        EXPECT_EQ(refusal("download_open", foreign), "Этот адрес нельзя открыть") << url;
+    }
 
     system.display.chosen_files.give({});
     EXPECT_EQ(call("download_save", with_common({{"name", "a/b?.png"}})), nullptr);
@@ -156,6 +162,24 @@ TEST_F(Download, NoPartialFileTakesThePlaceThatAnotherDownloadMovesTo)
         temporary / "qorn-6-a.pdf");
 }
 
+// Moving there would replace the running download's file, whose own move would then take the wrong content.
+TEST_F(Download, NoSaveMovesOntoARunningDownloadsPartialFile)
+{
+    auto& running = system.http.begin_reply();
+    auto const first = save_as("clip.mp4");
+    running.send("first");
+    system.http.reply(200, "second");
+    EXPECT_EQ(error_of(save_as("clip.part-qorn")), "Этот файл ещё скачивается - сохраните под другим именем");
+
+    running.end();
+    EXPECT_EQ(page().reply_to(first).value(), (folder / "clip.mp4").native());
+    EXPECT_THAT(names_in(folder), ElementsAre("clip.mp4"));
+    EXPECT_EQ(read_file(folder / "clip.mp4").value(), "first");
+
+    system.http.reply(200, "second");
+    EXPECT_EQ(page().reply_to(save_as("clip.part-qorn")).value(), (folder / "clip.part-qorn").native());
+}
+
 TEST_F(Download, OpensAPrivateCopyFromTheTemporaryFolder)
 {
     auto const arguments = with_common({{"name", "../Акт.pdf"}});
@@ -172,6 +196,28 @@ TEST_F(Download, OpensAPrivateCopyFromTheTemporaryFolder)
     system.http.reply(200, "pdf");
     EXPECT_EQ(refusal("download_open", arguments), "Не удалось открыть файл");
     EXPECT_THAT(names_in(temporary), SizeIs(2));
+}
+
+// Those of a run that was killed would stay for good. Those of a copy that still runs hold their lock.
+TEST_F(Download, TheNextRunRemovesWhatKilledDownloadsLeftInTheTemporaryFolders)
+{
+    auto const shots = temporary / "qorn-shots";
+    for (auto const& path : {temporary / "qorn-1-Фильм.part-qorn", temporary / "qorn-2-Фильм.2.part-qorn",
+             temporary / "qorn-1-Фильм.mp4", temporary / "notes.part-qorn", temporary / "qorn-3-running.part-qorn",
+             shots / "a.part-qorn", shots / "deep/b.part-qorn", shots / "snimok.png", folder / "victim.part-qorn"})
+        ASSERT_TRUE(write_private_file(path, "x"));
+    fs::create_symlink(folder, temporary / "qorn-link");
+    fs::create_symlink(folder / "victim.part-qorn", temporary / "qorn-4-link.part-qorn");
+    auto const running = File::open(temporary / "qorn-3-running.part-qorn", O_RDONLY).value();
+    ASSERT_TRUE(running.try_lock());
+
+    launch();
+    EXPECT_THAT(names_in(temporary),
+        UnorderedElementsAre("qorn-1-Фильм.mp4", "notes.part-qorn", "qorn-3-running.part-qorn", "qorn-shots",
+            "qorn-link", "qorn-4-link.part-qorn"));
+    EXPECT_THAT(names_in(shots), UnorderedElementsAre("snimok.png", "deep"));
+    EXPECT_THAT(names_in(shots / "deep"), IsEmpty());
+    EXPECT_THAT(names_in(folder), ElementsAre("victim.part-qorn"));
 }
 
 TEST_F(Download, ATemporaryFileStepsPastWhatOthersHavePlanted)

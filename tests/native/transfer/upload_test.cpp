@@ -46,6 +46,10 @@ TEST_F(Upload, AnAcceptanceCutShortIsABrokenConnection)
     // Delimited by the connection's end, a cut before the first byte is all the client sees.
     system.http.begin_reply(200).end();
     EXPECT_EQ(refusal("upload_file", arguments()), no_connection);
+
+    // With a declared length, an empty body is whole.
+    system.http.reply(200, "", {{"Content-Length", "0"}});
+    EXPECT_EQ(call("upload_file", arguments()), Json({{"status", 200}, {"body", ""}}));
 }
 
 TEST_F(Upload, WrapsTheFileInAFormThatNoNameCanBreak)
@@ -109,6 +113,7 @@ TEST_F(Upload, SendsNothingThatItShouldNot)
         {{{"url", "/api/upload"}}, "invalid URL"},
         {{{"url", "http://app.service.localhost/"}}, "Этот адрес не принимает файлы"},
         {{{"url", "https://evil.test\\@service.localhost/"}}, "Этот адрес не принимает файлы"},
+        {{{"url", "https://user:pass@app.service.localhost/"}}, "Этот адрес не принимает файлы"},
         {{{"path", data_path("missing")}}, "Не удалось открыть файл"},
         {{{"path", key}}, "Не удалось открыть файл"},
         {{{"contentType", "a\r\nB: c"}, {"form", Json::object()}}, no_connection},
