@@ -1,6 +1,7 @@
 import { act, fireEvent, render, renderHook, screen } from "@testing-library/react";
 import { type ReactNode, useRef } from "react";
 import { describe, expect, test, vi } from "vitest";
+import { emit } from "@/shared/events";
 import {
   type GripOptions,
   useAction,
@@ -59,6 +60,18 @@ describe("useLoad", () => {
     expect(result.current).toMatchObject({ data: 1, error: "сбой", loading: false });
     await act(result.current.reload);
     expect(result.current).toMatchObject({ data: 2, error: null });
+  });
+
+  test("a load that failed is asked again when the service can be reached again, and one that held is not", async () => {
+    const load = vi.fn().mockRejectedValueOnce(new Error("offline")).mockResolvedValue("список");
+    const { result } = renderHook(() => useLoad(load));
+    await act(async () => {});
+    await act(async () => emit("net-state", false));
+    expect(load).toHaveBeenCalledOnce();
+    await act(async () => emit("net-state", true));
+    expect(result.current).toMatchObject({ data: "список", error: null });
+    await act(async () => emit("net-state", true));
+    expect(load).toHaveBeenCalledTimes(2);
   });
 });
 

@@ -1,5 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { useLatest } from "./useLatest";
+import { useWindowEvent } from "./useWindowEvent";
 
 export interface Loaded<Data> {
   /** Undefined until the first reply for this key. A reload, also a failed one, keeps it. */
@@ -33,7 +34,8 @@ interface LoadOptions {
 }
 
 /**
- * Loads on mount and whenever `key` changes; a null key loads nothing. Only the reply to the newest request counts,
+ * Loads on mount and whenever `key` changes, and again after a failure when the service can be reached again; a null
+ * key loads nothing. Only the reply to the newest request counts,
  * or with `overlap` any reply that no newer one has overtaken.
  */
 export function useLoad<Data>(
@@ -83,6 +85,11 @@ export function useLoad<Data>(
     };
   }, [key, reload, overlap, abortAll]);
   useEffect(() => abortAll, [abortAll]);
+
+  // What failed for want of the service is asked again as soon as any request reaches it.
+  useWindowEvent("net-state", (online) => {
+    if (online && state.error !== null && state.key !== null) void reload();
+  });
 
   const update = useCallback((change: (data: Data) => Data) => {
     setState((now) => (now.data === undefined ? now : { ...now, data: change(now.data) }));
