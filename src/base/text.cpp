@@ -1,7 +1,10 @@
 #include "base/text.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace qorn {
 
@@ -36,6 +39,32 @@ std::string ascii_lower(std::string_view text)
             c = static_cast<char>(c - 'A' + 'a');
     }
     return lower;
+}
+
+std::string escape_controls(std::string_view text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        auto const byte = static_cast<unsigned char>(text[i]);
+        // The C1 controls, which some terminals obey too, are two bytes in UTF-8.
+        auto const second = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (byte == 0xC2 && second >= 0x80 && second <= 0x9F) {
+            escaped += fmt::format("\\u{:04x}", second);
+            ++i;
+        } else if (byte == '\n') {
+            escaped += "\\n";
+        } else if (byte == '\r') {
+            escaped += "\\r";
+        } else if (byte == '\t') {
+            escaped += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            escaped += fmt::format("\\x{:02x}", byte);
+        } else {
+            escaped += static_cast<char>(byte);
+        }
+    }
+    return escaped;
 }
 
 std::string_view first_characters(std::string_view text, size_t count)
