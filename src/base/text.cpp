@@ -41,6 +41,32 @@ std::string ascii_lower(std::string_view text)
     return lower;
 }
 
+bool is_utf8(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size()) {
+        auto const lead = static_cast<unsigned char>(text[i]);
+        auto const [length, smallest] = lead < 0x80 ? std::pair(1, 0U)
+            : (lead & 0xE0) == 0xC0                 ? std::pair(2, 0x80U)
+            : (lead & 0xF0) == 0xE0                 ? std::pair(3, 0x800U)
+            : (lead & 0xF8) == 0xF0                 ? std::pair(4, 0x10000U)
+                                                    : std::pair(0, 0U);
+        if (length == 0 || i + length > text.size())
+            return false;
+        unsigned code = length == 1 ? lead : lead & (0x7FU >> length);
+        for (int k = 1; k < length; ++k) {
+            auto const next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6U) | (next & 0x3FU);
+        }
+        if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 std::string escape_controls(std::string_view text)
 {
     std::string escaped;

@@ -12,13 +12,16 @@ Result<JsonFile*> find_store(Services& services, std::string_view name)
     return &store->second;
 }
 
+// Room for a page's cache of chats, and far below what would stall the start.
+constexpr uint64_t store_size_limit = 64 << 20;
+
 // Every window that loads a name gets the same store.
 Result<void> load(Services& services, std::string const& name, uint32_t auto_save_ms)
 {
     if (!name.ends_with(".json") || name.find('/') != std::string::npos || name.find('\0') != std::string::npos)
         return forbidden_path(name);
     services.stores.try_emplace(name, services.platform.loop, services.platform.application.folders().data / name,
-        std::chrono::milliseconds(auto_save_ms));
+        std::chrono::milliseconds(auto_save_ms), store_size_limit);
     return {};
 }
 

@@ -1,4 +1,5 @@
 import { readToken, storeToken } from "@/shared/desktop";
+import { toast } from "@/shared/events";
 
 /** This page's copy of the session token. Windows share the stored one. */
 let token: string | null = null;
@@ -12,7 +13,8 @@ export async function loadToken(): Promise<string | null> {
   return token;
 }
 
+/** A sign-in that cannot be stored still holds until the application ends; the user is told why it will not last. */
 export async function setToken(value: string | null): Promise<void> {
   token = value;
-  await storeToken(value);
+  await storeToken(value).catch(toast);
 }
