@@ -26,7 +26,10 @@ std::vector<std::string> candidates_for(ShortcutAction action, StoredShortcuts c
     return {choice->second};
 }
 
-void register_first_free(App& app, ShortcutAction action, std::vector<std::string> const& candidates)
+// The user's choice stays theirs while another program holds its keys, and every resume tries them again. Defaults
+// that are all held leave the action without keys.
+void register_first_free(
+    App& app, ShortcutAction action, std::vector<std::string> const& candidates, bool chosen_by_user)
 {
     for (auto const& accelerator : candidates) {
         auto const registered = register_action_shortcut(app, action, accelerator);
@@ -37,6 +40,8 @@ void register_first_free(App& app, ShortcutAction action, std::vector<std::strin
         }
         log("shortcut", "{} {}: {}", action_name(action), accelerator, registered.error());
     }
+    if (chosen_by_user && !candidates.empty() && platform::parse_accelerator(candidates.front()))
+        app.keys.accelerators[action] = candidates.front();
 }
 
 std::string accelerator_of(Keys const& keys, ShortcutAction action)
@@ -110,7 +115,8 @@ void register_shortcuts(App& app)
         tell_of_unusable_file(app, "Сочетания клавиш сброшены",
             "Сохранённые сочетания клавиш не читаются, и действуют сочетания по умолчанию", stored.kept_as);
     for (auto const action : shortcut_actions)
-        register_first_free(app, action, candidates_for(action, stored.value));
+        register_first_free(
+            app, action, candidates_for(action, stored.value), stored.value.contains(std::string(action_name(action))));
 }
 
 Result<void> register_action_shortcut(App& app, ShortcutAction action, std::string_view accelerator)
@@ -150,6 +156,8 @@ Json shortcuts_table_json(App& app)
             {"accel", accelerator_of(app.keys, action)},
             {"label", shortcut_text(app.keys, action)},
             {"default", format_accelerator(default_accelerators(action).front())},
+            // False while the system or another program holds the keys.
+            {"active", app.keys.grabs.contains(action)},
         };
     }
     return table;

@@ -49,9 +49,9 @@ TEST_F(Shortcuts, FallBackWhenAnotherProgramHoldsTheKeys)
         "[shortcut] screen: Alt+Shift+Space\n"
         "[shortcut] dictate Alt+Shift+D: Сочетание занято системой или другой программой - выберите другое\n");
     EXPECT_EQ(call("shortcuts_get"), Json::parse(R"({
-        "quick": {"accel": "CommandOrControl+Shift+Space", "label": "⌃⇧ Пробел", "default": "⌥ Пробел"},
-        "screen": {"accel": "Alt+Shift+Space", "label": "⌥⇧ Пробел", "default": "⌥⇧ Пробел"},
-        "dictate": {"accel": "", "label": "", "default": "⌥⇧ D"}})"));
+        "quick": {"accel": "CommandOrControl+Shift+Space", "label": "⌃⇧ Пробел", "default": "⌥ Пробел", "active": true},
+        "screen": {"accel": "Alt+Shift+Space", "label": "⌥⇧ Пробел", "default": "⌥⇧ Пробел", "active": true},
+        "dictate": {"accel": "", "label": "", "default": "⌥⇧ D", "active": false}})"));
     EXPECT_EQ(call("quick_shortcut_label"), "⌃⇧ Пробел");
     EXPECT_EQ(tray_label(), "Быстрый вопрос (⌃⇧ Пробел)");
 }
@@ -144,6 +144,27 @@ TEST_F(Shortcuts, ARefusedChangeLeavesTheOldKeysWorking)
     }
     EXPECT_EQ(call("shortcuts_get"), before);
     EXPECT_FALSE(exists(data_path("shortcuts.json")));
+}
+
+TEST_F(Shortcuts, AStoredChoiceThatAnotherProgramHoldsStaysTheUsersAndIsTriedAtEveryResume)
+{
+    write_data_file("shortcuts.json", R"({"quick": "Alt+Q"})");
+    system.shortcuts.held_by_others = {keys("Alt+Q")};
+    launch();
+
+    auto const quick = [&] { return call("shortcuts_get")["quick"]; };
+    EXPECT_EQ(quick(), Json::parse(R"({"accel": "Alt+Q", "label": "⌥ Q", "default": "⌥ Пробел", "active": false})"));
+    EXPECT_FALSE(system.shortcuts.grabs.contains(keys("Alt+Space")));
+
+    for (auto const freed : {false, true}) {
+        if (freed)
+            system.shortcuts.held_by_others.clear();
+        call("shortcuts_pause", {{"paused", true}});
+        call("shortcuts_pause", {{"paused", false}});
+        EXPECT_EQ(system.shortcuts.grabs.contains(keys("Alt+Q")), freed);
+        EXPECT_EQ(quick()["active"], freed);
+    }
+    EXPECT_FALSE(system.shortcuts.grabs.contains(keys("Alt+Space")));
 }
 
 TEST_F(Shortcuts, AChoiceThatCannotBeWrittenIsRefusedAndUndone)
