@@ -1,6 +1,9 @@
 #include "base/file.h"
 
+#include "base/log.h"
+
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +19,17 @@ namespace {
 auto last_failure()
 {
     return failure(system_error_text(errno));
+}
+
+std::string_view kind_of(mode_t mode)
+{
+    if (S_ISLNK(mode))
+        return "a symbolic link";
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    return "not a regular file";
 }
 
 }
@@ -62,6 +76,12 @@ Result<uint64_t> File::size() const
     if (fstat(m_descriptor, &status) < 0)
         return last_failure();
     return status.st_size;
+}
+
+bool File::is_regular() const
+{
+    struct stat status = {};
+    return fstat(m_descriptor, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 Result<size_t> File::read(std::span<char> buffer) const
@@ -122,6 +142,62 @@ Result<std::string> read_file(Path const& path)
     return content;
 }
 
+Result<std::optional<std::string>> read_own_file(Path const& path, uint64_t limit)
+{
+    // Looked at before it is opened: opening a FIFO or a device can wait, or do something.
+    struct stat status = {};
+    if (lstat(path.c_str(), &status) < 0) {
+        if (errno == ENOENT)
+            return std::optional<std::string>();
+        return last_failure();
+    }
+    if (!S_ISREG(status.st_mode))
+        return failure(std::string(kind_of(status.st_mode)));
+
+    // It may have been replaced since.
+    auto const file = File::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (!file)
+        return failure(file.error());
+    if (!file->is_regular())
+        return failure("not a regular file");
+    auto const too_large = [limit] { return failure(fmt::format("larger than {} bytes", limit)); };
+    auto const size = file->size().value_or(0);
+    if (size > limit)
+        return too_large();
+    // One byte more shows a file that grew meanwhile.
+    std::string content(size + 1, '\0');
+    auto const count = file->read(content);
+    if (!count)
+        return failure(count.error());
+    if (*count > limit)
+        return too_large();
+    content.resize(*count);
+    return std::optional(std::move(content));
+}
+
+std::optional<Path> keep_unusable_file(Path const& path, std::string_view fault)
+{
+    auto const name = path.filename().string();
+    struct stat status = {};
+    if (lstat(path.c_str(), &status) < 0 || !S_ISREG(status.st_mode)) {
+        log("files", "cannot use {}: {}", name, fault);
+        return std::nullopt;
+    }
+    constexpr int tries = 100;
+    for (int number = 1; number <= tries; ++number) {
+        auto kept = path;
+        kept += number == 1 ? std::string(".unreadable") : fmt::format(".unreadable-{}", number);
+        if (struct stat taken = {}; lstat(kept.c_str(), &taken) == 0)
+            continue;
+        if (rename(path.c_str(), kept.c_str()) < 0)
+            break;
+        log("files", "cannot use {}: {}; kept as {}", name, fault, kept.filename().string());
+        return kept;
+    }
+    log("files", "cannot use {}: {}; it cannot be kept aside", name, fault);
+    return std::nullopt;
+}
+
 Result<void> write_private_file(Path const& path, std::string_view content)
 {
     // A bare name lies in the working directory, which exists.
@@ -135,14 +211,21 @@ Result<void> write_private_file(Path const& path, std::string_view content)
     // Always a new file: one left by a crash could have wider permissions.
     auto const temporary = Path(path).replace_extension("tmp");
     unlink(temporary.c_str());
-    auto const file = File::open(temporary, O_WRONLY | O_CREAT | O_EXCL);
+    auto file = File::open(temporary, O_WRONLY | O_CREAT | O_EXCL);
     if (!file)
         return failure(file.error());
-    if (auto written = file->write(content).and_then([&] { return file->flush(); }); !written)
-        return written;
-    if (rename(temporary.c_str(), path.c_str()) < 0)
-        return last_failure();
-    return {};
+    auto written = file->write(content)
+                       .and_then([&] { return file->flush(); })
+                       .and_then([&] { return file->close(); })
+                       .and_then([&]() -> Result<void> {
+                           if (rename(temporary.c_str(), path.c_str()) < 0)
+                               return last_failure();
+                           return {};
+                       });
+    // A full disk would otherwise keep what was written of it.
+    if (!written)
+        unlink(temporary.c_str());
+    return written;
 }
 
 }

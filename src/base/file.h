@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ public:
     ~File();
 
     Result<uint64_t> size() const;
+    bool is_regular() const;
     // Fills the buffer unless the file ends first; answers how much was read.
     Result<size_t> read(std::span<char> buffer) const;
     Result<void> write(std::string_view) const;
@@ -44,6 +46,15 @@ private:
 std::string system_error_text(int error_number);
 
 Result<std::string> read_file(Path const&);
+
+// Reads a file of the application's own, which must be a regular file of at most `limit` bytes. A link is not
+// followed, so no other file is read in its place, and a FIFO or a device is never opened, so nothing waits for a
+// writer. None when there is no such file.
+Result<std::optional<std::string>> read_own_file(Path const&, uint64_t limit);
+
+// For a file of ours that cannot be used, which the next write would replace: logs why, and keeps a regular file
+// beside under a free name such as "folders.json.unreadable". Other kinds are left as they are. Answers the new path.
+std::optional<Path> keep_unusable_file(Path const&, std::string_view fault);
 
 // Replaces the file, creating its folder if need be. Only the owner can read it, and it is never seen half written.
 Result<void> write_private_file(Path const&, std::string_view content);

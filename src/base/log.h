@@ -7,7 +7,8 @@
 
 namespace qorn {
 
-// Writes "[tag] text" to the standard error stream in one write, so lines never interleave.
+// Writes "[tag] text" to the standard error stream as one line in one write, so lines never interleave. Control
+// characters of the text are escaped.
 void write_log(std::string_view tag, std::string_view text);
 
 template<typename... Args>

@@ -1,7 +1,10 @@
 #include "base/text.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace qorn {
 
@@ -36,6 +39,58 @@ std::string ascii_lower(std::string_view text)
             c = static_cast<char>(c - 'A' + 'a');
     }
     return lower;
+}
+
+bool is_utf8(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size()) {
+        auto const lead = static_cast<unsigned char>(text[i]);
+        auto const [length, smallest] = lead < 0x80 ? std::pair(1, 0U)
+            : (lead & 0xE0) == 0xC0                 ? std::pair(2, 0x80U)
+            : (lead & 0xF0) == 0xE0                 ? std::pair(3, 0x800U)
+            : (lead & 0xF8) == 0xF0                 ? std::pair(4, 0x10000U)
+                                                    : std::pair(0, 0U);
+        if (length == 0 || i + length > text.size())
+            return false;
+        unsigned code = length == 1 ? lead : lead & (0x7FU >> length);
+        for (int k = 1; k < length; ++k) {
+            auto const next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6U) | (next & 0x3FU);
+        }
+        if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+std::string escape_controls(std::string_view text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        auto const byte = static_cast<unsigned char>(text[i]);
+        // The C1 controls, which some terminals obey too, are two bytes in UTF-8.
+        auto const second = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (byte == 0xC2 && second >= 0x80 && second <= 0x9F) {
+            escaped += fmt::format("\\u{:04x}", second);
+            ++i;
+        } else if (byte == '\n') {
+            escaped += "\\n";
+        } else if (byte == '\r') {
+            escaped += "\\r";
+        } else if (byte == '\t') {
+            escaped += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            escaped += fmt::format("\\x{:02x}", byte);
+        } else {
+            escaped += static_cast<char>(byte);
+        }
+    }
+    return escaped;
 }
 
 std::string_view first_characters(std::string_view text, size_t count)

@@ -36,6 +36,7 @@ struct App {
     Transfers transfers;
     UpdState updates;
     std::optional<std::string> auth_callback; // the last sign-in link, until a page takes it
+    std::optional<std::string> unsaved_token; // a sign-in that the session file could not keep
 
     // After the records, so that running commands and tasks are cancelled while all that they use still stands.
     runtime::Runtime runtime;

@@ -55,6 +55,8 @@ int main(int argc, char** argv)
         [&settings](platform::Platform& system) -> Result<std::shared_ptr<void>> { return start(system, settings); });
     if (outcome)
         return EXIT_SUCCESS;
-    fmt::print(stderr, "не удалось запустить {}: {}\n", settings.name, outcome.error());
+    auto const failed = fmt::format("не удалось запустить {}", settings.name);
+    fmt::print(stderr, "{}: {}\n", failed, outcome.error());
+    platform::show_start_failure(failed, outcome.error());
     return EXIT_FAILURE;
 }

@@ -15,7 +15,11 @@ std::optional<Path> folders_file_path(App const&);
 std::optional<Path> shortcuts_file_path(App const&);
 std::optional<Path> tray_hint_file_path(App const&);
 
-// Written as `write_private_file` does. Without a data folder there is nowhere to write: "нет папки данных".
+// Written as `write_private_file` does. A failure is told in the user's words, such as "на диске нет места", and
+// logged with the system's.
 Result<void> write_private_file(std::optional<Path> const&, std::string_view content);
+
+// Tells the user that a file of their choices could not be read, what they have lost by it, and where it was kept.
+void tell_of_unusable_file(App&, std::string title, std::string_view lost, std::optional<Path> const& kept_as);
 
 }

@@ -60,4 +60,7 @@ using Start = std::function<Result<std::shared_ptr<void>>(Platform&)>;
 // Each system's folder defines it.
 Result<void> run(LaunchOptions const&, Start const& start);
 
+// Where there is a display, shows why the start failed to a user who may have no terminal, until they close it.
+void show_start_failure(std::string const& title, std::string const& reason);
+
 }

@@ -142,7 +142,10 @@ Task<platform::SchemeResponse> Bridge::answer(platform::SchemeRequest request)
 // The call is the JSON list [command, arguments].
 Task<Reply> Bridge::dispatch(Caller caller, std::string_view call_text, Bytes body) const
 {
-    auto call = parse_json(call_text).value_or(nullptr);
+    auto parsed = parse_json(call_text);
+    if (!parsed)
+        return refuse(fmt::format("malformed call: {}", parsed.error()));
+    auto& call = *parsed;
     if (!call.is_array() || call.size() != 2 || !call[0].is_string() || !call[1].is_object())
         return refuse("malformed call");
     std::string command = call[0];

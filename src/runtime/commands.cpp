@@ -37,16 +37,20 @@ ArgumentCursor::ArgumentCursor(Call& call, std::vector<std::string_view> const& 
 {
 }
 
-Json const* ArgumentCursor::next_value(bool optional)
+Json* ArgumentCursor::next_value(bool optional)
 {
     if (m_error)
         return nullptr;
     auto const key = m_keys[m_taken++];
-    if (!optional && !m_call.arguments.contains(key)) {
+    auto const found = m_call.arguments.find(key);
+    if (found != m_call.arguments.end())
+        return &*found;
+    if (!optional) {
         m_error = fmt::format("command {} is missing the argument {}", m_call.command, key);
         return nullptr;
     }
-    return &member(m_call.arguments, key);
+    m_absent = nullptr;
+    return &m_absent;
 }
 
 Result<Channel> ArgumentCursor::read_channel(Json const& value) const

@@ -79,7 +79,7 @@ public:
             return m_call.caller;
         else if constexpr (std::same_as<T, Bytes>)
             return std::move(m_call.body);
-        else if (auto const* value = next_value(is_optional<T>))
+        else if (auto* value = next_value(is_optional<T>))
             return accept(read<T>(*value));
         else
             return std::nullopt;
@@ -88,11 +88,16 @@ public:
     std::optional<std::string> const& error() const { return m_error; }
 
 private:
+    // A value of any kind is moved out of the call, since copying a deep one would take as deep a stack.
     template<typename T>
-    Result<T> read(Json const& value) const
+    Result<T> read(Json& value) const
     {
         if constexpr (std::same_as<T, Channel>)
             return read_channel(value);
+        else if constexpr (std::same_as<T, Json>)
+            return std::move(value);
+        else if constexpr (std::same_as<T, std::optional<Json>>)
+            return value.is_null() ? std::optional<Json>() : std::optional<Json>(std::move(value));
         else
             return Reader<T>::read(value);
     }
@@ -106,7 +111,7 @@ private:
         return std::nullopt;
     }
 
-    Json const* next_value(bool optional);
+    Json* next_value(bool optional);
     Result<Channel> read_channel(Json const&) const;
     void reject(std::string_view fault);
 
@@ -114,6 +119,7 @@ private:
     std::vector<std::string_view> const& m_keys;
     size_t m_taken = 0;
     std::optional<std::string> m_error;
+    Json m_absent;
 };
 
 template<typename T>

@@ -14,6 +14,8 @@ using namespace std::chrono_literals;
 // the one to return to.
 constexpr auto settle_time = 200ms;
 constexpr auto save_delay = 300ms;
+// A few numbers for each window that was ever open.
+constexpr uint64_t size_limit = 1 << 20;
 
 std::optional<int> coordinate(Json const& saved, std::string_view key)
 {
@@ -28,7 +30,7 @@ std::optional<int> coordinate(Json const& saved, std::string_view key)
 
 GeometryMemory::GeometryMemory(platform::EventLoop& loop, Path file)
     : m_loop(loop)
-    , m_file(loop, std::move(file), save_delay)
+    , m_file(loop, std::move(file), save_delay, size_limit)
 {
 }
 

@@ -26,13 +26,31 @@ struct JsonFile::Disk {
     uint64_t written_revision = 0;
 };
 
-JsonFile::JsonFile(platform::EventLoop& loop, Path path, std::chrono::milliseconds save_delay)
+namespace {
+
+Result<std::optional<Json>> read_object(Path const& path, uint64_t size_limit)
+{
+    auto const text = read_own_file(path, size_limit);
+    if (!text || !*text)
+        return text.map([](auto const&) { return std::optional<Json>(); });
+    return parse_json(**text).and_then([](Json stored) -> Result<std::optional<Json>> {
+        if (!stored.is_object())
+            return failure("not a JSON object");
+        return std::optional(std::move(stored));
+    });
+}
+
+}
+
+JsonFile::JsonFile(platform::EventLoop& loop, Path path, std::chrono::milliseconds save_delay, uint64_t size_limit)
     : m_loop(loop)
     , m_save_delay(save_delay)
     , m_disk(std::make_shared<Disk>())
 {
-    if (auto stored = parse_json(read_file(path).value_or("")); stored && stored->is_object())
-        m_content = std::move(*stored);
+    if (auto stored = read_object(path, size_limit); !stored)
+        keep_unusable_file(path, stored.error());
+    else if (*stored)
+        m_content = std::move(**stored);
     m_disk->path = std::move(path);
 }
 

@@ -11,10 +11,10 @@
 namespace qorn::runtime {
 
 // A JSON object that is kept in a private file. It is written in the pool a while after the last change, and at once
-// when it goes. A missing or damaged file reads as empty.
+// when it goes. A missing file reads as empty, and so does one that cannot be used, which is kept aside.
 class JsonFile {
 public:
-    JsonFile(platform::EventLoop&, Path, std::chrono::milliseconds save_delay);
+    JsonFile(platform::EventLoop&, Path, std::chrono::milliseconds save_delay, uint64_t size_limit);
     JsonFile(JsonFile const&) = delete;
     JsonFile& operator=(JsonFile const&) = delete;
     ~JsonFile();

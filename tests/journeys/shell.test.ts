@@ -40,15 +40,23 @@ test("the main window hides, comes back and remembers its place", async ({ app, 
   expect((await desktop.windowTitles()).join()).not.toContain("Тевло");
 });
 
-test("a start that fails says why in one line and leaves", async ({ app, desktop }) => {
+test("a start that fails says why in one line, and in a dialog where there is a display, and leaves", async ({
+  app,
+  desktop,
+}) => {
   const notAFolder = desktop.writeFile("not-a-folder", "");
+  const failed = `не удалось запустить ${config.name}`;
   for (const [environment, reason] of [
     [{ DISPLAY: "" }, "нет графического сеанса X11 (проверьте переменную DISPLAY)"],
     [{ XDG_DATA_HOME: notAFolder }, `${notAFolder}/${config.identifier}: Not a directory`],
   ] as const) {
     const run = desktop.session.start(app.executable, [], { ...app.env, ...environment });
+    if (environment.DISPLAY !== "") {
+      expect(await (await desktop.dialogs.current()).title()).toBe(failed);
+      await desktop.dialogs.accept();
+    }
     expect(await run.exited()).toBe(1);
-    expect(run.stderr).toBe(`не удалось запустить ${config.name}: ${reason}\n`);
+    expect(run.stderr).toBe(`${failed}: ${reason}\n`);
   }
 });
 

@@ -9,7 +9,7 @@ import { QuotaList } from "./account/QuotaList";
 import { SettingsDialog } from "./SettingsDialog";
 
 const ME = { user: { id: "u", email: "anna@example.com" } };
-const keys = (accel: string) => ({ accel, label: accel, default: accel });
+const keys = (accel: string) => ({ accel, label: accel, default: accel, active: true });
 const TABLE = { quick: keys("Alt+Q"), screen: keys("Alt+S"), dictate: keys("Alt+D") };
 
 const click = async (name: string) => userEvent.click(await screen.findByRole("button", { name }));
@@ -112,9 +112,9 @@ test.each<[string, (view: { unmount(): void }) => unknown, object[]]>([
 test("a row offers what its shortcut lacks, and a refusal keeps the keys shown", async () => {
   const { bridge } = open();
   const table = {
-    quick: { accel: "Alt+Q", label: "Alt+Q", default: "Alt+Пробел" },
-    screen: { accel: "", label: "", default: "Alt+Shift+Пробел" },
-    dictate: { accel: "Alt+Shift+D", label: "Alt+Shift+D", default: "Alt+Shift+D" },
+    quick: { accel: "Alt+Q", label: "Alt+Q", default: "Alt+Пробел", active: true },
+    screen: { accel: "", label: "", default: "Alt+Shift+Пробел", active: false },
+    dictate: { accel: "Alt+Shift+D", label: "Alt+Shift+D", default: "Alt+Shift+D", active: true },
   };
   bridge.on("shortcuts_get", table);
   const rows = () =>
@@ -143,6 +143,21 @@ test("a row offers what its shortcut lacks, and a refusal keeps the keys shown",
     { kind: "dictate", accel: "Alt+Q" },
     { kind: "quick", accel: null },
   ]);
+});
+
+test("keys that another program holds are shown as the user's and said to be taken, and only off reads Выключено", async () => {
+  const { bridge } = open();
+  bridge.on("shortcuts_get", {
+    quick: { accel: "Alt+Q", label: "Alt+Q", default: "Alt+Пробел", active: false },
+    screen: { accel: "", label: "", default: "Alt+Shift+Пробел", active: false },
+    dictate: keys("Alt+D"),
+  });
+  await click("Приложение");
+  await screen.findByText("Alt+Q");
+  const notes = () =>
+    [...document.querySelectorAll(".sc-row")].map((row) => row.querySelector(".sc-held")?.textContent);
+  expect(notes()).toEqual(["Занято системой или другой программой", undefined, undefined]);
+  expect(screen.getAllByText("Выключено")).toHaveLength(1);
 });
 
 test("launch at login that cannot be switched goes back and says why", async () => {

@@ -30,12 +30,16 @@ void remember(App const& app, std::string const& folder)
 
 std::vector<std::string> load_project_folders(App const& app)
 {
-    return read_json_file_or_empty<std::vector<std::string>>(folders_file_path(app));
+    return read_stored_json<std::vector<std::string>>(folders_file_path(app)).value;
 }
 
 void allow_project_folders(App& app)
 {
-    for (auto const& folder : load_project_folders(app))
+    auto const stored = read_stored_json<std::vector<std::string>>(folders_file_path(app));
+    if (stored.unusable)
+        tell_of_unusable_file(app, "Папки проектов закрыты",
+            "Список папок, открытых для кода, не читается, и их нужно выбрать заново", stored.kept_as);
+    for (auto const& folder : stored.value)
         app.runtime.file_scope().allow_folder(folder);
 }
 

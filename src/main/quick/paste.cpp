@@ -52,6 +52,53 @@ Task<> restore_clipboard(App& app, ClipboardLoan loan)
         std::ignore = app.platform.clipboard.write_text(loan.saved);
 }
 
+// Without it, the keystroke of one paste would paste the text of a later one.
+class ClipboardTurn {
+public:
+    explicit ClipboardTurn(QuickState& quick)
+        : m_quick(quick)
+    {
+    }
+    ClipboardTurn(ClipboardTurn const&) = delete;
+    ClipboardTurn& operator=(ClipboardTurn const&) = delete;
+    ~ClipboardTurn()
+    {
+        if (m_place)
+            m_quick.waiting_pastes.erase(*m_place);
+        pass_on();
+    }
+
+    Task<> take()
+    {
+        if (m_quick.pasting) {
+            Future<bool> turn;
+            m_place = m_quick.waiting_pastes.insert(m_quick.waiting_pastes.end(), turn.resolver());
+            co_await turn;
+            // The one that woke this one has taken it off the list.
+            m_place.reset();
+        }
+        m_quick.pasting = true;
+        m_holding = true;
+    }
+
+    void pass_on()
+    {
+        if (!std::exchange(m_holding, false))
+            return;
+        m_quick.pasting = false;
+        if (m_quick.waiting_pastes.empty())
+            return;
+        auto const next = m_quick.waiting_pastes.front();
+        m_quick.waiting_pastes.pop_front();
+        next(true);
+    }
+
+private:
+    QuickState& m_quick;
+    std::optional<std::list<Future<bool>::Resolver>::iterator> m_place;
+    bool m_holding = false;
+};
+
 void end_loan(App& app, std::string const& pasted)
 {
     if (app.quick.clipboard_loan && app.quick.clipboard_loan->pasted == pasted)
@@ -62,6 +109,8 @@ void end_loan(App& app, std::string const& pasted)
 
 Task<Result<std::string>> paste_text(App& app, std::string text, std::optional<bool> restore)
 {
+    ClipboardTurn turn(app.quick);
+    co_await turn.take();
     std::optional<std::string> saved;
     if (restore.value_or(false))
         saved = co_await users_clipboard_text(app);
@@ -73,6 +122,7 @@ Task<Result<std::string>> paste_text(App& app, std::string text, std::optional<b
     step_aside(app);
     co_await wait_for_focus_and_keyboard(app);
     auto const sent = app.platform.keyboard.send_paste_keystroke();
+    turn.pass_on();
     if (!sent)
         log("paste", "{}", sent.error());
     else if (loan)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/future.h"
 #include "platform/window.h"
 
+#include <list>
 #include <optional>
 #include <string>
 
@@ -17,6 +19,9 @@ struct QuickState {
     // Where the user was working when they called the quick window.
     std::optional<platform::WindowId> previous_window;
     std::optional<ClipboardLoan> clipboard_loan;
+    // A paste has the clipboard from putting its text there until its keystroke; later ones wait here in turn.
+    bool pasting = false;
+    std::list<Future<bool>::Resolver> waiting_pastes;
     // While they are down, the whole keyboard reports to us, and no keystroke reaches another program.
     bool dictation_keys_down = false;
 };

@@ -7,6 +7,8 @@
 #include "main/shell/tray.h"
 #include "main/stored_json.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace qorn {
@@ -24,7 +26,10 @@ std::vector<std::string> candidates_for(ShortcutAction action, StoredShortcuts c
     return {choice->second};
 }
 
-void register_first_free(App& app, ShortcutAction action, std::vector<std::string> const& candidates)
+// The user's choice stays theirs while another program holds its keys, and every resume tries them again. Defaults
+// that are all held leave the action without keys.
+void register_first_free(
+    App& app, ShortcutAction action, std::vector<std::string> const& candidates, bool chosen_by_user)
 {
     for (auto const& accelerator : candidates) {
         auto const registered = register_action_shortcut(app, action, accelerator);
@@ -35,6 +40,8 @@ void register_first_free(App& app, ShortcutAction action, std::vector<std::strin
         }
         log("shortcut", "{} {}: {}", action_name(action), accelerator, registered.error());
     }
+    if (chosen_by_user && !candidates.empty() && platform::parse_accelerator(candidates.front()))
+        app.keys.accelerators[action] = candidates.front();
 }
 
 std::string accelerator_of(Keys const& keys, ShortcutAction action)
@@ -70,8 +77,20 @@ Result<void> rebind(App& app, ShortcutAction action, std::string const& accelera
     return {};
 }
 
-// A choice that cannot be written still holds until the application ends.
-void store_choice(App const& app, ShortcutAction action, std::optional<std::string> const& choice)
+// As it was before a change that cannot be kept.
+void restore(App& app, ShortcutAction action, std::optional<std::string> const& accelerator)
+{
+    app.keys.grabs.erase(action);
+    if (!accelerator) {
+        app.keys.accelerators.erase(action);
+        return;
+    }
+    if (!accelerator->empty())
+        (void)register_action_shortcut(app, action, *accelerator);
+    app.keys.accelerators[action] = *accelerator;
+}
+
+Result<void> store_choice(App const& app, ShortcutAction action, std::optional<std::string> const& choice)
 {
     auto stored = load_shortcuts(app);
     std::string const name(action_name(action));
@@ -79,21 +98,25 @@ void store_choice(App const& app, ShortcutAction action, std::optional<std::stri
         stored[name] = *choice;
     else
         stored.erase(name);
-    write_private_file(shortcuts_file_path(app), json_text(stored));
+    return write_private_file(shortcuts_file_path(app), json_text(stored));
 }
 
 }
 
 StoredShortcuts load_shortcuts(App const& app)
 {
-    return read_json_file_or_empty<StoredShortcuts>(shortcuts_file_path(app));
+    return read_stored_json<StoredShortcuts>(shortcuts_file_path(app)).value;
 }
 
 void register_shortcuts(App& app)
 {
-    auto const stored = load_shortcuts(app);
+    auto const stored = read_stored_json<StoredShortcuts>(shortcuts_file_path(app));
+    if (stored.unusable)
+        tell_of_unusable_file(app, "Сочетания клавиш сброшены",
+            "Сохранённые сочетания клавиш не читаются, и действуют сочетания по умолчанию", stored.kept_as);
     for (auto const action : shortcut_actions)
-        register_first_free(app, action, candidates_for(action, stored));
+        register_first_free(
+            app, action, candidates_for(action, stored.value), stored.value.contains(std::string(action_name(action))));
 }
 
 Result<void> register_action_shortcut(App& app, ShortcutAction action, std::string_view accelerator)
@@ -133,6 +156,8 @@ Json shortcuts_table_json(App& app)
             {"accel", accelerator_of(app.keys, action)},
             {"label", shortcut_text(app.keys, action)},
             {"default", format_accelerator(default_accelerators(action).front())},
+            // False while the system or another program holds the keys.
+            {"active", app.keys.grabs.contains(action)},
         };
     }
     return table;
@@ -147,10 +172,15 @@ Result<Json> shortcut_set(App& app, std::string_view kind, std::optional<std::st
     auto const accelerator = choice.value_or(default_accelerators(*action).front());
     if (!accelerator.empty() && is_held_by_another(app.keys, *action, accelerator))
         return failure("Это сочетание уже занято другим действием Тевло");
+    auto const previous =
+        app.keys.accelerators.contains(*action) ? std::optional(app.keys.accelerators.at(*action)) : std::nullopt;
     if (auto const rebound = rebind(app, *action, accelerator); !rebound)
         return failure(rebound.error());
-
-    store_choice(app, *action, choice);
+    // Otherwise the next start would quietly bring the old keys back.
+    if (auto const stored = store_choice(app, *action, choice); !stored) {
+        restore(app, *action, previous);
+        return failure(fmt::format("Не удалось сохранить сочетание: {}", stored.error()));
+    }
     relabel_tray_quick_item(app);
     return Result<Json>(tl::in_place, shortcuts_table_json(app));
 }

@@ -38,7 +38,7 @@ Task<Result<std::optional<Update>>> ask_feed(App& app, platform::Url url)
         co_return failure(unreadable_text(url, body.error().text));
     auto const document = parse_json(body->data);
     if (!document)
-        co_return failure(unreadable_text(url, "not JSON"));
+        co_return failure(unreadable_text(url, document.error()));
     co_return offered_update(*document, app.runtime.settings().version);
 }
 

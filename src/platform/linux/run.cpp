@@ -75,6 +75,19 @@ Result<void> run_application(BusApplication& application, LaunchOptions const& o
 
 }
 
+void show_start_failure(std::string const& title, std::string const& reason)
+{
+    if (!gtk_init_check(nullptr, nullptr))
+        return;
+    auto* const dialog =
+        gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_NONE, "%s", title.c_str());
+    gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", reason.c_str());
+    gtk_window_set_title(GTK_WINDOW(dialog), title.c_str());
+    gtk_dialog_add_button(GTK_DIALOG(dialog), "Закрыть", GTK_RESPONSE_CLOSE);
+    gtk_dialog_run(GTK_DIALOG(dialog));
+    gtk_widget_destroy(dialog);
+}
+
 Result<void> run(LaunchOptions const& options, Start const& start)
 {
     // Noted now, because an update puts another file in its place and the link then names a deleted one.

@@ -14,6 +14,9 @@ Result<JsonFile*> find_store(Services& services, std::string_view name)
     return &store->second;
 }
 
+// Room for a page's cache of chats, and far below what would stall the start.
+constexpr uint64_t store_size_limit = 64 << 20;
+
 // Every window that loads a name gets the same store. The data folder also holds the native side's own files, among
 // them the list of linked folders, which widens the file scope at the next start: pages open their own files alone.
 Result<void> load(Services& services, std::string const& name, uint32_t auto_save_ms)
@@ -21,7 +24,7 @@ Result<void> load(Services& services, std::string const& name, uint32_t auto_sav
     if (std::ranges::find(services.grants.stores, name) == services.grants.stores.end())
         return forbidden_path(name);
     services.stores.try_emplace(name, services.platform.loop, services.platform.application.folders().data / name,
-        std::chrono::milliseconds(auto_save_ms));
+        std::chrono::milliseconds(auto_save_ms), store_size_limit);
     return {};
 }
 

@@ -78,6 +78,61 @@ TEST(PrivateFile, AFolderThatCannotBeMadeIsTheSystemsError)
     EXPECT_EQ(read_file(folder.path() / "plain"), "a file");
 }
 
+TEST(PrivateFile, AFailedWriteLeavesNoTemporaryBehind)
+{
+    test::TemporaryFolder const folder;
+    auto const target = folder.path() / "session";
+    // A folder that holds something cannot be replaced by a file.
+    fs::create_directories(target / "inside");
+
+    EXPECT_EQ(write_private_file(target, "token"), failure("Is a directory"));
+    EXPECT_TRUE(fs::is_directory(target / "inside"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / "session.tmp")));
+}
+
+TEST(OwnFile, IsReadOnlyWhenItIsARegularFileOfItsOwnWithinTheLimit)
+{
+    test::TemporaryFolder const folder;
+    auto const at = [&](std::string_view name) { return folder.path() / name; };
+    ASSERT_TRUE(write_private_file(at("plain"), "1234"));
+    ASSERT_TRUE(write_private_file(at("outside"), "the user's key"));
+    fs::create_symlink(at("outside"), at("link"));
+    fs::create_symlink(at("nowhere"), at("dangling"));
+    fs::create_directory(at("folder"));
+    ASSERT_EQ(mkfifo(at("fifo").c_str(), 0600), 0);
+
+    using Read = Result<std::optional<std::string>>;
+    std::vector<std::pair<std::string, Read>> const cases{
+        {"plain", std::optional<std::string>("1234")},
+        {"missing", std::optional<std::string>()},
+        {"link", failure("a symbolic link")},
+        {"dangling", failure("a symbolic link")},
+        {"folder", failure("a folder")},
+        // Opened, it would wait for a writer for ever.
+        {"fifo", failure("a FIFO")},
+        {"/dev/null", failure("not a regular file")},
+    };
+    for (auto const& [name, expected] : cases)
+        EXPECT_EQ(read_own_file(at(name), 4), expected) << name;
+    EXPECT_EQ(read_own_file(at("plain"), 3), failure("larger than 3 bytes"));
+}
+
+TEST(OwnFile, AnUnusableOneIsKeptAsideUnderAFreeNameAndOtherKindsStay)
+{
+    test::TemporaryFolder const folder;
+    auto const file = folder.path() / "folders.json";
+    for (auto const* kept : {"folders.json.unreadable", "folders.json.unreadable-2"}) {
+        ASSERT_TRUE(write_private_file(file, kept));
+        EXPECT_EQ(keep_unusable_file(file, "not JSON"), folder.path() / kept);
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(read_file(folder.path() / kept), kept);
+    }
+
+    fs::create_symlink(folder.path() / "elsewhere", file);
+    EXPECT_EQ(keep_unusable_file(file, "a symbolic link"), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(file));
+}
+
 // However late the process is killed, the file is either the old one or the new one, never a part of either.
 TEST(PrivateFile, AKillAtAnyMomentLeavesAWholeFile)
 {

@@ -78,6 +78,22 @@ TEST_F(Paste, OverlappingPastesRestoreTheUsersText)
     EXPECT_EQ(system.clipboard.text, "mine");
 }
 
+TEST_F(Paste, PastesInQuickSuccessionEachPasteTheirOwnTextInTurn)
+{
+    auto const first = paste("first", false);
+    system.loop.advance(100ms);
+    auto const second = paste("second", true);
+    auto const third = paste("third", false);
+    EXPECT_EQ(system.clipboard.text, "first");
+
+    system.loop.advance(2s);
+    EXPECT_THAT(system.keyboard.pasted, ElementsAre("first", "second", "third"));
+    for (auto const& id : {first, second, third})
+        EXPECT_EQ(page().reply_to(id).value(), "pasted");
+    // Nothing is given back over a later paste's text.
+    EXPECT_EQ(system.clipboard.text, "third");
+}
+
 TEST_F(Paste, WaitsForTheKeysOfTheNextDictation)
 {
     // The keys went down while the speech was being recognised, or while the paste waited for the focus.

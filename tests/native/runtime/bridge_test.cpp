@@ -2,6 +2,8 @@
 #include "runtime/resources.h"
 #include "support/runtime_fixture.h"
 
+#include <fmt/core.h>
+
 #include <map>
 
 namespace qorn::test {
@@ -76,10 +78,40 @@ TEST_F(BridgeTest, RunsNothingWithoutTheViewsOwnSecretOnTheApplicationsOrigin)
 TEST_F(BridgeTest, RefusesMalformedCalls)
 {
     auto page = open();
-    for (std::string const call : {"", "{", "null", R"(["work"])", R"([1,{}])", R"(["work",[]])"}) {
+    auto const deep = std::string(max_json_depth, '[') + std::string(max_json_depth, ']');
+    std::vector<std::pair<std::string, std::string>> const cases{
+        {"", "malformed call: not JSON"},
+        {"{", "malformed call: not JSON"},
+        {"null", "malformed call"},
+        {R"(["work"])", "malformed call"},
+        {R"([1,{}])", "malformed call"},
+        {R"(["work",[]])", "malformed call"},
+        {R"(["plugin:event|emit",{"event":"e","payload":)" + deep + "}]",
+            "malformed call: JSON nested deeper than 512 levels"},
+    };
+    for (auto const& [call, error] : cases) {
         page.view.scripts.clear();
         page.view.bridge_message.emit(page.secret + " 1 " + call);
-        EXPECT_EQ(page.reply_to("1").error(), "malformed call") << call;
+        EXPECT_EQ(page.reply_to("1").error(), error) << call;
+    }
+}
+
+// Copying or writing a value goes down its nesting on the stack, which a page could otherwise exhaust.
+TEST_F(BridgeTest, AValueAsDeepAsACallMayHoldGoesThereAndBackAndADeeperOneIsRefused)
+{
+    auto page = open();
+    page.post("plugin:event|listen", {{"event", "deep"}});
+    // The call's list and its arguments take two levels.
+    auto const payload = Json::parse(std::string(max_json_depth - 2, '[') + std::string(max_json_depth - 2, ']'));
+    page.value("plugin:event|emit", {{"event", "deep"}, {"payload", payload}});
+    EXPECT_EQ(std::ranges::count(page.heard(), Json{{"event", "deep"}, {"payload", payload}}), 1);
+
+    for (auto const* command : {"plugin:store|set", "plugin:event|emit", "upload_file"}) {
+        auto const call = fmt::format(R"(["{}",{{"name":"cache.json","key":"k","value":{}}}])", command,
+            std::string(100'000, '[') + std::string(100'000, ']'));
+        auto const id = fmt::format("deep-{}", command);
+        page.view.bridge_message.emit(page.secret + " " + id + " " + call);
+        EXPECT_EQ(page.reply_to(id).error(), "malformed call: JSON nested deeper than 512 levels");
     }
 }
 

@@ -44,12 +44,17 @@ TEST_F(StoreTest, IsSharedByWindowsAndSavedAfterTheLastChange)
     EXPECT_EQ(read_file(file), "{}");
 }
 
-TEST_F(StoreTest, ADamagedFileIsEmptyAndTheLastChangeIsSavedAtExit)
+TEST_F(StoreTest, ADamagedFileIsEmptyAndKeptAsideAndTheLastChangeIsSavedAtExit)
 {
-    for (auto const* damaged : {R"({"a": 1, "b)", "[1]", ""}) {
+    auto const kept = folders.data / "cache.json.unreadable";
+    std::vector<std::string> const damaged_files{R"({"a": 1, "b)", "[1]", "", "{\"a\": \"\xff\"}",
+        R"({"a": )" + std::string(600, '[') + std::string(600, ']') + "}"};
+    for (auto const& damaged : damaged_files) {
         put(file, damaged);
         auto page = open_with_store();
         EXPECT_EQ(page.value("plugin:store|get", entry("a")), Json::object());
+        EXPECT_EQ(read_file(kept), damaged);
+        remove(kept);
         page.post("plugin:store|set", entry("a", "kept"));
         restart();
         EXPECT_EQ(open_with_store().value("plugin:store|get", entry("a"))["value"], "kept");

@@ -78,9 +78,11 @@ TEST_F(TokenStore, WithoutADataFolderKeepsNothingAnywhere)
     put_in_keychain("old");
     system.application.lose_data_folder();
 
-    EXPECT_EQ(refusal("token_set", {{"token", "secret"}}), "нет папки данных");
-    EXPECT_EQ(call("token_get"), nullptr);
+    EXPECT_EQ(refusal("token_set", {{"token", "secret"}}),
+        "Вход не сохранён: нет папки данных. Он действует, пока Тевло открыт");
+    EXPECT_EQ(call("token_get"), "secret");
     call("token_clear");
+    EXPECT_EQ(call("token_get"), nullptr);
     window("main").close_requested.emit();
 
     EXPECT_EQ(system.keychain.reads, 0);
@@ -88,15 +90,45 @@ TEST_F(TokenStore, WithoutADataFolderKeepsNothingAnywhere)
     EXPECT_FALSE(exists(Path("ai.qorn.desktop")));
 }
 
-TEST_F(TokenStore, ReportsAFailedWriteAndStillSignsOut)
+TEST_F(TokenStore, ReportsAFailedWriteInTheUsersWordsKeepsTheSignInForTheRunAndStillSignsOut)
 {
     call("token_set", {{"token", "secret"}});
     make_writes_fail();
 
-    EXPECT_EQ(refusal("token_set", {{"token", "other"}}), "File exists");
+    EXPECT_EQ(refusal("token_set", {{"token", "other"}}),
+        "Вход не сохранён: не удаётся записать " + data_path("session").string() + ". Он действует, пока Тевло открыт");
     EXPECT_EQ(stored(), "secret");
+    EXPECT_EQ(call("token_get"), "other");
     call("token_clear");
     EXPECT_EQ(call("token_get"), nullptr);
+}
+
+TEST_F(TokenStore, ASessionThatIsAFolderIsLeftAsItIsAndTheSignInHoldsForTheRun)
+{
+    fs::create_directories(data_path("session") / "inside");
+
+    EXPECT_EQ(call("token_get"), nullptr);
+    EXPECT_THAT(refusal("token_set", {{"token", "secret"}}), testing::StartsWith("Вход не сохранён: "));
+    EXPECT_EQ(page("quick").value("token_get"), "secret");
+    EXPECT_TRUE(fs::is_directory(data_path("session") / "inside"));
+    EXPECT_FALSE(exists(data_path("session.tmp")));
+}
+
+TEST_F(TokenStore, NeverHandsOutALinkedFileOrAnUnusableOneWhichIsKeptAside)
+{
+    auto const key = system.application.root.path() / "id_rsa";
+    ASSERT_TRUE(write_private_file(key, "-----BEGIN OPENSSH PRIVATE KEY-----"));
+    fs::create_symlink(key, data_path("session"));
+    EXPECT_EQ(call("token_get"), nullptr);
+    EXPECT_TRUE(fs::is_symlink(data_path("session")));
+    remove(data_path("session"));
+
+    for (auto const& unusable : {std::string("token\xff"), std::string(65 << 10, 't')}) {
+        write_data_file("session", unusable);
+        EXPECT_EQ(call("token_get"), nullptr);
+        EXPECT_EQ(read_file(data_path("session.unreadable")), unusable);
+        remove(data_path("session.unreadable"));
+    }
 }
 
 }

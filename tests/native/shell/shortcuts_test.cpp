@@ -68,9 +68,9 @@ TEST_F(Shortcuts, FallBackWhenAnotherProgramHoldsTheKeys)
         "[shortcut] screen: Alt+Shift+Space\n"
         "[shortcut] dictate Alt+Shift+D: Сочетание занято системой или другой программой - выберите другое\n");
     EXPECT_EQ(call("shortcuts_get"), Json::parse(R"({
-        "quick": {"accel": "CommandOrControl+Shift+Space", "label": "Ctrl+Shift+Пробел", "default": "Alt+Пробел"},
-        "screen": {"accel": "Alt+Shift+Space", "label": "Alt+Shift+Пробел", "default": "Alt+Shift+Пробел"},
-        "dictate": {"accel": "", "label": "", "default": "Alt+Shift+D"}})"));
+        "quick": {"accel": "CommandOrControl+Shift+Space", "label": "Ctrl+Shift+Пробел", "default": "Alt+Пробел", "active": true},
+        "screen": {"accel": "Alt+Shift+Space", "label": "Alt+Shift+Пробел", "default": "Alt+Shift+Пробел", "active": true},
+        "dictate": {"accel": "", "label": "", "default": "Alt+Shift+D", "active": false}})"));
     EXPECT_EQ(call("quick_shortcut_label"), "Ctrl+Shift+Пробел");
     EXPECT_EQ(tray_label(), "Быстрый вопрос (Ctrl+Shift+Пробел)");
 }
@@ -84,10 +84,17 @@ TEST_F(Shortcuts, StoredChoicesReplaceTheDefaultsUnlessTheFileIsDamaged)
         {R"({"quick": "Alt+Q", "other": "F1"})", "[shortcut] quick: Alt+Q\n", "Быстрый вопрос (Alt+Q)"},
         {R"({"quick": ""})", "", "Быстрый вопрос"},
         {R"({"quick": "Alt+"})", "[shortcut] quick Alt+: Такое сочетание не подходит\n", "Быстрый вопрос"},
-        {R"({"quick": "Alt+Q", "screen": 5})", "[shortcut] quick: Alt+Space\n", "Быстрый вопрос (Alt+Пробел)"},
-        {R"({"quick": "Alt+Q"} x)", "[shortcut] quick: Alt+Space\n", "Быстрый вопрос (Alt+Пробел)"},
+        {R"({"quick": "Alt+Q", "screen": 5})",
+            "[files] cannot use shortcuts.json: invalid type: number, expected a string; kept as "
+            "shortcuts.json.unreadable\n[shortcut] quick: Alt+Space\n",
+            "Быстрый вопрос (Alt+Пробел)"},
+        {R"({"quick": "Alt+Q"} x)",
+            "[files] cannot use shortcuts.json: not JSON; kept as shortcuts.json.unreadable\n"
+            "[shortcut] quick: Alt+Space\n",
+            "Быстрый вопрос (Alt+Пробел)"},
     };
     for (auto const& [file, quick_log, label] : cases) {
+        remove(data_path("shortcuts.json.unreadable"));
         write_data_file("shortcuts.json", file);
         EXPECT_EQ(
             launch_and_read_log(), quick_log + "[shortcut] screen: Alt+Shift+Space\n[shortcut] dictate: Alt+Shift+D\n");
@@ -158,17 +165,41 @@ TEST_F(Shortcuts, ARefusedChangeLeavesTheOldKeysWorking)
     EXPECT_FALSE(exists(data_path("shortcuts.json")));
 }
 
-TEST_F(Shortcuts, AChoiceThatCannotBeWrittenHoldsUntilTheEnd)
+TEST_F(Shortcuts, AStoredChoiceThatAnotherProgramHoldsStaysTheUsersAndIsTriedAtEveryResume)
+{
+    write_data_file("shortcuts.json", R"({"quick": "Alt+Q"})");
+    system.shortcuts.held_by_others = {keys("Alt+Q")};
+    launch();
+
+    auto const quick = [&] { return call("shortcuts_get")["quick"]; };
+    EXPECT_EQ(
+        quick(), Json::parse(R"({"accel": "Alt+Q", "label": "Alt+Q", "default": "Alt+Пробел", "active": false})"));
+    EXPECT_FALSE(system.shortcuts.grabs.contains(keys("Alt+Space")));
+
+    for (auto const freed : {false, true}) {
+        if (freed)
+            system.shortcuts.held_by_others.clear();
+        call("shortcuts_pause", {{"paused", true}});
+        call("shortcuts_pause", {{"paused", false}});
+        EXPECT_EQ(system.shortcuts.grabs.contains(keys("Alt+Q")), freed);
+        EXPECT_EQ(quick()["active"], freed);
+    }
+    EXPECT_FALSE(system.shortcuts.grabs.contains(keys("Alt+Space")));
+}
+
+TEST_F(Shortcuts, AChoiceThatCannotBeWrittenIsRefusedAndUndone)
 {
     launch();
-    // The file goes in through a temporary one of this name, which cannot be made while a folder has it.
-    std::filesystem::create_directories(data_path("shortcuts.tmp"));
+    // A file cannot take the place of a folder that holds something.
+    std::filesystem::create_directories(data_path("shortcuts.json") / "inside");
 
-    EXPECT_EQ(call("shortcut_set", {{"kind", "quick"}, {"accel", "Control+Alt+K"}})["quick"]["accel"], "Control+Alt+K");
-    EXPECT_TRUE(system.shortcuts.grabs.contains(keys("Control+Alt+K")));
-    EXPECT_FALSE(system.shortcuts.grabs.contains(keys("Alt+Space")));
-    EXPECT_EQ(tray_label(), "Быстрый вопрос (Ctrl+Alt+K)");
-    EXPECT_FALSE(exists(data_path("shortcuts.json")));
+    EXPECT_EQ(refusal("shortcut_set", {{"kind", "quick"}, {"accel", "Control+Alt+K"}}),
+        "Не удалось сохранить сочетание: не удаётся записать " + data_path("shortcuts.json").string());
+    EXPECT_FALSE(system.shortcuts.grabs.contains(keys("Control+Alt+K")));
+    EXPECT_TRUE(system.shortcuts.grabs.contains(keys("Alt+Space")));
+    EXPECT_EQ(call("shortcuts_get")["quick"]["accel"], "Alt+Space");
+    EXPECT_EQ(tray_label(), "Быстрый вопрос (Alt+Пробел)");
+    EXPECT_FALSE(exists(data_path("shortcuts.tmp")));
 }
 
 }

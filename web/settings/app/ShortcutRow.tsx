@@ -23,6 +23,9 @@ export function ShortcutRow({ kind, shortcut, isCapturing, onToggleCapture, onAs
         {isCapturing ? "Нажмите сочетание… (Esc - отмена)" : keys}
       </Button>
       <span className="sc-more">
+        {shortcut.label && !shortcut.active && (
+          <span className="sc-held err small">Занято системой или другой программой</span>
+        )}
         {shortcut.label !== shortcut.default && (
           <Button variant="ghost" size="sm" title={`По умолчанию: ${shortcut.default}`} onClick={() => onAssign(null)}>
             По умолчанию

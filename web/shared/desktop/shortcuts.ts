@@ -6,8 +6,11 @@ export const SHORTCUT_TITLES = { quick: "Быстрый вопрос", screen: "
 
 export type ShortcutKind = keyof typeof SHORTCUT_TITLES;
 
-/** `label` and `default` are for display; `label` is empty while a shortcut is switched off. */
-export type ShortcutTable = Record<ShortcutKind, { accel: string; label: string; default: string }>;
+/**
+ * `label` and `default` are for display; `label` is empty while a shortcut is switched off. `active` is false while the
+ * system or another program holds the keys, which are tried again when the editor lets them go.
+ */
+export type ShortcutTable = Record<ShortcutKind, { accel: string; label: string; default: string; active: boolean }>;
 
 export const getShortcuts = async () => (isApp ? invoke<ShortcutTable>("shortcuts_get") : null);
 

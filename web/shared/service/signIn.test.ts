@@ -28,6 +28,17 @@ test.each([
   expect(toasts).toEqual(["Чаты гостя хранятся неделю"]);
 });
 
+test("a sign-in that the disk cannot keep holds all the same, and the user is told why", async () => {
+  const toasts = collectEvents("toast");
+  const refusal = "Вход не сохранён: на диске нет места. Он действует, пока Тевло открыт";
+  const native = fakeBridge({ token_set: new Error(refusal) });
+  fakeService({ "POST /api/billing/checkout": {}, "GET /api/auth/token": { token: "t1", user: { id: "u" } } });
+  expect(await guest()).toEqual({ id: "u" });
+  expect(native.calls("token_set")).toEqual([{ token: "t1" }]);
+  expect(currentToken()).toBe("t1");
+  expect(toasts).toMatchObject([{ message: refusal }]);
+});
+
 test.each([
   [400, { needCode: true, email: "b@x.ru" }, "NeedCode", "Отправили код на b@x.ru - введите его"],
   [401, { need2fa: true }, "Need2FA", "Введите код из приложения-аутентификатора"],

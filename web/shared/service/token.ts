@@ -1,4 +1,5 @@
 import { readToken, signalSessionEnded, storeToken } from "@/shared/desktop";
+import { toast } from "@/shared/events";
 
 /** This page's copy of the session token. Windows share the stored one. */
 let token: string | null = null;
@@ -25,11 +26,14 @@ export async function loadToken(): Promise<string | null> {
   return token;
 }
 
-/** A token that the service hands out and no request could carry makes a failed sign-in. */
+/**
+ * A token that the service hands out and no request could carry makes a failed sign-in. A sign-in that cannot be
+ * stored still holds until the application ends; the user is told why it will not last.
+ */
 export async function setToken(value: string | null): Promise<void> {
   if (value !== null && !canBeSent(value)) throw new Error("Не удалось войти");
   token = value;
-  await storeToken(value);
+  await storeToken(value).catch(toast);
 }
 
 /** Sends every window back to sign-in. `expired` is false when the user signed out. */
