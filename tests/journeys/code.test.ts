@@ -313,8 +313,8 @@ test("the projects and a code chat's files are never reported absent while the s
   await page.bySelector(".v-fail", "Нет связи с сервером - проверьте интернет").waitFor();
   expect(await saysNoProjects()).toBe(0);
   await standin.goOnline();
+  // Once a request reaches the service again, what failed loads by itself.
   await page.bySelector(".net-banner").waitForGone();
-  await page.bySelector(".v-fail").byButton("Повторить").click();
   await page.byText("0 файлов · 0 чатов").waitFor();
 
   // The files of a code chat come from its messages.
@@ -334,7 +334,6 @@ test("the projects and a code chat's files are never reported absent while the s
   expect(await saysEmpty()).toBe(0);
   await standin.goOnline();
   await page.bySelector(".net-banner").waitForGone();
-  await files.byButton("Повторить").click();
   await files.bySelector('.ide-file[title="src/game.js"]').waitFor();
   expect(await saysEmpty()).toBe(0);
 });

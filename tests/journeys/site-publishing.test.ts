@@ -154,8 +154,8 @@ test("the sites, their state and their leads are never reported absent while the
     await where.byText("Нет связи с сервером - проверьте интернет").waitFor();
     expect(await where.byText(tellsAbsent).count()).toBe(0);
     await standin.goOnline();
+    // Once a request reaches the service again, what failed loads by itself.
     await page.bySelector(".net-banner").waitForGone();
-    await where.byButton("Повторить").click();
   }
 
   const home = page.bySelector("section.view");
