@@ -34,7 +34,7 @@ export function useStudio(kind: MediaKind, { chatId: askedId, seed }: Pick<Studi
   const newestId = sessions[0]?.id;
 
   const [session] = useState(() => new Session(askedId ?? (seed ? null : newestId) ?? null));
-  const { chatId, loaded, added, loading, busy } = useExternalStore(session.state);
+  const { chatId, loaded, added, loading, error, busy } = useExternalStore(session.state);
   const [wantsFresh, setWantsFresh] = useState(Boolean(seed));
   const [model, setModel] = useState(() =>
     startingModel(
@@ -95,6 +95,9 @@ export function useStudio(kind: MediaKind, { chatId: askedId, seed }: Pick<Studi
     msgs,
     gens,
     loading,
+    /** Why the open session's messages did not load; what is shown stays. */
+    loadError: error,
+    reloadSession: () => session.reload(),
     busy,
     generate,
     repeat,
