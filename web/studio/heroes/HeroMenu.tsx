@@ -29,7 +29,7 @@ export function HeroMenu({ picked, up, onPick, onNew }: HeroMenuProps) {
           Загружаю…
         </p>
       )}
-      {!heroes && loaded.error && <FailureState error={loaded.error} onRetry={loaded.reload} />}
+      {!heroes && Boolean(loaded.error) && <FailureState error={loaded.error} onRetry={loaded.reload} />}
       {heroes?.length === 0 && (
         <p className="muted small">
           Сохраните героя один раз - по фото или по описанию, и он будет выглядеть одинаково во всех картинках и

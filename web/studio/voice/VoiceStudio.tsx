@@ -1,8 +1,8 @@
 import { findModel, modelsOfKind, voicePrice } from "@/shared/catalog";
 import { toast } from "@/shared/events";
 import { ModelStrip } from "../frame/ModelStrip";
-import { StudioGoButton } from "../frame/StudioGoButton";
 import { SessionFeed } from "../frame/SessionFeed";
+import { StudioGoButton } from "../frame/StudioGoButton";
 import { StudioIntro } from "../frame/StudioIntro";
 import { StudioScreen } from "../frame/StudioScreen";
 import { optionsOf } from "../session/generations";

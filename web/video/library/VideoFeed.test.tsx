@@ -1,7 +1,7 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { expect, test, vi } from "vitest";
 import { openAuthed, saveFile } from "@/shared/service";
-import { collectEvents, fakeService, reply } from "@/shared/testing";
+import { fakeService, reply } from "@/shared/testing";
 import { VideoFeed } from "./VideoFeed";
 
 vi.mock("@/shared/service", async (original) => ({
@@ -32,14 +32,14 @@ async function openFeed(...items: object[]) {
 }
 
 test("the feed is refreshed, through a failure, for as long as something runs", async () => {
-  const toasts = collectEvents("toast");
   const { service } = await openFeed(anItem({ source: "dub", status: "running", progress: 41.6 }));
   service.on(FEED, reply(500));
   await pass(8000);
-  expect(toasts).toHaveLength(1);
+  screen.getByText(/^Не удалось обновить/);
   screen.getByText("В работе · 42%");
   service.on(FEED, { items: [anItem({ source: "dub" })] });
   await pass(8000);
+  expect(screen.queryByText(/^Не удалось обновить/)).toBeNull();
   await pass(16000);
   expect(service.sent(FEED)).toHaveLength(3);
 });

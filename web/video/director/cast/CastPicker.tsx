@@ -4,7 +4,7 @@ import { type ErrorInfo, errorInfo } from "@/shared/errors";
 import { useAction, useLatest, useLoad } from "@/shared/hooks";
 import { IconPlus, IconTrash, IconUser } from "@/shared/icons";
 import { mediaUrl } from "@/shared/service";
-import { Button, ErrorLine, IconButton } from "@/shared/ui";
+import { Button, ErrorLine, FailureState, IconButton, StaleNotice } from "@/shared/ui";
 import { type Hero, HeroPortrait } from "@/studio";
 import type { CastMember, MainHero } from "../types";
 import { deleteHero, listHeroes } from "./api";
@@ -58,15 +58,8 @@ export function CastPicker({ hero, cast, disabled, onPick, onBusy }: CastPickerP
   );
 
   if (!saved.data) {
-    if (saved.loading) return <p className="muted small">Загружаю ваших героев…</p>;
-    return (
-      <div className="hstack wrap">
-        <ErrorLine e={errorInfo(saved.error)} />
-        <Button size="sm" onClick={saved.reload}>
-          Повторить
-        </Button>
-      </div>
-    );
+    if (!saved.error) return <p className="muted small">Загружаю ваших героев…</p>;
+    return <FailureState error={saved.error} icon={<IconUser />} onRetry={saved.reload} />;
   }
 
   const { heroes, max } = saved.data;
@@ -75,6 +68,7 @@ export function CastPicker({ hero, cast, disabled, onPick, onBusy }: CastPickerP
 
   return (
     <div className="vt-rows">
+      <StaleNotice error={saved.error} onRetry={saved.reload} />
       <ul className="vt-cast-list" aria-label="Герои ролика">
         <CastEntry
           picture={<IconUser />}
