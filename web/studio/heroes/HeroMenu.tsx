@@ -1,6 +1,6 @@
 import { useRef } from "react";
 import { useKeepInView, useLoad, useTakeFocus } from "@/shared/hooks";
-import { IconCheck, IconPlus } from "@/shared/icons";
+import { IconCheck, IconPlus, IconUser } from "@/shared/icons";
 import { cx, FailureState, moveFocusByArrow, Spinner } from "@/shared/ui";
 import { fetchHeroList } from "./cache";
 import { HeroPortrait } from "./HeroPortrait";
@@ -29,7 +29,9 @@ export function HeroMenu({ picked, up, onPick, onNew }: HeroMenuProps) {
           Загружаю…
         </p>
       )}
-      {!heroes && Boolean(loaded.error) && <FailureState error={loaded.error} onRetry={loaded.reload} />}
+      {!heroes && Boolean(loaded.error) && (
+        <FailureState error={loaded.error} icon={<IconUser />} onRetry={loaded.reload} />
+      )}
       {heroes?.length === 0 && (
         <p className="muted small">
           Сохраните героя один раз - по фото или по описанию, и он будет выглядеть одинаково во всех картинках и

@@ -23,7 +23,7 @@ export function JobHistory<Item extends Job>(props: JobHistoryProps<Item>) {
   // The service has listed none.
   if (loaded.data?.length === 0 && !loaded.error) return null;
   return (
-    <section className="vt-hist">
+    <section className="vt-hist vt-part-state">
       <h2 className="vt-h3">{title}</h2>
       <LoadView loaded={loaded} placeholder={<Placeholder count={3} />} icon={<IconVideo />}>
         {(items) => (

@@ -16,7 +16,9 @@ export function HeroToggles({ chosen, onChange }: { chosen: string[]; onChange: 
     return (
       <Field group label={label}>
         {loaded.error ? (
-          <FailureState error={loaded.error} icon={<IconUser />} onRetry={loaded.reload} />
+          <div className="vt-part-state">
+            <FailureState error={loaded.error} icon={<IconUser />} onRetry={loaded.reload} />
+          </div>
         ) : (
           <p className="muted small">Загружаю героев…</p>
         )}

@@ -49,7 +49,11 @@ export function OwnVoices({ value, onPick, locked }: OwnVoicesProps) {
 
   if (!list.data) {
     if (!list.error) return <p className="muted small">Загружаю ваши голоса…</p>;
-    return <FailureState error={list.error} icon={<IconMic />} onRetry={list.reload} />;
+    return (
+      <div className="vt-part-state">
+        <FailureState error={list.error} icon={<IconMic />} onRetry={list.reload} />
+      </div>
+    );
   }
 
   const { voices, ...terms } = list.data;

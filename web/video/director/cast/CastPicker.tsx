@@ -59,7 +59,11 @@ export function CastPicker({ hero, cast, disabled, onPick, onBusy }: CastPickerP
 
   if (!saved.data) {
     if (!saved.error) return <p className="muted small">Загружаю ваших героев…</p>;
-    return <FailureState error={saved.error} icon={<IconUser />} onRetry={saved.reload} />;
+    return (
+      <div className="vt-part-state">
+        <FailureState error={saved.error} icon={<IconUser />} onRetry={saved.reload} />
+      </div>
+    );
   }
 
   const { heroes, max } = saved.data;
