@@ -61,6 +61,22 @@ test("a refresh answered with rubbish keeps the feed on screen and refreshing, a
   expect(service.sent(FEED)).toHaveLength(5);
 });
 
+test.each([[{ items: [null, 7] }], [{ items: "много" }], [{}]])(
+  "a first answer %j is a feed that did not load, never an empty one",
+  async (rubbish) => {
+    vi.useFakeTimers();
+    const service = fakeService({ [FEED]: rubbish });
+    render(<VideoFeed onCreate={vi.fn()} onOpenChat={vi.fn()} onOpenTool={vi.fn()} />);
+    await pass();
+    screen.getByText("Не открылось");
+    expect(screen.queryByText("Здесь будут все ваши видео")).toBeNull();
+    service.on(FEED, { items: [anItem({ source: "dub" })] });
+    fireEvent.click(screen.getByRole("button", { name: "Повторить" }));
+    await pass();
+    screen.getByText("Эфир");
+  },
+);
+
 test("an item opens where it was made, and the filter offers the sources that are there", async () => {
   const { opened } = await openFeed(
     anItem({ source: "studio", href: "/video?chat=c%2F1&x=2" }),
