@@ -12,14 +12,3 @@ export function PlaceholderCards({ count, className }: { count: number; classNam
     </div>
   );
 }
-
-export function LoadFailure({ text, onRetry }: { text: string; onRetry: () => void }) {
-  return (
-    <p className="err st-load-failure" role="alert">
-      {text}{" "}
-      <button type="button" onClick={onRetry}>
-        Повторить
-      </button>
-    </p>
-  );
-}

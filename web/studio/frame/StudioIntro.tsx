@@ -1,5 +1,4 @@
 import { IconSparkle } from "@/shared/icons";
-import { Spinner } from "@/shared/ui";
 import type { StudioState } from "../session/useStudio";
 import { modelCapabilities } from "./capabilities";
 import { KIND_ICONS } from "./colours";
@@ -41,11 +40,6 @@ export function StudioIntro({ st, title, ideas, onIdea }: StudioIntroProps) {
             </button>
           ))}
         </div>
-      )}
-      {st.loading && (
-        <p className="muted">
-          <Spinner /> Загружаем прошлую сессию…
-        </p>
       )}
     </div>
   );

@@ -1,8 +1,8 @@
 import { useRef } from "react";
 import { useKeepInView, useLoad, useTakeFocus } from "@/shared/hooks";
-import { IconCheck, IconPlus } from "@/shared/icons";
-import { cx, moveFocusByArrow, Spinner } from "@/shared/ui";
-import { loadHeroes } from "./cache";
+import { IconCheck, IconPlus, IconUser } from "@/shared/icons";
+import { cx, FailureState, moveFocusByArrow, Spinner } from "@/shared/ui";
+import { fetchHeroList } from "./cache";
 import { HeroPortrait } from "./HeroPortrait";
 import type { Hero } from "./types";
 
@@ -15,18 +15,22 @@ interface HeroMenuProps {
 
 /** The open picker. It loads the heroes afresh each time. */
 export function HeroMenu({ picked, up, onPick, onNew }: HeroMenuProps) {
-  const { data: heroes } = useLoad(() => loadHeroes(true));
+  const loaded = useLoad(() => fetchHeroList(true));
+  const heroes = loaded.data;
   const popover = useRef<HTMLDivElement>(null);
   useKeepInView(popover, up ? "top" : "bottom");
   useTakeFocus(popover);
   return (
     // biome-ignore lint/a11y/noStaticElementInteractions: the arrow keys move between the heroes
     <div ref={popover} className={cx("popover hero-menu", up && "up")} tabIndex={-1} onKeyDown={moveFocusByArrow}>
-      {!heroes && (
+      {!heroes && !loaded.error && (
         <p className="hstack muted">
           <Spinner />
           Загружаю…
         </p>
+      )}
+      {!heroes && Boolean(loaded.error) && (
+        <FailureState error={loaded.error} icon={<IconUser />} onRetry={loaded.reload} />
       )}
       {heroes?.length === 0 && (
         <p className="muted small">

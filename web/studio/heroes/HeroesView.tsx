@@ -1,8 +1,8 @@
 import { useState } from "react";
 import { IconLock, IconPlus, IconUser } from "@/shared/icons";
 import type { HeroSeed } from "@/shared/navigation";
-import { Button, EmptyState, ViewBody, ViewHeader } from "@/shared/ui";
-import { LoadFailure, PlaceholderCards } from "../controls/loading";
+import { Button, EmptyState, LoadView, ViewBody, ViewHeader } from "@/shared/ui";
+import { PlaceholderCards } from "../controls/loading";
 import { HeroCard } from "./HeroCard";
 import { HeroEditor } from "./HeroEditor";
 import type { Hero } from "./types";
@@ -42,39 +42,42 @@ export function HeroesView({ seed, onImage, onVideo }: HeroesViewProps) {
           Один раз создайте героя - по фото или по описанию, и он будет выглядеть одинаково во всех картинках и роликах.
           Нейросеть нарисует его со всех сторон, а голос героя прозвучит в его репликах в «Режиссёре».
         </p>
-        {page.failure && <LoadFailure text={page.failure} onRetry={page.reload} />}
-        {page.loading && <PlaceholderCards count={3} className="heroes-grid" />}
-        {needsLogin && (
-          <EmptyState
-            icon={<IconLock />}
-            title="Герои - после входа по почте"
-            text="Сохранённые герои привязаны к аккаунту: войдите по почте в настройках, и они появятся здесь и на сайте."
-          />
-        )}
-        {data && !hasHeroes && !editing && (
-          <EmptyState
-            icon={<IconUser />}
-            title="Пока ни одного героя"
-            text="Загрузите 1-3 фото человека или опишите персонажа словами: «рыжий кот-детектив в плаще», «девушка-бариста с синими волосами». Дальше он будет одинаковым в каждой сцене."
-          >
-            <Button {...newHero} autoFocus={hasEdited}>
-              Создать героя
-            </Button>
-          </EmptyState>
-        )}
-        {hasHeroes && (
-          <div className="card-grid heroes-grid">
-            {data.heroes.map((hero) => (
-              <HeroCard key={hero.id} hero={hero} onEdit={page.edit} onImage={onImage} onVideo={onVideo} />
-            ))}
-          </div>
-        )}
-        {data && (
-          <small className="muted">
-            Сохранено {data.heroes.length} из {data.max}. Фото героев видите только вы. Удалите героя - фото удалятся
-            насовсем.
-          </small>
-        )}
+        <LoadView loaded={page.loaded} placeholder={<PlaceholderCards count={3} className="heroes-grid" />}>
+          {(reply) =>
+            reply.login ? (
+              <EmptyState
+                icon={<IconLock />}
+                title="Герои - после входа по почте"
+                text="Сохранённые герои привязаны к аккаунту: войдите по почте в настройках, и они появятся здесь и на сайте."
+              />
+            ) : (
+              <>
+                {reply.heroes.length === 0 && !editing && (
+                  <EmptyState
+                    icon={<IconUser />}
+                    title="Пока ни одного героя"
+                    text="Загрузите 1-3 фото человека или опишите персонажа словами: «рыжий кот-детектив в плаще», «девушка-бариста с синими волосами». Дальше он будет одинаковым в каждой сцене."
+                  >
+                    <Button {...newHero} autoFocus={hasEdited}>
+                      Создать героя
+                    </Button>
+                  </EmptyState>
+                )}
+                {reply.heroes.length > 0 && (
+                  <div className="card-grid heroes-grid">
+                    {reply.heroes.map((hero) => (
+                      <HeroCard key={hero.id} hero={hero} onEdit={page.edit} onImage={onImage} onVideo={onVideo} />
+                    ))}
+                  </div>
+                )}
+                <small className="muted">
+                  Сохранено {reply.heroes.length} из {reply.max}. Фото героев видите только вы. Удалите героя - фото
+                  удалятся насовсем.
+                </small>
+              </>
+            )
+          }
+        </LoadView>
       </ViewBody>
       {data && editing && (
         <HeroEditor data={data} {...editing} onClose={page.closeEditor} onSaved={page.saved} onRemove={page.remove} />

@@ -13,16 +13,18 @@ export function clearHeroesCache(): void {
   timesCleared++;
 }
 
-/** Never fails: a failure gives an empty list, which is not remembered. */
-export async function loadHeroes(force = false): Promise<Hero[]> {
+/** The saved heroes, from the cache while it is fresh. A failure is thrown, and not remembered. */
+export async function fetchHeroList(force = false): Promise<Hero[]> {
   const token = currentToken();
   if (heroesCache?.token !== token) heroesCache = null;
   if (!force && heroesCache && Date.now() - heroesCache.loadedAt < FRESH_MS) return heroesCache.heroes;
 
   const clearedBefore = timesCleared;
-  const reply = await fetchHeroes().catch(() => null);
-  if (!reply) return [];
+  const reply = await fetchHeroes();
   // A list asked for before a save or a deletion must not stand for the one after it.
   if (clearedBefore === timesCleared) heroesCache = { token, loadedAt: Date.now(), heroes: reply.heroes };
   return reply.heroes;
 }
+
+/** Never fails: a failure gives an empty list. For what the heroes only help with, never for a list of them. */
+export const loadHeroes = (force = false): Promise<Hero[]> => fetchHeroList(force).catch(() => []);

@@ -15,7 +15,8 @@ interface Editing {
 }
 
 export function useHeroesPage(seed: HeroSeed | undefined) {
-  const { data, error, loading, reload, update } = useLoad(fetchHeroes);
+  const loaded = useLoad(fetchHeroes);
+  const { update } = loaded;
   const [editing, setEditing] = useState<Editing | null>(seed ? { hero: null, seed } : null);
 
   function closeWithList(change: (others: Hero[]) => Hero[], { id }: Hero) {
@@ -42,10 +43,8 @@ export function useHeroesPage(seed: HeroSeed | undefined) {
   }
 
   return {
-    data,
-    loading,
-    failure: error && !loading ? errorText(error) || "Не удалось загрузить героев" : null,
-    reload,
+    loaded,
+    data: loaded.data,
     editing,
     edit: (hero: Hero | null) => setEditing({ hero }),
     closeEditor: () => setEditing(null),

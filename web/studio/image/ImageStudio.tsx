@@ -4,6 +4,7 @@ import { mediaUrl } from "@/shared/service";
 import { cx } from "@/shared/ui";
 import { useFileDropPaste } from "../files/useFileDropPaste";
 import { ModelStrip } from "../frame/ModelStrip";
+import { SessionFeed } from "../frame/SessionFeed";
 import { StudioIntro } from "../frame/StudioIntro";
 import { StudioScreen } from "../frame/StudioScreen";
 import { MaskEditor } from "../mask/MaskEditor";
@@ -61,23 +62,27 @@ export function ImageStudio(props: StudioProps) {
         <div className={cx("st-composer", drag && "drag")} {...dropHandlers}>
           <ImageComposer st={st} image={image} onMask={() => setMasking(true)} />
         </div>
-        {st.gens.map((g) => (
-          <ImageCard
-            key={g.a.id}
-            st={st}
-            g={g}
-            onView={setViewedKey}
-            onEdit={() => edit((current) => restoreToForm(current, st.model, g))}
-          />
-        ))}
-        {st.gens.length === 0 && (
-          <StudioIntro
-            st={st}
-            title={introTitle(form, st.model)}
-            ideas={isPhotoModel(st.model) ? [] : IMAGE_IDEAS}
-            onIdea={(prompt) => edit({ prompt })}
-          />
-        )}
+        <SessionFeed
+          st={st}
+          intro={
+            <StudioIntro
+              st={st}
+              title={introTitle(form, st.model)}
+              ideas={isPhotoModel(st.model) ? [] : IMAGE_IDEAS}
+              onIdea={(prompt) => edit({ prompt })}
+            />
+          }
+        >
+          {st.gens.map((g) => (
+            <ImageCard
+              key={g.a.id}
+              st={st}
+              g={g}
+              onView={setViewedKey}
+              onEdit={() => edit((current) => restoreToForm(current, st.model, g))}
+            />
+          ))}
+        </SessionFeed>
       </div>
       {viewedKey && (
         <ImageViewer

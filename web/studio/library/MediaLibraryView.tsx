@@ -1,8 +1,8 @@
 import { useMemo, useState } from "react";
 import { useStoredState } from "@/shared/hooks";
 import { IconGallery, IconPlus, IconRefresh } from "@/shared/icons";
-import { Button, cx, EmptyState, IconButton, Segmented, ViewBody, ViewHeader } from "@/shared/ui";
-import { LoadFailure, PlaceholderCards } from "../controls/loading";
+import { Button, cx, EmptyState, IconButton, LoadView, Segmented, ViewBody, ViewHeader } from "@/shared/ui";
+import { PlaceholderCards } from "../controls/loading";
 import type { LibraryItem } from "./api";
 import { Lightbox } from "./Lightbox";
 import { MediaItemCard } from "./MediaItemCard";
@@ -16,7 +16,7 @@ const isFullWidth = (item: LibraryItem) => item.type === "audio";
 
 export function MediaLibraryView({ onStudio, ...exits }: ItemExits & { onStudio: (kind: StudioKind) => void }) {
   const [tab, setTab] = useStoredState("media_tab", readTab);
-  const { items, next, loading, error, refresh, loadNext } = useLibraryPages(tab);
+  const { items, next, loading, error, refresh, loadNext, retry } = useLibraryPages(tab);
   const [viewed, setViewed] = useState<LibraryItem | null>(null);
   const actions = useItemActions(exits, setViewed);
   const invitation = LIBRARY_EMPTY_ACTIONS[tab];
@@ -34,31 +34,36 @@ export function MediaLibraryView({ onStudio, ...exits }: ItemExits & { onStudio:
           Картинки, видео, музыка, озвучка и файлы из всех чатов и видеоинструментов - новые сверху.
         </p>
         <Segmented asTabs label="Что показать" items={LIBRARY_TABS} value={tab} onChange={setTab} />
-        {error && <LoadFailure text={error} onRetry={loadNext} />}
-        {!items && <PlaceholderCards count={8} className="media-grid" />}
-        {items?.length === 0 && !error && (
-          <EmptyState icon={<IconGallery />} title="Пока пусто" text={LIBRARY_EMPTY_TEXTS[tab]}>
-            {invitation && (
-              <Button variant="primary" icon={<IconPlus size={14} />} onClick={() => onStudio(invitation.kind)}>
-                {invitation.label}
-              </Button>
-            )}
-          </EmptyState>
-        )}
-        {items && items.length > 0 && (
-          <>
-            <div className={cx("card-grid media-grid", hasRows && "with-rows")}>
-              {items.map((item) => (
-                <MediaItemCard key={item.id} item={item} actions={actions} />
-              ))}
-            </div>
-            {next && (
-              <Button className="media-more" disabled={loading} onClick={loadNext}>
-                {loading ? "Загружаю…" : "Показать ещё"}
-              </Button>
-            )}
-          </>
-        )}
+        <LoadView
+          loaded={{ data: items ?? undefined, error, reload: retry }}
+          placeholder={<PlaceholderCards count={8} className="media-grid" />}
+          isEmpty={(shown) => shown.length === 0}
+          empty={
+            <EmptyState icon={<IconGallery />} title="Пока пусто" text={LIBRARY_EMPTY_TEXTS[tab]}>
+              {invitation && (
+                <Button variant="primary" icon={<IconPlus size={14} />} onClick={() => onStudio(invitation.kind)}>
+                  {invitation.label}
+                </Button>
+              )}
+            </EmptyState>
+          }
+          icon={<IconGallery />}
+        >
+          {(shown) => (
+            <>
+              <div className={cx("card-grid media-grid", hasRows && "with-rows")}>
+                {shown.map((item) => (
+                  <MediaItemCard key={item.id} item={item} actions={actions} />
+                ))}
+              </div>
+              {next && (
+                <Button className="media-more" disabled={loading} onClick={loadNext}>
+                  {loading ? "Загружаю…" : "Показать ещё"}
+                </Button>
+              )}
+            </>
+          )}
+        </LoadView>
       </ViewBody>
       {viewed && <Lightbox item={viewed} actions={actions} onClose={() => setViewed(null)} />}
     </section>

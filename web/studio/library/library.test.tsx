@@ -77,7 +77,8 @@ test("a failed page keeps what is shown, and is asked for again", async () => {
 
   service.on("GET /api/library", reply(503, { error: "Занято" }));
   await click("Показать ещё");
-  await screen.findByText("Занято");
+  await screen.findByText(/^Не удалось обновить/);
+  expect(names()).toEqual(["а"]);
   service.on("GET /api/library", { items: [anItem("б")] });
   await click("Повторить");
   await screen.findByText("б");

@@ -1,47 +1,58 @@
 import { useCallback, useLayoutEffect, useRef, useState } from "react";
-import { errorText } from "@/shared/errors";
 import { fetchLibraryPage, type LibraryItem, type LibraryPage } from "./api";
 import type { LibraryTab } from "./tabs";
 
 interface Pages {
-  /** Null until the first page has come or failed. */
+  /** Null until the tab's first page has come. */
   items: LibraryItem[] | null;
   next: LibraryPage["next"];
   loading: boolean;
-  error: string | null;
+  /** What the last load threw, else null. The items shown stay. */
+  error: unknown;
+  /** The cursor of the load that failed: null for the first page. */
+  failedAt: LibraryPage["next"];
 }
 
-const STARTING: Pages = { items: null, next: null, loading: true, error: null };
+const STARTING: Pages = { items: null, next: null, loading: true, error: null, failedAt: null };
 
-/** The pages of a tab loaded so far. Only the latest load counts, so a slow reply never shows under another tab. */
+/**
+ * The pages of a tab loaded so far. Only the latest load counts, so a slow reply never shows under another tab; and
+ * what is shown stays until a reply takes its place, so a refresh that fails keeps it.
+ */
 export function useLibraryPages(tab: LibraryTab) {
   const [pages, setPages] = useState(STARTING);
   const lastLoad = useRef(0);
 
   const load = useCallback(
-    async (before: LibraryPage["next"]) => {
+    async (before: LibraryPage["next"], isNewTab = false) => {
       const thisLoad = ++lastLoad.current;
-      const settle = (change: (shown: LibraryItem[]) => Partial<Pages>) => {
-        if (thisLoad === lastLoad.current) setPages((now) => ({ ...now, ...change(now.items ?? []), loading: false }));
-      };
-      setPages((now) => (before ? { ...now, loading: true, error: null } : STARTING));
+      setPages((now) => (isNewTab ? STARTING : { ...now, loading: true }));
       try {
         const { items, next } = await fetchLibraryPage(tab, before);
-        settle((shown) => ({ items: [...shown, ...items], next }));
+        if (thisLoad !== lastLoad.current) return;
+        setPages((now) => ({
+          items: before ? [...(now.items ?? []), ...items] : items,
+          next,
+          loading: false,
+          error: null,
+          failedAt: null,
+        }));
       } catch (error) {
-        settle((shown) => ({ items: shown, error: errorText(error) || "Не удалось загрузить" }));
+        if (thisLoad === lastLoad.current) setPages((now) => ({ ...now, loading: false, error, failedAt: before }));
       }
     },
     [tab],
   );
 
   // Before the paint, so that no frame shows one tab's items under another.
-  useLayoutEffect(() => void load(null), [load]);
+  useLayoutEffect(() => void load(null, true), [load]);
 
   return {
     ...pages,
     refresh: () => load(null),
-    /** Also repeats a load that failed: the cursor moves only on success. */
+    /** The cursor moves only on success. */
     loadNext: () => load(pages.next),
+    /** Asks again for the page that failed. */
+    retry: () => load(pages.failedAt),
   };
 }

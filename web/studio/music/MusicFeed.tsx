@@ -4,6 +4,7 @@ import { ActionButtons } from "../actions/ActionButtons";
 import { ActionSheet } from "../actions/ActionSheet";
 import { useResultActions } from "../actions/useResultActions";
 import { PlainResult } from "../feed/PlainResult";
+import { SessionFeed } from "../frame/SessionFeed";
 import { StudioIntro } from "../frame/StudioIntro";
 import { optionsOf, resultKey } from "../session/generations";
 import type { Generation } from "../session/types";
@@ -53,21 +54,25 @@ export function MusicFeed({ st, music: { form, edit } }: { st: StudioState; musi
 
   return (
     <div className="st-feed st-tracks">
-      {st.gens.length === 0 && (
-        <StudioIntro
-          st={st}
-          title="Какую песню напишем?"
-          ideas={MUSIC_IDEAS}
-          onIdea={(description) => edit({ description })}
-        />
-      )}
-      {st.gens.flatMap((g) =>
-        g.a.media.length === 0 ? (
-          <WaitingRow key={g.a.id} st={st} g={g} />
-        ) : (
-          g.a.media.map((item, index) => resultRow(g, item, index))
-        ),
-      )}
+      <SessionFeed
+        st={st}
+        intro={
+          <StudioIntro
+            st={st}
+            title="Какую песню напишем?"
+            ideas={MUSIC_IDEAS}
+            onIdea={(description) => edit({ description })}
+          />
+        }
+      >
+        {st.gens.flatMap((g) =>
+          g.a.media.length === 0 ? (
+            <WaitingRow key={g.a.id} st={st} g={g} />
+          ) : (
+            g.a.media.map((item, index) => resultRow(g, item, index))
+          ),
+        )}
+      </SessionFeed>
     </div>
   );
 }

@@ -24,6 +24,8 @@ interface SessionState {
   /** What was generated since the session was opened. Kept apart, so that a slow load cannot wipe it. */
   added: Message[];
   loading: boolean;
+  /** What the last load of the messages threw, else null. What was shown stays. */
+  error: unknown;
   busy: boolean;
 }
 
@@ -34,10 +36,19 @@ export class Session {
   readonly sentMasks = new Map<string, string>();
   /** Counts the openings. Work that began under an earlier one no longer touches the messages. */
   #visit = 0;
+  /** The opening whose messages the service has given: the cache no longer stands in for them. */
+  #answered = 0;
   #stream: AbortController | undefined;
 
   constructor(chatId: string | null) {
-    this.state = createStore<SessionState>({ chatId, loaded: [], added: [], loading: chatId !== null, busy: false });
+    this.state = createStore<SessionState>({
+      chatId,
+      loaded: [],
+      added: [],
+      loading: chatId !== null,
+      error: null,
+      busy: false,
+    });
   }
 
   #set(change: Partial<SessionState>) {
@@ -46,25 +57,34 @@ export class Session {
 
   async open(chatId: string | null): Promise<void> {
     const visit = ++this.#visit;
-    this.#set({ chatId, loaded: [], added: [], loading: chatId !== null });
+    this.#set({ chatId, loaded: [], added: [], loading: chatId !== null, error: null });
     if (chatId === null) return;
 
-    const isOpen = () => visit === this.#visit;
-    let hasReply = false;
     void loadCachedMessages(chatId).then((cached) => {
-      if (cached && isOpen() && !hasReply) this.#set({ loaded: cached });
+      if (cached && visit === this.#visit && this.#answered !== visit) this.#set({ loaded: cached });
     });
+    await this.#fetch(chatId, visit);
+  }
+
+  /** Asks the service again for the open session, keeping on screen what it shows meanwhile. */
+  async reload(): Promise<void> {
+    const { chatId, loading } = this.state.get();
+    if (chatId === null || loading) return;
+    this.#set({ loading: true });
+    await this.#fetch(chatId, this.#visit);
+  }
+
+  /** A failure keeps what is shown, and says so. */
+  async #fetch(chatId: string, visit: number): Promise<void> {
     try {
       const loaded = await fetchMessages(chatId);
-      if (!isOpen()) return;
-      hasReply = true;
-      this.#set({ loaded, loading: false });
+      if (visit !== this.#visit) return;
+      this.#answered = visit;
+      this.#set({ loaded, loading: false, error: null });
       trackPendingIn(loaded);
       void cacheMessages(chatId, loaded);
     } catch (error) {
-      if (!isOpen()) return;
-      this.#set({ loading: false });
-      toast(error);
+      if (visit === this.#visit) this.#set({ loading: false, error });
     }
   }
 

@@ -85,16 +85,28 @@ describe("opening", () => {
 });
 
 describe("loading", () => {
-  test("a failed load shows the cached copy or nothing, never the session before", async () => {
-    const toasts = collectEvents("toast");
+  test("a failed load shows the cached copy or nothing, never the session before, and says why", async () => {
     await cacheMessages("cached", exchange("cached"));
     const { studio, shows } = openStudio();
     await shows("q-one", "a-one");
     act(() => studio.current.setChatId("gone"));
-    await waitFor(() => expect(toasts).toHaveLength(1));
+    await waitFor(() => expect(studio.current.loadError).toMatchObject({ status: 404 }));
     await shows();
     act(() => studio.current.setChatId("cached"));
     await shows("q-cached", "a-cached");
+    await waitFor(() => expect(studio.current).toMatchObject({ loading: false, loadError: { status: 404 } }));
+    await shows("q-cached", "a-cached");
+  });
+
+  test("a session that did not load is asked again, and the service's copy replaces the cached one", async () => {
+    await cacheMessages("one", exchange("cached"));
+    const { service, studio, shows } = openStudio({}, { "GET /api/chats/one": reply(500) });
+    await waitFor(() => expect(studio.current).toMatchObject({ loading: false, loadError: { status: 500 } }));
+    await shows("q-cached", "a-cached");
+    service.on("GET /api/chats/one", { messages: exchange("one") });
+    await act(() => studio.current.reloadSession());
+    expect(studio.current.loadError).toBeNull();
+    await shows("q-one", "a-one");
   });
 
   test("a slow load neither lands in another session nor wipes what was generated meanwhile", async () => {

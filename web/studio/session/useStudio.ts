@@ -37,7 +37,7 @@ export function useStudio(
   const newestId = sessions[0]?.id;
 
   const [session] = useState(() => new Session(askedId ?? (seed ? null : newestId) ?? null));
-  const { chatId, loaded, added, loading, busy } = useExternalStore(session.state);
+  const { chatId, loaded, added, loading, error, busy } = useExternalStore(session.state);
   const [wantsFresh, setWantsFresh] = useState(Boolean(seed));
   const [model, setModel] = useState(() =>
     startingModel(
@@ -100,6 +100,9 @@ export function useStudio(
     msgs,
     gens,
     loading,
+    /** Why the open session's messages did not load; what is shown stays. */
+    loadError: error,
+    reloadSession: () => session.reload(),
     busy,
     generate,
     repeat,

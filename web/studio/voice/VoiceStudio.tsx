@@ -1,6 +1,7 @@
 import { findModel, modelsOfKind, voicePrice } from "@/shared/catalog";
 import { toast } from "@/shared/events";
 import { ModelStrip } from "../frame/ModelStrip";
+import { SessionFeed } from "../frame/SessionFeed";
 import { StudioGoButton } from "../frame/StudioGoButton";
 import { StudioIntro } from "../frame/StudioIntro";
 import { StudioScreen } from "../frame/StudioScreen";
@@ -47,16 +48,17 @@ export function VoiceStudio(props: StudioProps) {
               onGo={submit}
             />
           </VoiceEditor>
-          {gens.length > 0 ? (
+          <SessionFeed
+            st={st}
+            intro={<StudioIntro st={st} title="Что озвучим?" ideas={VOICE_IDEAS} onIdea={setText} />}
+          >
             <h3 className="v-h hstack">
               История <small className="st-count">{gens.length}</small>
             </h3>
-          ) : (
-            <StudioIntro st={st} title="Что озвучим?" ideas={VOICE_IDEAS} onIdea={setText} />
-          )}
-          {gens.map((g) => (
-            <VoiceOverRow key={g.a.id} st={st} g={g} onRestore={() => restore(g)} />
-          ))}
+            {gens.map((g) => (
+              <VoiceOverRow key={g.a.id} st={st} g={g} onRestore={() => restore(g)} />
+            ))}
+          </SessionFeed>
         </div>
         <VoicePanel model={model} form={form} edit={edit} />
       </div>

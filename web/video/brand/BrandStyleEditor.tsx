@@ -1,4 +1,5 @@
-import { ErrorLine } from "@/shared/ui";
+import { IconImage } from "@/shared/icons";
+import { ErrorLine, FailureState } from "@/shared/ui";
 import { BrandPreview } from "./BrandPreview";
 import { ColourFields, FontField, LogoFields } from "./fields";
 import type { PreviewFrame } from "./types";
@@ -9,7 +10,10 @@ import "./brand.css";
 export function BrandStyleEditor(frame: PreviewFrame) {
   const state = useBrand();
   const { brand, err } = state;
-  if (!brand) return err ? <ErrorLine e={err} /> : <p className="muted">Загружаю фирменный стиль…</p>;
+  if (!brand) {
+    if (!state.loadError) return <p className="muted">Загружаю фирменный стиль…</p>;
+    return <FailureState error={state.loadError} icon={<IconImage />} onRetry={state.reload} />;
+  }
 
   return (
     <div className="vt-brand">

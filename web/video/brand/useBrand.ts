@@ -60,7 +60,10 @@ export function useBrand() {
 
   return {
     brand: stored.data && { ...stored.data, ...unsent },
-    err: stored.error ? errorInfo(stored.error) : err,
+    /** Why the style did not load; an action's failure is `err`. */
+    loadError: stored.error,
+    reload: stored.reload,
+    err,
     save,
     /** Shows a change that `commit` will send. */
     adjust: (change: Partial<BrandStyle>) => setUnsent((earlier) => ({ ...earlier, ...change })),

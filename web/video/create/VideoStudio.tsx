@@ -2,6 +2,7 @@ import { mediaPrice, modelsOfKind } from "@/shared/catalog";
 import { cx } from "@/shared/ui";
 import {
   ModelStrip,
+  SessionFeed,
   StudioGoButton,
   StudioIntro,
   type StudioProps,
@@ -41,17 +42,21 @@ export function VideoStudio(props: StudioProps) {
           />
         </aside>
         <div className="st-feed vs-feed">
-          {st.gens.length === 0 && (
-            <StudioIntro
-              st={st}
-              title="Какое видео снимем?"
-              ideas={VIDEO_PROMPT_IDEAS}
-              onIdea={(prompt) => video.edit({ prompt })}
-            />
-          )}
-          {st.gens.map((g) => (
-            <VideoCard key={g.a.id} st={st} g={g} video={video} actions={actions} />
-          ))}
+          <SessionFeed
+            st={st}
+            intro={
+              <StudioIntro
+                st={st}
+                title="Какое видео снимем?"
+                ideas={VIDEO_PROMPT_IDEAS}
+                onIdea={(prompt) => video.edit({ prompt })}
+              />
+            }
+          >
+            {st.gens.map((g) => (
+              <VideoCard key={g.a.id} st={st} g={g} video={video} actions={actions} />
+            ))}
+          </SessionFeed>
         </div>
       </div>
     </StudioScreen>

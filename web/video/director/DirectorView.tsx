@@ -1,4 +1,4 @@
-import { isJobActive, JobHistory } from "../jobs";
+import { AwaitedJob, isJobActive, JobHistory } from "../jobs";
 import { ToolIntro } from "../kit";
 import { FailureCard } from "./FailureCard";
 import { OptionsForm } from "./form/OptionsForm";
@@ -28,7 +28,8 @@ export function DirectorView({ jobId, heroId, onScrollTop }: DirectorViewProps) 
         съёмки, а дальше сцены снимаются видеомоделью, диктор озвучивает, Suno пишет музыку - и всё монтируется с
         переходами и субтитрами.
       </ToolIntro>
-      {(!job || job.status === "draft") && <OptionsForm director={director} />}
+      {!job && jobs.awaited && <AwaitedJob awaited={jobs.awaited} onRetry={jobs.open} />}
+      {((!job && !jobs.awaited) || job?.status === "draft") && <OptionsForm director={director} />}
       {job?.status === "draft" && script && <ScriptEditor key={job.id} director={director} job={job} script={script} />}
       {job && isJobActive(job) && <ProgressCard director={director} job={job} />}
       {job?.status === "error" && <FailureCard director={director} job={job} />}
@@ -43,7 +44,7 @@ export function DirectorView({ jobId, heroId, onScrollTop }: DirectorViewProps) 
       )}
       <JobHistory
         title="Ваши ролики"
-        items={jobs.history}
+        loaded={jobs.history}
         current={job?.id}
         describe={historyStatus}
         busy={busy !== null}

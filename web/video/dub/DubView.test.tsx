@@ -85,3 +85,15 @@ test("the history tells each job by its state", async () => {
   ]);
   expect(screen.getAllByRole("button", { name: "Убрать из списка" })).toHaveLength(4);
 });
+
+test("a job asked for that comes in another form did not open: no upload zone, and the retry asks again", async () => {
+  const service = fakeService({ "GET /api/tools/video": { jobs: [] }, "GET /api/tools/video/a": { job: { id: "a" } } });
+  render(<DubView jobId="a" onScrollTop={vi.fn()} />);
+  await screen.findByText("Не открылось");
+  expect(screen.queryByText("Загрузите видео с речью")).toBeNull();
+  service.on("GET /api/tools/video/a", {
+    job: { id: "a", tool: "dub", name: "Эфир.mov", duration: 60, status: "error" },
+  });
+  fireEvent.click(screen.getByRole("button", { name: "Повторить" }));
+  await screen.findByText("Эфир.mov");
+});

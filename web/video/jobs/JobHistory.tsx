@@ -1,13 +1,14 @@
-import { IconClose } from "@/shared/icons";
+import { IconClose, IconVideo } from "@/shared/icons";
 import { formatWhen } from "@/shared/text";
-import { cx, IconButton } from "@/shared/ui";
+import { cx, IconButton, LoadView, Placeholder } from "@/shared/ui";
 import { dotted } from "../kit";
 import { isJobActive } from "./stages";
 import type { Job } from "./types";
 
 interface JobHistoryProps<Item extends Job> {
   title: string;
-  items: Item[];
+  /** The jobs, undefined until the service has listed them. */
+  loaded: { data: Item[] | undefined; error: unknown; reload: () => unknown };
   current: string | undefined;
   /** Follows the date in the small line. */
   describe: (job: Item) => string;
@@ -18,26 +19,36 @@ interface JobHistoryProps<Item extends Job> {
 }
 
 export function JobHistory<Item extends Job>(props: JobHistoryProps<Item>) {
-  const { title, items, current, describe, busy, onPick, onRemove } = props;
-  if (items.length === 0) return null;
+  const { title, loaded, current, describe, busy, onPick, onRemove } = props;
+  // The service has listed none.
+  if (loaded.data?.length === 0 && !loaded.error) return null;
   return (
-    <section className="vt-hist">
+    <section className="vt-hist vt-part-state">
       <h2 className="vt-h3">{title}</h2>
-      <ul>
-        {items.map((job) => (
-          <li key={job.id} className={cx(job.id === current && "on")}>
-            <button type="button" className="vt-hist-b" disabled={busy} onClick={() => onPick(job.id)}>
-              <b className="ellipsis">{job.name}</b>
-              <small className="ellipsis muted">{dotted(formatWhen(job.created_at), describe(job))}</small>
-            </button>
-            {!isJobActive(job) && (
-              <IconButton className="vt-x" label="Убрать из списка" disabled={busy} onClick={() => onRemove(job.id)}>
-                <IconClose size={14} />
-              </IconButton>
-            )}
-          </li>
-        ))}
-      </ul>
+      <LoadView loaded={loaded} placeholder={<Placeholder count={3} />} icon={<IconVideo />}>
+        {(items) => (
+          <ul>
+            {items.map((job) => (
+              <li key={job.id} className={cx(job.id === current && "on")}>
+                <button type="button" className="vt-hist-b" disabled={busy} onClick={() => onPick(job.id)}>
+                  <b className="ellipsis">{job.name}</b>
+                  <small className="ellipsis muted">{dotted(formatWhen(job.created_at), describe(job))}</small>
+                </button>
+                {!isJobActive(job) && (
+                  <IconButton
+                    className="vt-x"
+                    label="Убрать из списка"
+                    disabled={busy}
+                    onClick={() => onRemove(job.id)}
+                  >
+                    <IconClose size={14} />
+                  </IconButton>
+                )}
+              </li>
+            ))}
+          </ul>
+        )}
+      </LoadView>
     </section>
   );
 }

@@ -34,10 +34,15 @@ export function useJobs<Reply extends { job?: Job }, Action extends string>(setu
   const [job, setJob] = useState<ToolJob | null>(null);
   const [err, setErr] = useState<ErrorInfo | null>(null);
   const [action, setAction] = useState<Action | "cancel" | null>(null);
+  /** The job that the screen was opened for, until it is shown: its opening stands in the place of the form. */
+  const [awaited, setAwaited] = useState<{ id: string; error: unknown } | null>(
+    jobId ? { id: jobId, error: null } : null,
+  );
   const history = useLoad((signal) => api<{ jobs?: ToolJob[] }>(listPath, { signal }), listPath);
 
   // Replies are checked against these, because they can come before the next render.
   const openJob = useRef(job);
+  const awaitedId = useRef(jobId);
   const openings = useRef(0);
 
   const pathOf = (id: string) => `${path}/${encodeURIComponent(id)}`;
@@ -46,6 +51,8 @@ export function useJobs<Reply extends { job?: Job }, Action extends string>(setu
   function put(next: ToolJob | null) {
     openJob.current = next;
     setJob(next);
+    awaitedId.current = undefined;
+    setAwaited(null);
   }
 
   /** Makes the reply's job the open one. */
@@ -68,9 +75,15 @@ export function useJobs<Reply extends { job?: Job }, Action extends string>(setu
     const opening = ++openings.current;
     try {
       const reply = await api<Reply>(pathOf(id));
-      if (opening === openings.current) show(reply);
+      if (opening !== openings.current) return;
+      if (isToolJob(reply.job)) show(reply);
+      // A job in another form is one that did not open.
+      else if (id === awaitedId.current) setAwaited({ id, error: new Error("the job came in another form") });
     } catch (error) {
-      if (opening === openings.current) setErr(errorInfo(error));
+      if (opening !== openings.current) return;
+      // The job that the screen was opened for is told in its own place, with its retry; any other one under the form.
+      if (id === awaitedId.current) setAwaited({ id, error });
+      else setErr(errorInfo(error));
     }
   }
 
@@ -157,8 +170,14 @@ export function useJobs<Reply extends { job?: Job }, Action extends string>(setu
     err,
     setErr,
     busy: isBusy ? action : null,
+    /** Null once the job asked for is shown, or another one, or the form. */
+    awaited,
     // The open job is polled and the list is not.
-    history: (history.data?.jobs ?? []).map((listed) => (listed.id === job?.id ? job : listed)),
+    history: {
+      data: history.data && (history.data.jobs ?? []).map((listed) => (listed.id === job?.id ? job : listed)),
+      error: history.error,
+      reload: history.reload,
+    },
     reloadHistory: history.reload,
     show,
     open,

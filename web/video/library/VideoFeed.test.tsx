@@ -1,7 +1,7 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { expect, test, vi } from "vitest";
 import { openAuthed, saveFile } from "@/shared/service";
-import { collectEvents, fakeService, reply } from "@/shared/testing";
+import { fakeService, reply } from "@/shared/testing";
 import { VideoFeed } from "./VideoFeed";
 
 vi.mock("@/shared/service", async (original) => ({
@@ -32,14 +32,14 @@ async function openFeed(...items: object[]) {
 }
 
 test("the feed is refreshed, through a failure, for as long as something runs", async () => {
-  const toasts = collectEvents("toast");
   const { service } = await openFeed(anItem({ source: "dub", status: "running", progress: 41.6 }));
   service.on(FEED, reply(500));
   await pass(8000);
-  expect(toasts).toHaveLength(1);
+  screen.getByText(/^Не удалось обновить/);
   screen.getByText("В работе · 42%");
   service.on(FEED, { items: [anItem({ source: "dub" })] });
   await pass(8000);
+  expect(screen.queryByText(/^Не удалось обновить/)).toBeNull();
   await pass(16000);
   expect(service.sent(FEED)).toHaveLength(3);
 });
@@ -60,6 +60,22 @@ test("a refresh answered with rubbish keeps the feed on screen and refreshing, a
   await pass(16000);
   expect(service.sent(FEED)).toHaveLength(5);
 });
+
+test.each([[{ items: [null, 7] }], [{ items: "много" }], [{}]])(
+  "a first answer %j is a feed that did not load, never an empty one",
+  async (rubbish) => {
+    vi.useFakeTimers();
+    const service = fakeService({ [FEED]: rubbish });
+    render(<VideoFeed onCreate={vi.fn()} onOpenChat={vi.fn()} onOpenTool={vi.fn()} />);
+    await pass();
+    screen.getByText("Не открылось");
+    expect(screen.queryByText("Здесь будут все ваши видео")).toBeNull();
+    service.on(FEED, { items: [anItem({ source: "dub" })] });
+    fireEvent.click(screen.getByRole("button", { name: "Повторить" }));
+    await pass();
+    screen.getByText("Эфир");
+  },
+);
 
 test("an item opens where it was made, and the filter offers the sources that are there", async () => {
   const { opened } = await openFeed(

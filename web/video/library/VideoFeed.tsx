@@ -1,11 +1,11 @@
-import { useEffect, useRef, useState } from "react";
+import { useState } from "react";
 import { toast } from "@/shared/events";
 import { useLoad, usePolling } from "@/shared/hooks";
 import { IconVideo } from "@/shared/icons";
 import type { VideoTab } from "@/shared/navigation";
 import { api, openAuthed, saveFile } from "@/shared/service";
 import { useStore } from "@/shared/store";
-import { Button, Chip, EmptyState, LoadingState } from "@/shared/ui";
+import { Button, Chip, EmptyState, LoadView } from "@/shared/ui";
 import { FeedRow } from "./FeedRow";
 import {
   downloadName,
@@ -28,28 +28,22 @@ interface VideoFeedProps {
 }
 
 /**
- * The feed in a reply: its well-formed entries, or null when the reply holds no list or only entries in another
- * form, as a body cut short or garbled does. The feed shown so far then stays, as after a failed load; on the first
- * load there is none, and the feed is empty.
+ * The feed in a reply: its well-formed entries. A reply that holds no list, or only entries in another form, as a body
+ * cut short or garbled does, counts as a failed load: the feed shown so far stays.
  */
-async function loadFeed(signal: AbortSignal): Promise<VideoLibraryItem[] | null> {
+async function loadFeed(signal: AbortSignal): Promise<VideoLibraryItem[]> {
   const { items } = await api<{ items?: unknown }>("/api/video/library", { signal });
-  if (!Array.isArray(items)) return null;
-  const shown = items.filter(isLibraryItem);
-  return shown.length > 0 || items.length === 0 ? shown : null;
+  const shown = Array.isArray(items) ? items.filter(isLibraryItem) : [];
+  if (Array.isArray(items) && (shown.length > 0 || items.length === 0)) return shown;
+  throw new Error("the video library came in another form");
 }
 
-/** Undefined until the first answer. */
-function useFeedItems(): VideoLibraryItem[] | undefined {
-  const { data, error, reload } = useLoad(loadFeed);
-  const shown = useRef<VideoLibraryItem[] | undefined>(undefined);
-  if (data) shown.current = data;
-  useEffect(() => {
-    if (error) toast(error);
-  }, [error]);
-  const items = data ?? shown.current ?? (data === null || error ? [] : undefined);
-  usePolling(reload, items?.some(({ status }) => status === "running") ? REFRESH_MS : null);
-  return items;
+/** Refreshed while something is being made. */
+function useFeed() {
+  const loaded = useLoad(loadFeed);
+  const isRunning = loaded.data?.some(({ status }) => status === "running") ?? false;
+  usePolling(loaded.reload, isRunning ? REFRESH_MS : null);
+  return loaded;
 }
 
 async function save({ title, download }: VideoLibraryItem) {
@@ -72,12 +66,9 @@ function EmptyFeed({ onCreate }: Pick<VideoFeedProps, "onCreate">) {
 
 /** All the user's videos, whatever made them. */
 export function VideoFeed({ onCreate, onOpenChat, onOpenTool }: VideoFeedProps) {
-  const items = useFeedItems();
+  const loaded = useFeed();
   const [filter, setFilter] = useState<SourceFilter>("all");
   const [playing, setPlaying] = useState<VideoLibraryItem | null>(null);
-
-  if (!items) return <LoadingState />;
-  if (items.length === 0) return <EmptyFeed onCreate={onCreate} />;
 
   const actionsOf = (item: VideoLibraryItem) => ({
     onSave: () => save(item).catch(toast),
@@ -91,25 +82,39 @@ export function VideoFeed({ onCreate, onOpenChat, onOpenTool }: VideoFeedProps) 
   });
 
   return (
-    <>
-      <fieldset className="vt-actions vh-filter" aria-label="Откуда видео">
-        {VIDEO_LIBRARY_SOURCES.map(([source, label]) => {
-          const count = itemsFrom(items, source).length;
-          return (
-            count > 0 && (
-              <Chip key={source} on={source === filter} onClick={() => setFilter(source)}>
-                {label} <small>{count}</small>
-              </Chip>
-            )
-          );
-        })}
-      </fieldset>
-      <ul className="vh-feed">
-        {itemsFrom(items, filter).map((item) => (
-          <FeedRow key={`${item.source} ${item.id}`} item={item} onPlay={() => setPlaying(item)} {...actionsOf(item)} />
-        ))}
-      </ul>
-      {playing && <PlayerDialog item={playing} onClose={() => setPlaying(null)} {...actionsOf(playing)} />}
-    </>
+    <LoadView
+      loaded={loaded}
+      icon={<IconVideo />}
+      isEmpty={(items) => items.length === 0}
+      empty={<EmptyFeed onCreate={onCreate} />}
+    >
+      {(items) => (
+        <>
+          <fieldset className="vt-actions vh-filter" aria-label="Откуда видео">
+            {VIDEO_LIBRARY_SOURCES.map(([source, label]) => {
+              const count = itemsFrom(items, source).length;
+              return (
+                count > 0 && (
+                  <Chip key={source} on={source === filter} onClick={() => setFilter(source)}>
+                    {label} <small>{count}</small>
+                  </Chip>
+                )
+              );
+            })}
+          </fieldset>
+          <ul className="vh-feed">
+            {itemsFrom(items, filter).map((item) => (
+              <FeedRow
+                key={`${item.source} ${item.id}`}
+                item={item}
+                onPlay={() => setPlaying(item)}
+                {...actionsOf(item)}
+              />
+            ))}
+          </ul>
+          {playing && <PlayerDialog item={playing} onClose={() => setPlaying(null)} {...actionsOf(playing)} />}
+        </>
+      )}
+    </LoadView>
   );
 }

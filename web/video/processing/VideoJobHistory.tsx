@@ -5,7 +5,7 @@ import { CANCELLED, type VideoJob, type VideoTool } from "./types";
 
 interface VideoJobHistoryProps<Options, Result> {
   tool: VideoTool;
-  items: VideoJob<Options, Result>[];
+  loaded: { data: VideoJob<Options, Result>[] | undefined; error: unknown; reload: () => unknown };
   /** The open job. */
   current: string | undefined;
   /** What is said of a finished job: the tool's own outcome. */

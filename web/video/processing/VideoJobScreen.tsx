@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
 import { ErrorLine } from "@/shared/ui";
-import { isJobActive } from "../jobs";
+import { AwaitedJob, isJobActive } from "../jobs";
 import { VideoJobFailed, VideoJobHeader, VideoJobProgress, VideoJobQuote } from "./cards";
 import type { VideoJob } from "./types";
 import type { VideoJobState } from "./useVideoJob";
@@ -25,7 +25,10 @@ export function VideoJobScreen<Options, Result>(props: VideoJobScreenProps<Optio
 
   return (
     <>
-      {!job && <VideoUploadZone tool={tool} upload={state.upload} onFile={state.send} onAbort={state.abortUpload} />}
+      {!job && state.awaited && <AwaitedJob awaited={state.awaited} onRetry={state.open} />}
+      {!job && !state.awaited && (
+        <VideoUploadZone tool={tool} upload={state.upload} onFile={state.send} onAbort={state.abortUpload} />
+      )}
       {job?.status === "draft" && (
         <section key={job.id} className="card vt-card">
           <VideoJobHeader job={job} />
@@ -47,7 +50,7 @@ export function VideoJobScreen<Options, Result>(props: VideoJobScreenProps<Optio
       {job?.status !== "draft" && <ErrorLine e={err} />}
       <VideoJobHistory
         tool={tool}
-        items={state.history}
+        loaded={state.history}
         current={job?.id}
         describeDone={describeDone}
         busy={busy}

@@ -1,11 +1,12 @@
 import { useLoad } from "@/shared/hooks";
 import { IconCheck, IconUser } from "@/shared/icons";
-import { Chip, Field } from "@/shared/ui";
-import { HeroPortrait, loadHeroes, openHeroesPage } from "@/studio";
+import { Chip, FailureState, Field } from "@/shared/ui";
+import { fetchHeroList, HeroPortrait, openHeroesPage } from "@/studio";
 import { MAX_SERIES_HEROES } from "./episodes";
 
 export function HeroToggles({ chosen, onChange }: { chosen: string[]; onChange: (ids: string[]) => void }) {
-  const { data: heroes } = useLoad(() => loadHeroes(true));
+  const loaded = useLoad(() => fetchHeroList(true));
+  const heroes = loaded.data;
   const label = (
     <>
       Герои сериала <span className="tag">до {MAX_SERIES_HEROES}, одинаковые во всех сериях</span>
@@ -14,7 +15,13 @@ export function HeroToggles({ chosen, onChange }: { chosen: string[]; onChange: 
   if (!heroes) {
     return (
       <Field group label={label}>
-        <p className="muted small">Загружаю героев…</p>
+        {loaded.error ? (
+          <div className="vt-part-state">
+            <FailureState error={loaded.error} icon={<IconUser />} onRetry={loaded.reload} />
+          </div>
+        ) : (
+          <p className="muted small">Загружаю героев…</p>
+        )}
       </Field>
     );
   }

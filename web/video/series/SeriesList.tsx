@@ -1,9 +1,8 @@
-import { useEffect, useState } from "react";
+import { useState } from "react";
 import type { ErrorInfo } from "@/shared/errors";
-import { toast } from "@/shared/events";
 import { useLoad } from "@/shared/hooks";
-import { IconPlus } from "@/shared/icons";
-import { Button, LoadingState } from "@/shared/ui";
+import { IconPlus, IconVideo } from "@/shared/icons";
+import { Button, LoadView } from "@/shared/ui";
 import { ToolIntro } from "../kit";
 import { listSeries, type Series } from "./api";
 import { SeriesCard } from "./SeriesCard";
@@ -16,10 +15,6 @@ export function SeriesList({ onOpenJob }: { onOpenJob: (id: string) => void }) {
   const [open, setOpen] = useState<Series | null>(null);
   const [isCreating, setCreating] = useState(false);
   const [formError, setFormError] = useState<ErrorInfo | null>(null);
-
-  useEffect(() => {
-    if (loaded.error) toast(loaded.error);
-  }, [loaded.error]);
 
   function leave() {
     setOpen(null);
@@ -44,41 +39,44 @@ export function SeriesList({ onOpenJob }: { onOpenJob: (id: string) => void }) {
     );
   }
 
-  const list = loaded.data ?? (loaded.error ? [] : null);
-  const showsForm = isCreating || list?.length === 0;
+  const newForm = (
+    <SeriesNewForm
+      error={formError}
+      onError={setFormError}
+      onCancel={loaded.data?.length ? () => setCreating(false) : undefined}
+      onCreated={(series) => {
+        setCreating(false);
+        loaded.update((all) => [series, ...all]);
+        setOpen(series);
+      }}
+    />
+  );
   return (
     <>
       <ToolIntro title="Сериалы">
         Мини-сериалы для Reels и Shorts: история на много серий с одними и теми же героями. Нейросеть придумает сериал и
         план серий, «Режиссёр» снимет каждую - с крючком в начале и клиффхэнгером в конце.
       </ToolIntro>
-      {!list && <LoadingState />}
-      {showsForm && (
-        <SeriesNewForm
-          error={formError}
-          onError={setFormError}
-          onCancel={list?.length ? () => setCreating(false) : undefined}
-          onCreated={(series) => {
-            setCreating(false);
-            loaded.update((all) => [series, ...all]);
-            setOpen(series);
-          }}
-        />
-      )}
-      {list && !showsForm && (
-        <>
-          <div>
-            <Button variant="primary" icon={<IconPlus size={14} />} onClick={() => setCreating(true)}>
-              Новый сериал
-            </Button>
-          </div>
-          <div className="card-grid ser-grid">
-            {list.map((series) => (
-              <SeriesCard key={series.id} series={series} onOpen={() => setOpen(series)} />
-            ))}
-          </div>
-        </>
-      )}
+      <LoadView loaded={loaded} icon={<IconVideo />} isEmpty={(list) => list.length === 0} empty={newForm}>
+        {(list) =>
+          isCreating ? (
+            newForm
+          ) : (
+            <>
+              <div>
+                <Button variant="primary" icon={<IconPlus size={14} />} onClick={() => setCreating(true)}>
+                  Новый сериал
+                </Button>
+              </div>
+              <div className="card-grid ser-grid">
+                {list.map((series) => (
+                  <SeriesCard key={series.id} series={series} onOpen={() => setOpen(series)} />
+                ))}
+              </div>
+            </>
+          )
+        }
+      </LoadView>
     </>
   );
 }

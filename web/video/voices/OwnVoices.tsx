@@ -3,8 +3,8 @@ import { confirmDialog } from "@/shared/desktop";
 import { type ErrorInfo, errorInfo } from "@/shared/errors";
 import { toast } from "@/shared/events";
 import { useAction, useLatest, useLoad } from "@/shared/hooks";
-import { IconPlus } from "@/shared/icons";
-import { Button, ErrorLine } from "@/shared/ui";
+import { IconMic, IconPlus } from "@/shared/icons";
+import { Button, ErrorLine, FailureState, StaleNotice } from "@/shared/ui";
 import { deleteVoice, listVoices, type OwnVoice } from "./api";
 import { NewVoiceForm } from "./NewVoiceForm";
 import { OwnVoiceRow } from "./OwnVoiceRow";
@@ -48,13 +48,19 @@ export function OwnVoices({ value, onPick, locked }: OwnVoicesProps) {
   );
 
   if (!list.data) {
-    return list.error ? <ErrorLine e={errorInfo(list.error)} /> : <p className="muted small">Загружаю ваши голоса…</p>;
+    if (!list.error) return <p className="muted small">Загружаю ваши голоса…</p>;
+    return (
+      <div className="vt-part-state">
+        <FailureState error={list.error} icon={<IconMic />} onRetry={list.reload} />
+      </div>
+    );
   }
 
   const { voices, ...terms } = list.data;
   const hasVoices = voices.length > 0;
   return (
     <div className="vt-rows">
+      <StaleNotice error={list.error} onRetry={list.reload} />
       {hasVoices && (
         <div className="vt-rows" role="radiogroup" aria-label="Мои голоса">
           {voices.map((voice) => (

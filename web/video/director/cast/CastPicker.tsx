@@ -5,7 +5,7 @@ import { useAction, useLatest, useLoad } from "@/shared/hooks";
 import { IconPlus, IconTrash, IconUser } from "@/shared/icons";
 import { mediaUrl } from "@/shared/service";
 import { countText } from "@/shared/text";
-import { Button, ErrorLine, IconButton } from "@/shared/ui";
+import { Button, ErrorLine, FailureState, IconButton, StaleNotice } from "@/shared/ui";
 import { type Hero, HeroPortrait } from "@/studio";
 import type { CastMember, MainHero } from "../types";
 import { deleteHero, listHeroes } from "./api";
@@ -59,13 +59,10 @@ export function CastPicker({ hero, cast, disabled, onPick, onBusy }: CastPickerP
   );
 
   if (!saved.data) {
-    if (saved.loading) return <p className="muted small">Загружаю ваших героев…</p>;
+    if (!saved.error) return <p className="muted small">Загружаю ваших героев…</p>;
     return (
-      <div className="hstack wrap">
-        <ErrorLine e={errorInfo(saved.error)} />
-        <Button size="sm" onClick={saved.reload}>
-          Повторить
-        </Button>
+      <div className="vt-part-state">
+        <FailureState error={saved.error} icon={<IconUser />} onRetry={saved.reload} />
       </div>
     );
   }
@@ -76,6 +73,7 @@ export function CastPicker({ hero, cast, disabled, onPick, onBusy }: CastPickerP
 
   return (
     <div className="vt-rows">
+      <StaleNotice error={saved.error} onRetry={saved.reload} />
       <ul className="vt-cast-list" aria-label="Герои ролика">
         <CastEntry
           picture={<IconUser />}
