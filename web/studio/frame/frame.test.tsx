@@ -84,10 +84,12 @@ describe("the history", () => {
     expect(document.activeElement).toBe(opener);
   });
 
-  test("tells where the sessions will be while there are none", () => {
-    setStore({ chats: [] });
+  test("tells where the sessions will be while there are none, only once the list has come", () => {
+    setStore({ chats: [], chatList: { given: false, error: new Error("offline") } });
     render(<Frame />);
     fireEvent.click(screen.getByRole("button", { name: "История" }));
+    expect(screen.getByRole("listbox").textContent).toMatch(/^Нет связи.*Повторить$/);
+    act(() => setStore({ chatList: { given: true, error: null } }));
     expect(screen.getByRole("listbox").textContent).toBe("Здесь появятся ваши сессии: картинки.");
     fireEvent.mouseDown(document.querySelector(".st-mlist-bg") as Element);
     expect(screen.queryByRole("listbox")).toBeNull();
