@@ -20,6 +20,8 @@ export async function openSite(page: Page, title = TITLE): Promise<void> {
   await page.bySelector("nav.rail").byButton("Сайты").click();
   await page.bySelector(".shx-row", title).click();
   await page.bySelector(".sb-title", title).waitFor();
+  // The header's buttons take their places once the site's state has come; a press before could land beside.
+  await page.bySelector(".sb-top", "Загружаем…").waitForGone();
 }
 
 export const previewOf = (page: Page) => page.frame(".sb-frame");
