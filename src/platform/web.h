@@ -74,7 +74,6 @@ struct LoadFailure {
 
     std::string url; // the address that was asked for
     Cause cause = Cause::Other;
-    std::string detail; // the engine's own words, for the log
 };
 
 class WebView : public Interface {

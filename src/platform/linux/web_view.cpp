@@ -326,12 +326,7 @@ void EngineView::load_failed_with(char const* address, GError* error)
     auto const untrusted = std::exchange(m_untrusted, false);
     if (m_options.trusted || m_failure_page != FailurePage::None || was_stopped(error))
         return;
-    load_failed.emit({
-        .url = text_or_empty(address),
-        .cause = cause_of(error, untrusted),
-        .detail =
-            fmt::format("{} {}: {}", g_quark_to_string(error->domain), error->code, text_or_empty(error->message)),
-    });
+    load_failed.emit({.url = text_or_empty(address), .cause = cause_of(error, untrusted)});
 }
 
 // The failed load ends before ours begins. Any other turn means that a load has taken over from ours.
