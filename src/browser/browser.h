@@ -15,9 +15,16 @@ namespace qorn::browser {
 // Of the separate window, and the viewport of a tab that no panel has sized.
 constexpr platform::Size default_page_size{1200, 860};
 
+// A load that did not come. The tab shows why in place of the page, until another load starts.
+struct TabFailure {
+    std::string url; // where the tab was sent; the engine forgets it
+    std::string reason;
+};
+
 struct Tab {
     std::string label;
     std::string title;
+    std::optional<TabFailure> failure;
     std::unique_ptr<platform::WebView> view;
     // Only where the system refused to lay a view over a window. Such a tab is the only one.
     std::unique_ptr<platform::Window> window;

@@ -4,6 +4,7 @@
 #include "base/future.h"
 #include "base/text.h"
 #include "browser/addresses.h"
+#include "browser/failed_load.h"
 #include "browser/script_call.h"
 #include "browser/sensitive_sites.h"
 #include "browser/tab_list.h"
@@ -45,6 +46,17 @@ int snapshot_width(double viewport, std::optional<uint32_t> max_px)
     return static_cast<int>(std::lround(std::min(viewport, limit)));
 }
 
+// A page that did not come is not to be taken for one that did: the agent hears why, and at the address it asked for
+// rather than at the document that stands in for it.
+void tell_failure(AgentBrowser const& browser, std::string_view label, Json& state)
+{
+    auto const* const tab = find_tab(browser, label);
+    if (!tab || !tab->failure || !state.is_object() || tab->view->is_navigating())
+        return;
+    state["error"] = failure_text(tab->failure->reason);
+    state["url"] = tab->failure->url;
+}
+
 // While another document is on its way, the one that answers is not the page that is waited for.
 Task<Result<Json>> look_at_page(AgentBrowser& browser, Tab& tab, std::string text)
 {
@@ -56,6 +68,8 @@ Task<Result<Json>> look_at_page(AgentBrowser& browser, Tab& tab, std::string tex
     auto const* const same = find_tab(browser, label);
     if (state && state->is_object() && (was_navigating || (same && same->view->is_navigating())))
         (*state)["readyState"] = "loading";
+    if (state)
+        tell_failure(browser, label, *state);
     co_return state;
 }
 
@@ -72,6 +86,8 @@ Task<Result<Json>> agent_browser_call(AgentBrowser& browser, std::string op, Jso
     auto& view = *(*tab)->view;
 
     PageOperation operation{.op = op, .args = std::move(args)};
+    if ((op == "click" || op == "type") && (*tab)->failure && !view.is_navigating())
+        co_return failure(failure_text((*tab)->failure->reason) + " Открой адрес снова через browser_open");
     if (op == "click" || op == "type") {
         // The document shown is what would be clicked, whatever address is on its way. The script gets the host that
         // was judged, because another document may arrive before it runs.
@@ -84,9 +100,11 @@ Task<Result<Json>> agent_browser_call(AgentBrowser& browser, std::string op, Jso
     }
 
     auto result = co_await agent_eval_with_reply(browser, view, std::move(operation));
-    if (auto const* const same = find_tab(browser, label); same && result && result->is_object())
+    if (auto const* const same = find_tab(browser, label); same && result && result->is_object()) {
         (*result)["readOnly"] =
             is_read_only(browser, same->view->document_url()) || is_read_only(browser, same->view->url());
+        tell_failure(browser, label, *result);
+    }
     co_return result;
 }
 
@@ -111,8 +129,11 @@ Task<Result<Json>> agent_browser_wait(
                 co_return failure("Страница так и не ответила");
             continue;
         }
-        auto const arrived =
-            sought.empty() ? settled && member(*state, "readyState") == "complete" : member(*state, "found") == true;
+        // Nothing more comes to a page that failed.
+        auto const failed = settled && state->contains("error");
+        auto const arrived = failed
+            || (sought.empty() ? settled && member(*state, "readyState") == "complete"
+                               : member(*state, "found") == true);
         if (arrived || timed_out)
             co_return state;
     }
@@ -128,6 +149,7 @@ Task<Result<Json>> agent_browser_screenshot(AgentBrowser& browser, std::optional
     auto state = co_await agent_eval_with_reply(browser, *(*tab)->view, std::move(operation));
     if (!state)
         co_return state;
+    tell_failure(browser, label, *state);
     auto const* const same = find_tab(browser, label);
     if (!same)
         co_return failure("Снимок не получился");

@@ -55,6 +55,8 @@ Result<void> agent_browser_nav(AgentBrowser& browser, std::string const& op)
     if (!tab)
         return failure(tab.error());
     auto& view = *(*tab)->view;
+    if (op == "reload")
+        (*tab)->failure.reset();
     // In the isolated world, where a page cannot have replaced these functions to keep its visitor.
     auto const run = [&](std::string const& script) { view.evaluate(script, [](auto const&) {}); };
     if (op == "back")

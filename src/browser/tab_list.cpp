@@ -18,6 +18,11 @@ Tab* find_tab(AgentBrowser const& browser, std::string_view label)
     return tab == browser.tabs.end() ? nullptr : tab->get();
 }
 
+std::string address_of(Tab const& tab)
+{
+    return tab.failure ? tab.failure->url : tab.view->url();
+}
+
 Result<Tab*> active_tab(AgentBrowser const& browser)
 {
     if (auto* const tab = find_tab(browser, browser.active.value_or("")))
@@ -47,7 +52,7 @@ Json agent_tabs_json(AgentBrowser const& browser)
 {
     auto tabs = Json::array();
     for (auto const& tab : browser.tabs) {
-        auto const url = tab->view->url();
+        auto const url = address_of(*tab);
         tabs.push_back(
             {{"id", tab->label}, {"url", url}, {"title", tab->title}, {"readOnly", is_read_only(browser, url)}});
     }

@@ -16,6 +16,8 @@ constexpr std::string_view agent_window_label = "agent-browser";
 bool is_agent_label(std::string_view label);
 
 Tab* find_tab(AgentBrowser const&, std::string_view label);
+// Where the tab is, or was sent to when nothing came.
+std::string address_of(Tab const&);
 // Never keep it across a wait: the tab may be closed meanwhile.
 Result<Tab*> active_tab(AgentBrowser const&);
 // Null unless the browser lives in the separate window.

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "browser/addresses.h"
 #include "browser/agent_window.h"
+#include "browser/failed_load.h"
 #include "browser/tab_list.h"
 
 #include <algorithm>
@@ -37,18 +38,27 @@ void install_hooks(AgentBrowser& browser, Tab& tab)
 {
     auto& view = *tab.view;
     view.may_navigate = is_allowed_navigation;
-    tab.subscriptions.push_back(view.load_started.connect([&browser](auto const&) { emit_agent_tabs(browser); }));
+    tab.subscriptions.push_back(view.load_started.connect([&browser, &tab](auto const&) {
+        tab.failure.reset();
+        emit_agent_tabs(browser);
+    }));
+    // The tab keeps the address that it was sent to, and says why nothing came there.
+    tab.subscriptions.push_back(view.load_failed.connect([&tab](platform::LoadFailure const& failed) {
+        auto const& failure =
+            tab.failure.emplace(TabFailure{.url = failed.url, .reason = failure_reason(failed.cause)});
+        tab.view->show_failure_page(failure_page(failure.url, failure.reason), failure.url);
+    }));
     tab.subscriptions.push_back(view.load_finished.connect([&browser, &tab] {
-        emit_agent_browser(browser, "load", {{"tab", tab.label}, {"url", tab.view->url()}});
+        emit_agent_browser(browser, "load", {{"tab", tab.label}, {"url", address_of(tab)}});
         emit_agent_tabs(browser);
     }));
     tab.subscriptions.push_back(view.title_changed.connect([&browser, &tab](std::string const& title) {
         tab.title = first_characters(title, max_title_length);
         emit_agent_tabs(browser);
     }));
-    tab.subscriptions.push_back(view.new_window_requested.connect([&view](platform::Url const& url) {
+    tab.subscriptions.push_back(view.new_window_requested.connect([&tab](platform::Url const& url) {
         if (is_allowed_navigation(url))
-            view.load(url.text);
+            load_in(tab, url.text);
     }));
 }
 
@@ -89,6 +99,13 @@ Result<Tab*> add_tab(AgentBrowser& browser)
 
 }
 
+void load_in(Tab& tab, std::string const& url)
+{
+    // Until the load is heard of, the failure of the last one would answer for it.
+    tab.failure.reset();
+    tab.view->load(url);
+}
+
 Result<void> open_agent_tab(AgentBrowser& browser, std::string const& caller, platform::Url const& url, bool new_tab)
 {
     attach_tabs_to_window(browser, caller);
@@ -98,7 +115,7 @@ Result<void> open_agent_tab(AgentBrowser& browser, std::string const& caller, pl
     return tab.map([&](Tab* target) {
         // First, so that the page meets its real viewport.
         apply_agent_layout(browser);
-        target->view->load(url.text);
+        load_in(*target, url.text);
         emit_agent_tabs(browser);
     });
 }

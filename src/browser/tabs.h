@@ -11,6 +11,9 @@ namespace qorn::browser {
 // Loads the address in the active tab, or in a new one. `caller` is the window that gets the tabs.
 Result<void> open_agent_tab(AgentBrowser&, std::string const& caller, platform::Url const&, bool new_tab);
 
+// Loads in that tab, which from now on shows no earlier failure.
+void load_in(Tab&, std::string const& url);
+
 // These two leave it to the caller to send the tab list.
 void close_tab(AgentBrowser&, std::string_view label);
 void close_all_tabs(AgentBrowser&);

@@ -63,6 +63,19 @@ struct Snapshot {
     Size size; // in pixels
 };
 
+// A page that did not come: the engine shows nothing of its own in its place.
+struct LoadFailure {
+    enum class Cause {
+        UnknownHost, // no such name
+        Unreachable, // no connection, or none that answered
+        Untrusted,   // the site's certificate is not to be trusted
+        Other,
+    };
+
+    std::string url; // the address that was asked for
+    Cause cause = Cause::Other;
+};
+
 class WebView : public Interface {
 public:
     // A script's value, if that is a string. It fails when the document or its process went first.
@@ -85,12 +98,16 @@ public:
     virtual void take_snapshot(int width, int quality, std::function<void(Result<Snapshot>)> done) = 0;
     // Within its window.
     virtual void focus() = 0;
+    // A document of ours in the place of one that failed, under its address, so that a reload asks for that address
+    // again. It is no load of a page: no signal tells of it but `title_changed` and `document_changed`.
+    virtual void show_failure_page(std::string const& html, std::string const& url) = 0;
 
     // Asked before any navigation starts, a frame's as well: the engine cannot tell them apart. Unset allows all.
     std::function<bool(Url const&)> may_navigate;
 
-    Signal<Url const&> load_started; // of the top frame only
-    Signal<> load_finished;          // or failed
+    Signal<Url const&> load_started;        // of the top frame only
+    Signal<> load_finished;                 // or failed
+    Signal<LoadFailure const&> load_failed; // before `load_finished`; never for a load that was stopped or refused
     Signal<std::string const&> title_changed;
     Signal<> document_changed;               // the previous document is gone: replaced, or its process died
     Signal<Url const&> new_window_requested; // no window is ever made

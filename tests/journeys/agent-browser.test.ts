@@ -1,4 +1,7 @@
+import { once } from "node:events";
 import { readdirSync } from "node:fs";
+import { createServer } from "node:http";
+import type { AddressInfo } from "node:net";
 import { expect, type Page, test, until } from "./harness/index.ts";
 import { visibleWindows } from "./harness/windows.ts";
 import { AgentBrowser } from "./support/agentBrowser.ts";
@@ -224,6 +227,46 @@ test("a slow load is waited for, and the document that is shown is the one judge
   await expect.poll(async () => (await browser.tabs()).tabs).toMatchObject([{ title: "Магазин", readOnly: true }]);
   // Nothing listens there, and a load that has failed is not waited for.
   expect(await browser.open("http://localhost:2/")).toMatchObject({ readyState: "complete" });
+});
+
+test("a page that does not come says so in its tab, keeps its address and comes on the user's click", async ({
+  page,
+}) => {
+  const site = createServer((request, response) => {
+    response.setHeader("Content-Type", "text/html; charset=utf-8");
+    response.end(`<title>Пришла</title><p>${request.url}</p>`);
+  });
+  // A port that nothing listens on, until the site starts there.
+  await once(site.listen(0, "127.0.0.1"), "listening");
+  const { port } = site.address() as AddressInfo;
+  await new Promise((closed) => site.close(closed));
+  const sent = `http://localhost:${port}/menu?day=2#soup`;
+  const browser = new AgentBrowser(page);
+  await browser.showAt(PANEL);
+
+  const reason = "Сайт не отвечает - проверьте интернет или попробуйте позже.";
+  expect(await browser.open(sent)).toMatchObject({ url: sent, error: `Страница не открылась: ${reason}` });
+  expect((await browser.tabs()).tabs).toMatchObject([{ url: sent, title: "Страница не открылась" }]);
+  const reading = await browser.read();
+  expect(reading.text).toBe(`Страница не открылась\n${reason}\n${sent}\nПовторить`);
+  await expect(browser.call("click", { target: "1" })).rejects.toThrow(`${reason} Открой адрес снова`);
+
+  const heard: string[] = [];
+  site.on("request", ({ url }) => heard.push(String(url)));
+  await once(site.listen(port, "127.0.0.1"), "listening");
+  try {
+    const link = await browser.call<{ x: number; y: number }>("inspect", { target: "1" });
+    const point = await onScreen(page, { x: PANEL.x + link.x, y: PANEL.y + link.y });
+    await until("the page to be asked for again", async () => {
+      if (heard.length === 0) await page.desktop.mouse.click(point);
+      return heard.includes("/menu?day=2");
+    });
+    const state = await browser.wait();
+    expect(state).toMatchObject({ title: "Пришла", url: `http://localhost:${port}/menu?day=2` });
+    expect(state).not.toHaveProperty("error");
+  } finally {
+    site.close();
+  }
 });
 
 test("a hostile page neither deceives the agent nor gets out of its tab", async ({ page, standin, desktop }) => {

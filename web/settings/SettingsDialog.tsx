@@ -1,8 +1,8 @@
-import { useEffect, useState } from "react";
+import { useState } from "react";
 import { IconClose } from "@/shared/icons";
-import { refreshMe } from "@/shared/store";
 import { cx, IconButton, Modal } from "@/shared/ui";
 import { AccountTab } from "./account/AccountTab";
+import { useAccount } from "./account/useAccount";
 import { AppTab } from "./app/AppTab";
 import { useAppSettings } from "./app/useAppSettings";
 import { MemoryTab } from "./memory/MemoryTab";
@@ -27,7 +27,8 @@ export function SettingsDialog({ onClose, onLogout, onUpgrade }: Props) {
   // Held here, so that an unsaved text outlives a look at another tab.
   const memory = useMemory(tab === "memory");
   const appSettings = useAppSettings();
-  useEffect(() => void refreshMe(), []);
+  // The current plan and quotas, asked for on every opening.
+  const account = useAccount();
 
   return (
     <Modal label="Настройки" className="settings" onClose={onClose}>
@@ -50,7 +51,7 @@ export function SettingsDialog({ onClose, onLogout, onUpgrade }: Props) {
           <IconClose size={16} />
         </IconButton>
         <div key={tab} className="set-page">
-          {tab === "account" && <AccountTab onLogout={onLogout} onUpgrade={onUpgrade} />}
+          {tab === "account" && <AccountTab account={account} onLogout={onLogout} onUpgrade={onUpgrade} />}
           {tab === "memory" && <MemoryTab memory={memory} />}
           {tab === "app" && <AppTab settings={appSettings} />}
         </div>

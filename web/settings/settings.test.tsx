@@ -68,8 +68,14 @@ test("a memory that failed to load cannot be saved over, and loads when the tab 
   const toasts = collectEvents("toast");
   const { service } = open({ "GET /api/settings": reply(500, {}), "PUT /api/memory/suggest": reply(500, {}) });
   await click("Память");
-  await waitFor(() => expect(toasts).toHaveLength(1));
-  expect(screen.getByRole("button", { name: "Сохранить" })).toHaveProperty("disabled", true);
+  await click("Повторить");
+  await waitFor(() => expect(service.sent("GET /api/settings")).toHaveLength(2));
+  await screen.findByRole("button", { name: "Повторить" });
+  expect([screen.queryByRole("textbox"), screen.queryByRole("button", { name: "Сохранить" }), toasts]).toEqual([
+    null,
+    null,
+    [],
+  ]);
 
   service.on("GET /api/settings", { memory: "Я врач" });
   await click("Приложение");
@@ -81,7 +87,7 @@ test("a memory that failed to load cannot be saved over, and loads when the tab 
 
   const suggests = screen.getByRole("switch", { name: /^Предлагать запомнить/ });
   await userEvent.click(suggests);
-  await waitFor(() => expect(toasts).toHaveLength(2));
+  await waitFor(() => expect(toasts).toHaveLength(1));
   expect(suggests.getAttribute("aria-checked")).toBe("true");
 });
 

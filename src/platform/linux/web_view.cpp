@@ -103,6 +103,26 @@ char const* address_of(WebKitNavigationAction* action)
     return webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
 }
 
+// The engine's own ways of saying that a load was stopped, refused by us, or turned into a download: none failed.
+bool was_stopped(GError const* error)
+{
+    return g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED)
+        || g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE)
+        || g_error_matches(error, WEBKIT_PLUGIN_ERROR, WEBKIT_PLUGIN_ERROR_WILL_HANDLE_LOAD)
+        || error->domain == WEBKIT_DOWNLOAD_ERROR;
+}
+
+LoadFailure::Cause cause_of(GError const* error, bool untrusted)
+{
+    if (untrusted || error->domain == G_TLS_ERROR)
+        return LoadFailure::Cause::Untrusted;
+    if (error->domain == G_RESOLVER_ERROR)
+        return LoadFailure::Cause::UnknownHost;
+    if (error->domain == G_IO_ERROR || g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_TRANSPORT))
+        return LoadFailure::Cause::Unreachable;
+    return LoadFailure::Cause::Other;
+}
+
 // Going back to the answer of a form, or reloading it, sends the form again without a question, and so may pay twice.
 // The engine does not say whether it still has that answer in its cache.
 bool resends_form(WebKitNavigationAction* action)
@@ -166,6 +186,7 @@ void EngineView::prepare_load()
 {
     m_load_unheard = true;
     m_load_committed = false;
+    m_failure_page = FailurePage::None;
     if (m_dialogs)
         m_dialogs->dismiss();
     if (m_options.automated)
@@ -202,6 +223,13 @@ void EngineView::focus()
         gtk_widget_grab_focus(widget());
 }
 
+void EngineView::show_failure_page(std::string const& html, std::string const& url)
+{
+    m_last_url = url;
+    m_failure_page = FailurePage::Asked;
+    webkit_web_view_load_alternate_html(handle(), html.c_str(), url.c_str(), nullptr);
+}
+
 template<typename Handler>
 void EngineView::on(char const* signal, Handler handler)
 {
@@ -221,8 +249,17 @@ void EngineView::listen()
         return FALSE;
     });
     on("load-changed", [this](WebKitLoadEvent event) { load_changed(event); });
-    // The engine's error page would replace the load that takes our window back from a link to its own page.
-    on("load-failed", [this](WebKitLoadEvent, char const*, GError*) -> gboolean { return m_options.trusted; });
+    // The engine's error page would replace the load that takes our window back from a link to its own page. Other
+    // pages are told of the failure, in their own words, and the engine's page in English never shows.
+    on("load-failed", [this](WebKitLoadEvent, char const* address, GError* error) -> gboolean {
+        load_failed_with(address, error);
+        return TRUE;
+    });
+    // A load-failed follows.
+    on("load-failed-with-tls-errors", [this](char const*, GTlsCertificate*, GTlsCertificateFlags) -> gboolean {
+        m_untrusted = true;
+        return FALSE;
+    });
     // When a page starts a load, the view keeps the old address until it commits. Only the request tells the new one.
     on("resource-load-started", [this](WebKitWebResource* resource, WebKitURIRequest* request) {
         auto const address = text_or_empty(webkit_uri_request_get_uri(request));
@@ -284,10 +321,40 @@ void EngineView::follow_caret()
     webkit_user_content_manager_register_script_message_handler_in_world(content, "caret", caret_world);
 }
 
+void EngineView::load_failed_with(char const* address, GError* error)
+{
+    auto const untrusted = std::exchange(m_untrusted, false);
+    if (m_options.trusted || m_failure_page != FailurePage::None || was_stopped(error))
+        return;
+    load_failed.emit({.url = text_or_empty(address), .cause = cause_of(error, untrusted)});
+}
+
+// The failed load ends before ours begins. Any other turn means that a load has taken over from ours.
+bool EngineView::follow_failure_page(WebKitLoadEvent event, std::string const& address)
+{
+    using enum FailurePage;
+    auto const was = std::exchange(m_failure_page, None);
+    if (was == Asked && event == WEBKIT_LOAD_FINISHED) {
+        m_failure_page = Asked;
+        load_finished.emit();
+    } else if (was == Asked && event == WEBKIT_LOAD_STARTED) {
+        m_failure_page = Started;
+    } else if (was == Started && event == WEBKIT_LOAD_COMMITTED) {
+        m_failure_page = Committed;
+        m_document_url = address;
+        document_changed.emit();
+    } else if (was != Committed || event != WEBKIT_LOAD_FINISHED) {
+        return false;
+    }
+    return true;
+}
+
 void EngineView::load_changed(WebKitLoadEvent event)
 {
     auto const address = url();
     m_load_committed = event == WEBKIT_LOAD_COMMITTED;
+    if (follow_failure_page(event, address))
+        return;
     if (event == WEBKIT_LOAD_STARTED) {
         report_load(address);
     } else if (event == WEBKIT_LOAD_COMMITTED) {

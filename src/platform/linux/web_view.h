@@ -28,6 +28,7 @@ public:
     void evaluate(std::string const& script, std::function<void(Evaluation)> done) override;
     void take_snapshot(int width, int quality, std::function<void(Result<Snapshot>)> done) override;
     void focus() override;
+    void show_failure_page(std::string const& html, std::string const& url) override;
 
     GtkWidget* widget() const { return m_widget.get(); }
     WebKitWebView* handle() const { return WEBKIT_WEB_VIEW(widget()); }
@@ -39,6 +40,8 @@ private:
     void install_bridge();
     void follow_caret();
     void load_changed(WebKitLoadEvent);
+    bool follow_failure_page(WebKitLoadEvent, std::string const& address);
+    void load_failed_with(char const* address, GError*);
     void report_load(std::string const& address);
     bool decide(WebKitPolicyDecision*, WebKitPolicyDecisionType);
     void report_new_window(WebKitNavigationAction*) const;
@@ -58,6 +61,10 @@ private:
     bool m_load_unheard = false;
     // The load that is going on has replaced the document.
     bool m_load_committed = false;
+    // Where our own page for a failed load has got to; it is not reported as a load.
+    enum class FailurePage { None, Asked, Started, Committed } m_failure_page = FailurePage::None;
+    // The load that is failing was refused for its certificate.
+    bool m_untrusted = false;
     std::optional<PageDialogs> m_dialogs;
     std::optional<FileDropTarget> m_drop_target;
     std::shared_ptr<CaretRest> m_caret = CaretRest::shared();

@@ -134,6 +134,47 @@ TEST_F(PageActions, AWaitDoesNotTakeTheOldDocumentForTheOneOnItsWay)
     EXPECT_EQ(wait(1250ms).value()["readyState"], "complete");
 }
 
+TEST_F(PageActions, APageThatDidNotComeIsToldAsSuchAtTheAddressItWasSentTo)
+{
+    constexpr auto sent = "https://shop.example/a?b=<i>#c";
+    constexpr auto told = "Страница не открылась: Сайт не отвечает - проверьте интернет или попробуйте позже.";
+    auto const heard = page().listen("agent-browser");
+    tab.load_started.emit(system.url(sent));
+    tab.load_failed.emit({.url = sent, .cause = platform::LoadFailure::Cause::Unreachable});
+    // The engine forgets where a first load was going once it has failed.
+    tab.shown_url.clear();
+    tab.load_finished.emit();
+
+    EXPECT_THAT(tab.failure_page, HasSubstr("<p>Сайт не отвечает - проверьте интернет или попробуйте позже.</p>"));
+    EXPECT_THAT(tab.failure_page, HasSubstr(R"(<p class="address">https://shop.example/a?b=&lt;i&gt;#c</p>)"));
+    EXPECT_THAT(
+        tab.failure_page, HasSubstr(R"(<a class="again" href="https://shop.example/a?b=&lt;i&gt;">Повторить</a>)"));
+    EXPECT_EQ(heard().back()["tabs"][0]["url"], sent);
+    EXPECT_EQ(list()["tabs"][0]["url"], sent);
+
+    // Nothing more comes, so a wait ends as soon as the page has settled, whatever it waits for.
+    answer({{"url", "about:blank"}, {"readyState", "complete"}, {"found", false}});
+    for (auto const& sought : {Json::object(), Json{{"text", "итог"}}}) {
+        auto const state = wait(750ms, sought).value();
+        EXPECT_EQ(state["error"], told);
+        EXPECT_EQ(state["url"], sent);
+    }
+    EXPECT_EQ(call("agent_browser_call", operation("read"))["error"], told);
+    EXPECT_THAT(refusal("agent_browser_call", operation("click")), StartsWith(told));
+
+    // The link in the tab loads the address again, and so does the agent.
+    tab.load_started.emit(system.url("https://shop.example/a"));
+    EXPECT_FALSE(call("agent_browser_call", operation("read")).contains("error"));
+    tab.load_failed.emit({.url = sent, .cause = platform::LoadFailure::Cause::UnknownHost});
+    EXPECT_THAT(call("agent_browser_call", operation("read"))["error"], HasSubstr("Такого адреса нет"));
+    call("agent_browser_nav", {{"op", "reload"}});
+    EXPECT_FALSE(call("agent_browser_call", operation("read")).contains("error"));
+    tab.load_failed.emit({.url = sent});
+    call("agent_browser_open", address("shop.example/b", false));
+    EXPECT_FALSE(call("agent_browser_call", operation("read")).contains("error"));
+    EXPECT_EQ(list()["tabs"][0]["url"], "https://shop.example/b");
+}
+
 TEST_F(PageActions, ASnapshotIsNoWiderThanTheViewportOrTheLimit)
 {
     set_human(true);

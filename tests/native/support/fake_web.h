@@ -44,6 +44,12 @@ public:
             done(jpeg->map([&](Bytes const& bytes) { return platform::Snapshot{bytes, {width, width / 2}}; }));
     }
     void focus() override { focused = true; }
+    void show_failure_page(std::string const& html, std::string const& url) override
+    {
+        failure_page = html;
+        shown_url = url;
+        document_changed.emit();
+    }
 
     FakeWebContext& context;
     platform::WebViewOptions options;
@@ -51,6 +57,7 @@ public:
     std::vector<std::string> loads;
     std::vector<std::string> scripts;
     std::optional<std::string> coming_url; // of a slow load
+    std::string failure_page;              // what stands in for a page that did not come
     int reloads = 0;
     bool focused = false;
 

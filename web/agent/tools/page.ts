@@ -8,6 +8,8 @@ export interface PageState {
   vh: number;
   scrollY: number;
   height: number;
+  /** Why the page did not come; the tab shows that in its place. */
+  error?: string;
 }
 
 export interface PageElement {

@@ -18,8 +18,9 @@ const SETTLE_MS = { open: 15000, back: 8000, action: 4000 };
 const SNAPSHOT_PX = 1280;
 const DENIED = { denied: true } as const;
 
+/** Where the tab is, and what is there; a page that did not come is not named by the title of what stands in for it. */
 const placeOf = (page: PageState | null, otherwise = "") =>
-  (page?.url || otherwise) + (page?.title ? ` - «${page.title}»` : "");
+  (page?.url || otherwise) + (page?.error ? `. ${page.error}` : page?.title ? ` - «${page.title}»` : "");
 
 const scrollOf = ({ scrollY, height, vh }: PageState) => `${scrollY} из ${Math.max(0, height - vh)}`;
 
@@ -31,7 +32,9 @@ function clickTarget({ target, x, y }: ToolCall["input"], { shot }: RunContext):
 
 const open: Tool = async ({ input }) => {
   const { url, readOnly } = await openPage(asText(input.url), Boolean(input.new_tab));
-  const place = placeOf(await agentWaitQuiet(SETTLE_MS.open), url);
+  const page = await agentWaitQuiet(SETTLE_MS.open);
+  if (page?.error) return { error: `Не открылось: ${placeOf(page, url)}` };
+  const place = placeOf(page, url);
   const warning = readOnly ? "\nЭтот сайт - только для просмотра: нажимать и вводить здесь агенту нельзя." : "";
   return { content: `Открыто: ${place}${warning}\nДальше - browser_read.` };
 };
@@ -40,7 +43,9 @@ const read: Tool = async ({ input }) => {
   const page = await agentPageCall("read", { maxChars: Number(input.max_chars) || 12000 });
   const warning = page.readOnly ? "\nСайт только для просмотра - нажимать и вводить нельзя." : "";
   const sections = [
-    `Адрес: ${page.url}\nЗаголовок: ${page.title}\nПрокрутка: ${scrollOf(page)} px${warning}`,
+    page.error
+      ? `Адрес: ${page.url}\n${page.error}`
+      : `Адрес: ${page.url}\nЗаголовок: ${page.title}\nПрокрутка: ${scrollOf(page)} px${warning}`,
     `Элементы (${page.count}):\n${page.elements || "(нет)"}`,
     `Текст страницы:\n${page.text}`,
   ];
@@ -105,7 +110,8 @@ const back: Tool = async () => {
 
 const wait: Tool = async ({ input }) => {
   const text = asText(input.text);
-  const { found, readyState, url } = await waitForPage(Number(input.ms) || 3000, text || null);
+  const { found, readyState, url, error } = await waitForPage(Number(input.ms) || 3000, text || null);
+  if (error) return { error: `${url}. ${error}` };
   if (text) return { content: found ? `Текст «${text}» появился` : `Текст «${text}» так и не появился` };
   return { content: readyState === "complete" ? `Страница загружена: ${url}` : `Страница ещё загружается: ${url}` };
 };

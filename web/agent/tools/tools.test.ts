@@ -53,6 +53,23 @@ test("a page that does not settle fails only the tool that waits for it", async 
   expect(await run("fly")).toMatchObject({ error: "Нет инструмента browser_fly" });
 });
 
+test("a page that did not come is told as a failure, never as a page that was opened", async () => {
+  const failed = { ...PAGE, title: "Страница не открылась", error: "Страница не открылась: Сайт не отвечает." };
+  bridge.on("agent_browser_wait", failed);
+  bridge.on("agent_browser_call", { ...failed, text: "Повторить", elements: "", count: 0 });
+  expect(await run("open", { url: "a.test" })).toEqual({
+    id: "1",
+    error: "Не открылось: https://a.test/. Страница не открылась: Сайт не отвечает.",
+  });
+  expect(await run("wait")).toEqual({ id: "1", error: "https://a.test/. Страница не открылась: Сайт не отвечает." });
+  expect(await run("back")).toEqual({
+    id: "1",
+    content: "Назад. Сейчас: https://a.test/. Страница не открылась: Сайт не отвечает.",
+  });
+  const reading = /^Адрес: https:\/\/a\.test\/\nСтраница не открылась: Сайт не отвечает\.\n\n/;
+  expect(await run("read")).toHaveProperty("content", expect.stringMatching(reading));
+});
+
 test.each([
   ["Оплатить", true, "", "Дорого", "Дорого"],
   ["BUY now", true, "", undefined, "Похоже на оплату или покупку"],

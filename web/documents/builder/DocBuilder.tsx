@@ -1,4 +1,5 @@
-import { useState } from "react";
+import { useEffect, useState } from "react";
+import { toast } from "@/shared/events";
 import { Segmented, ViewBody, ViewHeader } from "@/shared/ui";
 import { useReveal } from "../useReveal";
 import { FormCard } from "./form/FormCard";
@@ -19,6 +20,14 @@ export function DocBuilder() {
   const builder = useBuilder(reveal);
   const { history, requisites } = builder.lists;
   const { result } = builder.state;
+  const listError = builder.loaded.error;
+
+  // The form goes on without the lists, so there a toast tells that they did not come. The tabs that show them say so
+  // in their place.
+  const onForm = tab === "new";
+  useEffect(() => {
+    if (listError && onForm) toast(listError);
+  }, [listError, onForm]);
 
   async function open(id: string) {
     if (await builder.open(id)) setTab("new");
@@ -39,8 +48,8 @@ export function DocBuilder() {
         />
       </ViewHeader>
       <ViewBody key={tab} ref={reveal.scrollRef} width="narrow">
-        {tab === "history" && <DocHistory docs={history} onOpen={open} onDelete={builder.remove} />}
-        {tab === "req" && <MyRequisites sets={requisites} reload={builder.reload} />}
+        {tab === "history" && <DocHistory loaded={builder.loaded} onOpen={open} onDelete={builder.remove} />}
+        {tab === "req" && <MyRequisites loaded={builder.loaded} />}
         {tab === "new" && (
           <>
             <TemplatePicker

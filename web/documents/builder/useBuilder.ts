@@ -1,7 +1,7 @@
-import { useEffect, useReducer } from "react";
+import { useReducer } from "react";
 import { confirmDialog } from "@/shared/desktop";
 import { toast } from "@/shared/events";
-import { useAction, useLatest, useLoad } from "@/shared/hooks";
+import { type Loaded, useAction, useLatest, useLoad } from "@/shared/hooks";
 import { failureText } from "../failureText";
 import type { Reveal } from "../useReveal";
 import {
@@ -24,6 +24,9 @@ const NO_LISTS: DocsOverview = { requisites: [], history: [], counterparties: []
 
 export type Builder = ReturnType<typeof useBuilder>;
 
+/** The lists as a tab that shows them needs them. */
+export type LoadedLists = Pick<Loaded<DocsOverview>, "data" | "error" | "reload">;
+
 /** The builder's state and every call that it makes. */
 export function useBuilder({ revealResult, revealForm }: Reveal) {
   const [state, dispatch] = useReducer(reduceBuilder, undefined, startBuilder);
@@ -35,10 +38,8 @@ export function useBuilder({ revealResult, revealForm }: Reveal) {
     if (!signal.aborted) dispatch({ type: "sets-loaded", sets: overview.requisites });
     return overview;
   }
-  const { data: lists, error: listError, reload } = useLoad(loadLists);
-  useEffect(() => {
-    if (listError) toast(listError);
-  }, [listError]);
+  const loaded = useLoad(loadLists);
+  const { data: lists, reload } = loaded;
 
   // A running call keeps the `state` of the render in which it began.
   const latestDraft = useLatest(state.draft);
@@ -116,8 +117,9 @@ export function useBuilder({ revealResult, revealForm }: Reveal) {
     edit: (change: Partial<DocForm>) => dispatch({ type: "edit", change }),
     template: templateOf(form.template),
     ownObjection,
+    /** For the form, which works without them; the tabs that show them show their loading too. */
     lists: lists ?? NO_LISTS,
-    reload,
+    loaded,
     busy: parsing || composing || savingText,
     parse,
     parsing,

@@ -68,7 +68,7 @@ test("a presentation is made to order, listed slide by slide and saved under its
   expect(toasts.map(errorText)).toEqual(["Диск переполнен", "Презентация сохранена"]);
 });
 
-test("a refusal is shown in the form, and the next request clears the last result at once", async () => {
+test("a refusal is shown in the form, and the last result stays until the next has come", async () => {
   const service = fakeService({ [MAKE]: { ...REPLY, slides: [{ ...REPLY.slides[0], notes: "Поздороваться" }] } });
   render(<SlidesTool />);
   typeTopic("Кофе в офисы");
@@ -77,10 +77,15 @@ test("a refusal is shown in the form, and the next request clears the last resul
 
   service.on(MAKE, reply(402, { error: "Запросы кончились" }));
   fireEvent.click(makeButton());
-  expect(screen.queryByText("Сохранить .pptx")).toBeNull();
   expect((await screen.findByRole("alert")).textContent).toBe("Запросы кончились");
+  expect(screen.getByText("1 слайд · с заметками докладчика")).toBeTruthy();
   expect(screen.getByLabelText<HTMLTextAreaElement>("Тема").value).toBe("Кофе в офисы");
   expect(service.sent("GET /api/me")).toHaveLength(2);
+
+  service.on(MAKE, REPLY);
+  fireEvent.click(makeButton());
+  await waitFor(() => expect(screen.queryByRole("alert")).toBeNull());
+  await screen.findByText("4 слайда");
 });
 
 test("with none of the tool's models in the catalogue the request names no model", async () => {

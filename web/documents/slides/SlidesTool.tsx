@@ -29,7 +29,7 @@ export function SlidesTool() {
   const [make, busy] = useAction(
     async () => {
       setError("");
-      setResult(undefined);
+      // The last presentation stays until the next has come: a request that fails must not take it away.
       setResult(await makeSlides(order).finally(() => void refreshMe()));
     },
     (failure) => setError(apiErrorText(failure)),

@@ -22,7 +22,7 @@ export function HomeworkSolver() {
       <ViewBody ref={reveal.scrollRef} width="narrow">
         <SolverForm solver={solver} />
         {run && <RunCard key={run.id} ref={reveal.resultRef} run={run} solver={solver} />}
-        <RecentRuns runs={solver.recent} current={run?.id} onOpen={solver.open} />
+        <RecentRuns loaded={solver.recent} current={run?.id} onOpen={solver.open} />
       </ViewBody>
     </section>
   );

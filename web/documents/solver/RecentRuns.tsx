@@ -1,20 +1,32 @@
+import type { Loaded } from "@/shared/hooks";
 import { IconCheck, IconSparkle } from "@/shared/icons";
-import { cx } from "@/shared/ui";
+import { cx, LoadView, Placeholder } from "@/shared/ui";
 import { RowLines } from "../parts";
 import { recentLines } from "./labels";
 import type { SolveRun } from "./types";
 
 interface RecentRunsProps {
-  runs: SolveRun[];
+  loaded: Loaded<SolveRun[]>;
   current: SolveRun["id"] | undefined;
   onOpen: (id: SolveRun["id"]) => void;
 }
 
-export function RecentRuns({ runs, current, onOpen }: RecentRunsProps) {
-  if (runs.length === 0) return null;
+/** Without runs there is no heading either; until the service has said so, the heading stands over what comes. */
+export function RecentRuns({ loaded, current, onOpen }: RecentRunsProps) {
+  if (loaded.data?.length === 0 && !loaded.error) return null;
   return (
     <div className="tl-rows sv-recent">
       <h2 className="v-h">Недавние</h2>
+      <LoadView loaded={loaded} placeholder={<Placeholder count={3} />} icon={<IconSparkle />}>
+        {(runs) => <RunRows runs={runs} current={current} onOpen={onOpen} />}
+      </LoadView>
+    </div>
+  );
+}
+
+function RunRows({ runs, current, onOpen }: Omit<RecentRunsProps, "loaded"> & { runs: SolveRun[] }) {
+  return (
+    <>
       {runs.map((run) => (
         <button
           key={run.id}
@@ -26,6 +38,6 @@ export function RecentRuns({ runs, current, onOpen }: RecentRunsProps) {
           <RowLines {...recentLines(run)} />
         </button>
       ))}
-    </div>
+    </>
   );
 }

@@ -73,7 +73,7 @@ export function useSolver({ revealResult, revealForm }: Reveal) {
     running,
     error,
     run,
-    recent: recent.data ?? [],
+    recent,
     canSend: photos.urls.length > 0 || (mode === "solve" && text.trim().length >= MIN_TEXT_LENGTH),
     submit: () => send({ action: mode, images: photos.urls, text, force, runId: base?.id }),
     simplify: ({ id }: SolveRun) => send({ action: "simple", runId: id }),

@@ -1,13 +1,13 @@
 import { toast } from "@/shared/events";
-import { IconOpen } from "@/shared/icons";
-import { openAuthed } from "@/shared/service";
-import { useStore } from "@/shared/store";
+import { IconOpen, IconUser } from "@/shared/icons";
+import { type Me, openAuthed } from "@/shared/service";
 import { formatDayLong } from "@/shared/text";
-import { Button, UserAvatar } from "@/shared/ui";
+import { Button, LoadView, Placeholder, UserAvatar } from "@/shared/ui";
 import { Section } from "../Section";
 import { InviteBlock } from "./InviteBlock";
 import { QuotaList } from "./QuotaList";
 import { SignOut, type SignOutProps } from "./SignOut";
+import type { Account } from "./useAccount";
 import "./account.css";
 
 const ACCOUNT_PAGES = [
@@ -20,8 +20,29 @@ const ACCOUNT_PAGES = [
 
 const openPage = (path: string) => openAuthed(path).catch(toast);
 
-export function AccountTab(props: SignOutProps) {
-  const { user, plan, quota } = useStore((store) => store.me) ?? {};
+export function AccountTab({ account, ...signOut }: SignOutProps & { account: Account }) {
+  return (
+    <>
+      <LoadView loaded={account} placeholder={<Placeholder count={3} />} icon={<IconUser />}>
+        {(me) => <AccountCard me={me} />}
+      </LoadView>
+      <Section title="Ещё на сайте">
+        <div className="hstack wrap">
+          {ACCOUNT_PAGES.map(([title, path]) => (
+            <Button key={path} size="sm" icon={<IconOpen size={12} />} onClick={() => openPage(path)}>
+              {title}
+            </Button>
+          ))}
+        </div>
+      </Section>
+      <hr />
+      <SignOut isGuest={account.data?.user?.guest === true} {...signOut} />
+    </>
+  );
+}
+
+/** Who is signed in, the plan with what is left of it, and the invitation. */
+function AccountCard({ me: { user, plan, quota } }: { me: Me }) {
   const planTitle = (
     <>
       Тариф «{plan?.name ?? "…"}»{user?.planUntil && <small> до {formatDayLong(user.planUntil)}</small>}
@@ -44,17 +65,6 @@ export function AccountTab(props: SignOutProps) {
         </Button>
       </Section>
       {user && !user.guest && <InviteBlock />}
-      <Section title="Ещё на сайте">
-        <div className="hstack wrap">
-          {ACCOUNT_PAGES.map(([title, path]) => (
-            <Button key={path} size="sm" icon={<IconOpen size={12} />} onClick={() => openPage(path)}>
-              {title}
-            </Button>
-          ))}
-        </div>
-      </Section>
-      <hr />
-      <SignOut isGuest={user?.guest === true} {...props} />
     </>
   );
 }

@@ -1,6 +1,7 @@
 import { toast } from "@/shared/events";
 import { useAction } from "@/shared/hooks";
-import { Button, Switch, TextArea } from "@/shared/ui";
+import { IconBrain } from "@/shared/icons";
+import { Button, FailureState, Placeholder, Switch, TextArea } from "@/shared/ui";
 import { saveMemory } from "../api";
 import { Section } from "../Section";
 import type { Memory } from "./useMemory";
@@ -9,17 +10,31 @@ const MAX_LENGTH = 2000;
 const TITLE = "Что модели знают о вас";
 const SUGGESTS = "Предлагать запомнить, когда вы рассказываете о себе в чате";
 
-export function MemoryTab({ memory: { text, setText, suggests, switchSuggests } }: { memory: Memory }) {
+export function MemoryTab({ memory }: { memory: Memory }) {
+  return (
+    <Section title={TITLE}>
+      <p className="muted small">
+        Добавляется к каждому чату на всех устройствах: кто вы, чем занимаетесь, как отвечать. До 2 000 символов.
+      </p>
+      {memory.answered ? (
+        <MemoryEditor memory={memory} />
+      ) : memory.error ? (
+        <FailureState error={memory.error} icon={<IconBrain />} onRetry={memory.reload} />
+      ) : (
+        <Placeholder shape="lines" count={6} />
+      )}
+    </Section>
+  );
+}
+
+function MemoryEditor({ memory: { text, setText, suggests, switchSuggests } }: { memory: Memory }) {
   const [save, saving] = useAction(async (memory: string) => {
     await saveMemory(memory);
     toast("Память сохранена");
   });
 
   return (
-    <Section title={TITLE}>
-      <p className="muted small">
-        Добавляется к каждому чату на всех устройствах: кто вы, чем занимаетесь, как отвечать. До 2 000 символов.
-      </p>
+    <>
       <TextArea
         className="v-area"
         aria-label={TITLE}
@@ -42,6 +57,6 @@ export function MemoryTab({ memory: { text, setText, suggests, switchSuggests } 
           <Switch label={SUGGESTS} checked={suggests} onChange={switchSuggests} />
         </div>
       )}
-    </Section>
+    </>
   );
 }

@@ -41,7 +41,8 @@ export function UpdateBanner() {
   const { updateState, pendingUpdate, install, putOff } = useExternalStore(updates);
   useAutomaticChecks();
 
-  const hasNews = updateState.kind === "found" || updateState.kind === "loading" || install.phase === "error";
+  // A manual check that failed leaves on offer what the last answered check found.
+  const hasNews = ["found", "loading", "error"].includes(updateState.kind) || install.phase === "error";
   if (!pendingUpdate || !hasNews || pendingUpdate.version === putOff) return null;
 
   return (

@@ -19,7 +19,9 @@ async function check(manual: boolean): Promise<void> {
     else setUpdateState({ kind: "found", version: pendingUpdate.version });
   } catch (error) {
     updaterLogLine(`update check failed: ${errorText(error)}`);
-    if (!isLoading()) setUpdateState(manual ? { kind: "error", message: updateErrorText(error) } : { kind: "idle" });
+    // What an earlier check found stays on offer: the failure says nothing about it.
+    if (isLoading() || (!manual && updates.get().updateState.kind === "found")) return;
+    setUpdateState(manual ? { kind: "error", message: updateErrorText(error) } : { kind: "idle" });
   }
 }
 

@@ -104,6 +104,20 @@ test("only a manual check tells of a failure", async () => {
   expect(updates.get().updateState).toEqual({ kind: "error", message: NO_CONNECTION_TEXT });
 });
 
+test("a check that fails, automatic or asked for, leaves the offer of the last one on show", async () => {
+  const { bridge } = await offerUpdate();
+  bridge.on("update_check", new Error("error sending request"));
+  await pass(SIX_HOURS);
+  expect(banner()).toBe("Доступна версия 2.0.0НовоеОбновить");
+  await act(() => checkForUpdate(true));
+  expect(updates.get().updateState).toEqual({ kind: "error", message: NO_CONNECTION_TEXT });
+  expect(banner()).toBe("Доступна версия 2.0.0НовоеОбновить");
+  // An answer that there is nothing new takes it away.
+  bridge.on("update_check", null);
+  await act(() => checkForUpdate(true));
+  expect(banner()).toBeUndefined();
+});
+
 test.each([
   ["deadline: operation timed out", NO_CONNECTION_TEXT],
   ["deadline has elapsed", "не ответил за 30 секунд"],

@@ -26,18 +26,25 @@ export async function resetStore({ keepDrafts = false } = {}): Promise<void> {
   await clearLocalData({ keepDrafts: owner !== null }).catch(() => {});
 }
 
-/** A failure leaves the account as it is. */
-export async function refreshMe(): Promise<void> {
+/** A failure leaves the account as it is, and is what the promise gives, so that a screen can tell it; else null. */
+export async function refreshMe(): Promise<unknown> {
   const token = currentToken();
-  const me = await api<Me>("/api/me").catch(() => null);
+  let failure: unknown = null;
+  const me = await api<Me>("/api/me").catch((error: unknown) => {
+    failure = error;
+    return null;
+  });
   // A reply that outlives its session would bring that user back, or end the next session.
-  if (!me || token !== currentToken()) return;
+  if (!me || token !== currentToken()) return failure;
   // Only the service's plain "nobody" ends a session. Rubbish, which reads as an empty object, must not sign the user
   // out and take the drafts and the linked folders with the session, nor pass for another account.
-  if (me.user !== null && !isUser(me.user)) return;
+  if (me.user !== null && !isUser(me.user)) return null;
 
   const { authed, me: known } = getStore();
-  if (token && authed && !me.user) return sessionExpired().catch(() => {});
+  if (token && authed && !me.user) {
+    await sessionExpired().catch(() => {});
+    return null;
+  }
 
   if (known?.user?.id && me.user && me.user.id !== known.user.id) {
     await forgetUser();
@@ -46,4 +53,5 @@ export async function refreshMe(): Promise<void> {
   }
   setStore({ me });
   await cacheSet("me", me);
+  return null;
 }

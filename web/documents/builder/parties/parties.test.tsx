@@ -33,7 +33,8 @@ test.each<[PartyKind, { bank?: boolean; contacts?: boolean }, string[], string |
 test("a saved set is checked in full before it is sent, and a private person needs no INN", async () => {
   const service = fakeService({ "POST /api/tools/requisites": { id: "s1" } });
   const toasts = collectEvents("toast");
-  render(<MyRequisites sets={[]} reload={() => {}} />);
+  const lists = { requisites: [], history: [], counterparties: [] };
+  render(<MyRequisites loaded={{ data: lists, error: null, reload: async () => {} }} />);
   fireEvent.click(screen.getByText("Добавить реквизиты"));
   fireEvent.click(screen.getByText("Сохранить"));
   await screen.findByText("Сохранить");

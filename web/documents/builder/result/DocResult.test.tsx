@@ -38,7 +38,10 @@ test("an invoice alone offers Excel, and in its card only", () => {
     null,
   ]);
   unmount();
-  render(<DocHistory docs={[invoice]} onOpen={() => {}} onDelete={() => {}} />);
+  const lists = { requisites: [], history: [invoice], counterparties: [] };
+  render(
+    <DocHistory loaded={{ data: lists, error: null, reload: async () => {} }} onOpen={() => {}} onDelete={() => {}} />,
+  );
   expect(buttons()).toEqual(["ДокументСчёт на оплату · 5 мар. 2026 г.", "Word", "PDF", ""]);
 });
 
