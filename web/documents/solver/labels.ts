@@ -12,7 +12,7 @@ const SUBJECT_LABELS = new Map([
 const subjectLabel = ({ subject = "other" }: SolveRun) => SUBJECT_LABELS.get(subject) ?? "Задача";
 
 /** The word after the amount. A share of a request reads as a fraction does: "0,5 топ-запроса". */
-const SPENT_WORDS = new Map<string, (amount: number) => string>([
+const SPENT_LABELS = new Map<string, (amount: number) => string>([
   ["fast", (amount) => pluralRu(amount, "быстрый запрос", "быстрых запроса", "быстрых запросов")],
   ["top", (amount) => `топ-${pluralRu(amount, "запрос", "запроса", "запросов")}`],
   ["premium", () => "рассужд."],
@@ -22,7 +22,7 @@ const SPENT_WORDS = new Map<string, (amount: number) => string>([
 function spentLabel({ bucket, units }: Spent): string {
   // As shown, so that the word agrees with the printed number.
   const amount = Math.round(units * 10) / 10;
-  const word = SPENT_WORDS.get(bucket)?.(amount);
+  const word = SPENT_LABELS.get(bucket)?.(amount);
   return `-${formatDecimal(amount)}${word ? ` ${word}` : ""}`;
 }
 

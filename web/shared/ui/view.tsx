@@ -188,6 +188,8 @@ interface LoadViewProps<Data> {
   icon?: ReactNode;
   /** What signing in would open, told when the session is refused. */
   signInText?: string;
+  /** A screen's own words for its failure; the error's friendly text by default. */
+  failureText?: (error: unknown) => ReactNode;
   children: (data: Data) => ReactNode;
 }
 
@@ -202,13 +204,22 @@ export function LoadView<Data>({
   placeholder,
   icon,
   signInText,
+  failureText,
   children,
 }: LoadViewProps<Data>) {
   const { data, error, reload } = loaded;
   if (data === undefined) {
     if (!error) return placeholder ?? <LoadingState />;
     const refused = signInText !== undefined && isUnauthorized(error);
-    return <FailureState error={error} icon={icon} signInText={refused ? signInText : undefined} onRetry={reload} />;
+    return (
+      <FailureState
+        error={error}
+        icon={icon}
+        signInText={refused ? signInText : undefined}
+        text={failureText?.(error)}
+        onRetry={reload}
+      />
+    );
   }
   return (
     <>

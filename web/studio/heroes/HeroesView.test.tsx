@@ -133,3 +133,13 @@ test("the first hero's editor, closed, gives the focus back to the button that o
   await waitFor(() => expect(editor()).toBeNull());
   expect(document.activeElement).toBe(button("Создать героя"));
 });
+
+test("a refused load shows the service's words in place of the heroes, and the retry brings them", async () => {
+  const service = fakeService({ "GET /api/heroes": reply(500, { error: "Сервис на обслуживании" }) });
+  render(<HeroesView onImage={vi.fn()} onVideo={vi.fn()} />);
+  await screen.findByText("Сервис на обслуживании");
+  expect(screen.queryByText(/Пока ни одного героя/)).toBeNull();
+  service.on("GET /api/heroes", { heroes: [aHero({ name: "Рыжик" })], max: 2, styles: [], sheetCredits: 21 });
+  fireEvent.click(screen.getByRole("button", { name: "Повторить" }));
+  await screen.findByText("Рыжик");
+});

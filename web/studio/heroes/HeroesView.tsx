@@ -1,4 +1,5 @@
 import { useState } from "react";
+import { errorText, friendlyError } from "@/shared/errors";
 import { IconLock, IconPlus, IconUser } from "@/shared/icons";
 import type { HeroSeed } from "@/shared/navigation";
 import { Button, EmptyState, LoadView, ViewBody, ViewHeader } from "@/shared/ui";
@@ -42,7 +43,11 @@ export function HeroesView({ seed, onImage, onVideo }: HeroesViewProps) {
           Один раз создайте героя - по фото или по описанию, и он будет выглядеть одинаково во всех картинках и роликах.
           Нейросеть нарисует его со всех сторон, а голос героя прозвучит в его репликах в «Режиссёре».
         </p>
-        <LoadView loaded={page.loaded} placeholder={<PlaceholderCards count={3} className="heroes-grid" />}>
+        <LoadView
+          loaded={page.loaded}
+          placeholder={<PlaceholderCards count={3} className="heroes-grid" />}
+          failureText={(error) => (errorText(error).trim() ? friendlyError(error) : "Не удалось загрузить героев")}
+        >
           {(reply) =>
             reply.login ? (
               <EmptyState
