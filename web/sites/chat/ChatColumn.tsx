@@ -1,4 +1,4 @@
-import { Chip } from "@/shared/ui";
+import { Chip, cx } from "@/shared/ui";
 import { AddBlockMenu } from "./AddBlockMenu";
 import { Composer } from "./Composer";
 import { MessageList } from "./MessageList";
@@ -11,11 +11,13 @@ interface Props {
   chat: SiteChat;
   hasPages: boolean;
   onOpenFile: (path: string) => void;
+  /** Lies over the preview, in a window too narrow for both side by side. */
+  over?: boolean;
 }
 
-export function ChatColumn({ chat, hasPages, onOpenFile }: Props) {
+export function ChatColumn({ chat, hasPages, onOpenFile, over }: Props) {
   return (
-    <div className="sb-chat">
+    <div className={cx("sb-chat", over && "over")}>
       <MessageList chat={chat} onOpenFile={onOpenFile} />
       <div className="sb-compose">
         {hasPages && (
