@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { Segmented, ViewBody, ViewHeader } from "@/shared/ui";
+import { Segmented, useFocusFirstMarked, ViewBody, ViewHeader } from "@/shared/ui";
 import { useReveal } from "../useReveal";
 import { FormCard } from "./form/FormCard";
 import { TemplatePicker } from "./form/TemplatePicker";
@@ -18,7 +18,9 @@ export function DocBuilder() {
   const reveal = useReveal();
   const builder = useBuilder(reveal);
   const { history, requisites } = builder.lists;
-  const { result } = builder.state;
+  const { result, error, fieldErrors } = builder.state;
+  // The refusal is told at the form's foot, and the fields that it marked may lie far above.
+  useFocusFirstMarked(reveal.scrollRef, error ? fieldErrors : null);
 
   async function open(id: string) {
     if (await builder.open(id)) setTab("new");
