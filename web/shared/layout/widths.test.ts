@@ -6,8 +6,8 @@ describe("the chat history lies over the chat", () => {
   test.each([
     [1920, false, false],
     [1280, false, false],
-    [1231, false, false],
-    [1230, false, true],
+    [1232, false, false],
+    [1231, false, true],
     [960, false, true],
     [830, false, true],
     [829, true, true],

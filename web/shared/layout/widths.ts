@@ -18,6 +18,8 @@ export const WIDTHS = {
   ideSide: 240,
   /** The line between two columns that is dragged to widen one. */
   split: 8,
+  /** The hairline at the main area's left edge, inside which the sheet measures the chat. */
+  line: 1,
 } as const;
 
 /** Whether a column of `side` pixels beside a pane leaves the pane at least `least` of `width`. */
@@ -28,7 +30,9 @@ export const keepsRoom = (width: number, side: number, least: number): boolean =
  * chat keeps its room only where the panel can stand beside it, and not over it.
  */
 export const historyLiesOver = (windowWidth: number, withPanel = false): boolean =>
-  !keepsRoom(windowWidth - WIDTHS.rail, WIDTHS.history, withPanel ? WIDTHS.panelOver + 1 : WIDTHS.paneLeast);
+  withPanel
+    ? !keepsRoom(windowWidth - WIDTHS.rail - WIDTHS.line, WIDTHS.history, WIDTHS.panelOver + 1)
+    : !keepsRoom(windowWidth - WIDTHS.rail, WIDTHS.history, WIDTHS.paneLeast);
 
 /**
  * Whether a column of `side` pixels, in `width` that it shares with a main pane, starts hidden and opens over the
