@@ -1,4 +1,5 @@
-import { Chip, cx } from "@/shared/ui";
+import { IconClose } from "@/shared/icons";
+import { Chip, cx, IconButton } from "@/shared/ui";
 import { AddBlockMenu } from "./AddBlockMenu";
 import { Composer } from "./Composer";
 import { MessageList } from "./MessageList";
@@ -11,13 +12,21 @@ interface Props {
   chat: SiteChat;
   hasPages: boolean;
   onOpenFile: (path: string) => void;
-  /** Lies over the preview, in a window too narrow for both side by side. */
-  over?: boolean;
+  /** Given where it lies over the preview, in a window too narrow for both side by side: it closes it. */
+  onClose?: () => void;
 }
 
-export function ChatColumn({ chat, hasPages, onOpenFile, over }: Props) {
+export function ChatColumn({ chat, hasPages, onOpenFile, onClose }: Props) {
   return (
-    <div className={cx("sb-chat", over && "over")}>
+    <div className={cx("sb-chat", onClose && "over")}>
+      {onClose && (
+        <header className="sb-chat-h">
+          <b>Чат</b>
+          <IconButton label="Скрыть чат" onClick={onClose}>
+            <IconClose size={14} />
+          </IconButton>
+        </header>
+      )}
       <MessageList chat={chat} onOpenFile={onOpenFile} />
       <div className="sb-compose">
         {hasPages && (

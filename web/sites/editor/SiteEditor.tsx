@@ -28,7 +28,7 @@ export function SiteEditor({ onBack, ...options }: EditorOptions & { onBack: () 
       chat={editor.chat}
       hasPages={editor.files.pages.length > 0}
       onOpenFile={editor.openFile}
-      over={chatOver.isOpen}
+      onClose={chatOver.isOpen ? chatOver.close : undefined}
     />
   );
 
@@ -44,7 +44,7 @@ export function SiteEditor({ onBack, ...options }: EditorOptions & { onBack: () 
         )}
         {chatOver.isOpen && (
           <>
-            <button type="button" className="sb-scrim" aria-label="Скрыть чат" tabIndex={-1} onClick={chatOver.close} />
+            <button type="button" className="sb-scrim" aria-hidden tabIndex={-1} onClick={chatOver.close} />
             {chat}
           </>
         )}
