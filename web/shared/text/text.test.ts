@@ -46,7 +46,8 @@ test.each([
   ["Песня  про\nморе и про лето у самой воды", "Песня про море и…"],
   ["Песня про море, и про лето", "Песня про море…"],
   ["Песняпроморепролетоусамойводы", "Песняпроморепроле…"],
+  ["😀".repeat(20), `${"😀".repeat(17)}…`],
 ])("%j is clipped to %j at 18 characters", (text, clipped) => {
   expect(clipText(text, 18)).toBe(clipped);
-  expect(clipped.length).toBeLessThanOrEqual(18);
+  expect([...clipped].length).toBeLessThanOrEqual(18);
 });
