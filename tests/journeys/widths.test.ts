@@ -148,8 +148,10 @@ test("in the narrowest window a code project's files and a site's chat open over
 }) => {
   await openCodePage(page);
   // The code page fills the screen; the window is made small again by hand.
+  const isMaximized = () => page.invoke<boolean>("plugin:window|is_maximized");
+  await until("the code page to maximise the window", isMaximized);
   await page.invoke("plugin:window|unmaximize");
-  await until("the window to be no longer maximised", async () => !(await page.invoke("plugin:window|is_maximized")));
+  await until("the window to be no longer maximised", async () => !(await isMaximized()));
   await showAt(page, 720, 480);
   await page.bySelector(".ide-side").waitForGone();
   chatsOf(standin.service).answerNext(`Готово.\n\n${asBlocks(new Map([["src/main.py", "print(1)\n"]]))}`);
