@@ -50,7 +50,7 @@ test("a site is made from a template, grows by blocks and is taken away", async 
   await site.byText("Галерея").waitFor();
   expect(await page.byLabel(COMPOSER).value()).toBe("ещё не дописал");
 
-  await page.byButton("Переименовать").click();
+  await page.byButton(/^Переименовать/).click();
   await page.byLabel("Переименовать").fill("Зерно");
   await page.byLabel("Переименовать").type(Key.ENTER);
   await standin.waitFor("PATCH /api/chats/*");

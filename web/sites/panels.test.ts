@@ -58,7 +58,7 @@ it("makes a version of each finished answer that wrote files", () => {
   ]);
   expect(versions).toMatchObject([
     { idx: 6, label: "главная", manual: true },
-    { idx: 4, label: "я".repeat(90), manual: false },
+    { idx: 4, label: `${"я".repeat(89)}…`, manual: false },
     { idx: 0, label: "Первая версия", files: ["index.html"] },
   ]);
 });

@@ -6,6 +6,7 @@ import { until } from "./until.ts";
 const THEMES = ["light", "dark"];
 const SIZES = [
   { width: 1280, height: 840 },
+  { width: 960, height: 640 },
   { width: 720, height: 480 },
 ];
 
@@ -21,7 +22,7 @@ async function showTheme(page: Page, theme: string): Promise<void> {
 }
 
 /**
- * For a developer's eyes: the page's window, light and dark, at the usual and the smallest size, in one picture at
+ * For a developer's eyes: the page's window, light and dark, at the usual, a middle and the smallest size, in one picture at
  * `build/photos/NAME.png`. Pass `resize: false` for a window of a fixed size.
  */
 export async function photograph(page: Page, name: string, { resize = true } = {}): Promise<void> {

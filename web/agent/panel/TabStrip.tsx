@@ -1,7 +1,6 @@
-import { useEffect, useRef } from "react";
 import { toast } from "@/shared/events";
 import { IconClose, IconGlobe, IconLock } from "@/shared/icons";
-import { cx, IconButton, moveFocusByArrow } from "@/shared/ui";
+import { cx, IconButton, moveFocusByArrow, Strip } from "@/shared/ui";
 import { closeTab, selectTab, type Tab, type TabList } from "../browser";
 import { hostOf } from "./address";
 
@@ -9,8 +8,9 @@ export function TabStrip({ tabs, active }: TabList) {
   // The strip is one stop of Tab, the active tab and its close button; the arrow keys move between the tabs alone.
   const stop = tabs.some(({ id }) => id === active) ? active : tabs[0]?.id;
   return (
-    <div
+    <Strip
       className="ab-tabs"
+      chosen={active}
       role="tablist"
       aria-label="Вкладки"
       data-drag-region
@@ -19,18 +19,13 @@ export function TabStrip({ tabs, active }: TabList) {
       {tabs.map((tab) => (
         <TabButton key={tab.id} {...tab} isActive={tab.id === active} isStop={tab.id === stop} />
       ))}
-    </div>
+    </Strip>
   );
 }
 
 function TabButton({ id, url, title, readOnly, isActive, isStop }: Tab & { isActive: boolean; isStop: boolean }) {
-  const tab = useRef<HTMLDivElement>(null);
-  useEffect(() => {
-    if (isActive) tab.current?.scrollIntoView({ block: "nearest", inline: "nearest" });
-  }, [isActive]);
-
   return (
-    <div ref={tab} className={cx("ab-tab", isActive && "on", readOnly && "locked")}>
+    <div className={cx("ab-tab", isActive && "on", readOnly && "locked")}>
       <button
         type="button"
         role="tab"

@@ -26,6 +26,7 @@ export function TemplatesView({ onStart, onAssistants }: TemplatesViewProps) {
       <ViewBody>
         <Segmented
           asTabs
+          scrolls
           label="Профессия"
           value={chosen}
           onChange={setChosen}

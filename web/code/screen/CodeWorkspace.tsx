@@ -1,6 +1,7 @@
-import { type CSSProperties, useEffect, useState } from "react";
+import { type CSSProperties, useEffect, useRef, useState } from "react";
 import { emit } from "@/shared/events";
 import { useExternalStore, useWindowEvent } from "@/shared/hooks";
+import { columnLiesOver, useWidthOf, WIDTHS } from "@/shared/layout";
 import { CodeEditor } from "../editor/CodeEditor";
 import { ReviewDiff } from "../editor/ReviewDiff";
 import { useProjectImport } from "../import/useProjectImport";
@@ -31,8 +32,10 @@ export function CodeWorkspace({ workspace }: { workspace: Workspace }) {
   const [runner] = useState(() => new Runner());
   const showsOutput = useExternalStore(runner.store).isOpen;
   const importer = useProjectImport((attachments, folder) => workspace.addImport(attachments, folder));
-  const side = useSidePanel();
   const [sideWidth, setSideWidth] = useStoredSize("qorn_ide_side");
+  const frame = useRef<HTMLElement>(null);
+  const room = useWidthOf(frame) - WIDTHS.ideBar;
+  const side = useSidePanel(columnLiesOver(room, sideWidth ?? WIDTHS.ideSide));
   const [paletteQuery, setPaletteQuery] = useState<string | null>(null);
   const knowsFiles = useKnowsFiles(workspace);
 
@@ -62,7 +65,12 @@ export function CodeWorkspace({ workspace }: { workspace: Workspace }) {
   }
 
   return (
-    <section className="ide" aria-label="Редактор кода" style={{ "--ide-side": pixels(sideWidth) } as CSSProperties}>
+    <section
+      ref={frame}
+      className="ide"
+      aria-label="Редактор кода"
+      style={{ "--ide-side": pixels(sideWidth) } as CSSProperties}
+    >
       <ActivityBar side={side} showsOutput={showsOutput} onToggleOutput={() => runner.togglePanel()} />
       <SideColumn workspace={workspace} importer={importer} side={side} onResize={setSideWidth} />
       <div className="ide-main">

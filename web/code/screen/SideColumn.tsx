@@ -1,5 +1,6 @@
-import { useRef, useState } from "react";
-import { useExternalStore } from "@/shared/hooks";
+import { type MouseEvent, useRef, useState } from "react";
+import { useEscape, useExternalStore } from "@/shared/hooks";
+import { cx } from "@/shared/ui";
 import { StartPanel } from "../import/StartPanel";
 import type { ProjectImport } from "../import/useProjectImport";
 import type { Workspace } from "../workspace/Workspace";
@@ -27,7 +28,14 @@ export function SideColumn({ workspace, importer, side, onResize }: Props) {
   const knowsFiles = useKnowsFiles(workspace);
   const [query, setQuery] = useState("");
   const column = useRef<HTMLElement>(null);
+  const liesOver = side.over && side.shown !== null;
+  useEscape(side.hide, liesOver);
   if (!side.shown) return null;
+
+  // Over the editor the column has done its work once a file is open.
+  const closeOnOpen = ({ target }: MouseEvent) => {
+    if (liesOver && target instanceof Element && target.closest(".ide-file, .ide-hit")) side.hide();
+  };
 
   const measure = () => ({
     size: column.current?.offsetWidth ?? 0,
@@ -36,29 +44,37 @@ export function SideColumn({ workspace, importer, side, onResize }: Props) {
   });
 
   return (
-    <aside ref={column} className="ide-side">
-      {side.shown === "search" ? (
-        <SearchPanel workspace={workspace} query={query} onQuery={setQuery} fieldRef={side.fieldRef} />
-      ) : (
-        <>
-          <h2>Проект {knowsFiles && <span>{paths.length}</span>}</h2>
-          <ChatFiles workspace={workspace}>
-            {paths.length > 0 ? (
-              <FileTree workspace={workspace} />
-            ) : (
-              <StartPanel importer={importer} addressRef={side.fieldRef} />
-            )}
-          </ChatFiles>
-        </>
+    <>
+      {liesOver && (
+        <button type="button" className="ide-scrim" aria-label="Скрыть панель" tabIndex={-1} onClick={side.hide} />
       )}
-      <Splitter
-        className="ide-side-resize"
-        edge="right"
-        label="Граница панели проекта"
-        title="Потяните, чтобы изменить ширину. Двойной клик - ширина по умолчанию"
-        measure={measure}
-        onResize={onResize}
-      />
-    </aside>
+      {/* biome-ignore lint/a11y/useKeyWithClickEvents: only hears its rows, which Enter clicks as well */}
+      <aside ref={column} className={cx("ide-side", liesOver && "over")} onClick={closeOnOpen}>
+        {side.shown === "search" ? (
+          <SearchPanel workspace={workspace} query={query} onQuery={setQuery} fieldRef={side.fieldRef} />
+        ) : (
+          <>
+            <h2>Проект {knowsFiles && <span>{paths.length}</span>}</h2>
+            <ChatFiles workspace={workspace}>
+              {paths.length > 0 ? (
+                <FileTree workspace={workspace} />
+              ) : (
+                <StartPanel importer={importer} addressRef={side.fieldRef} />
+              )}
+            </ChatFiles>
+          </>
+        )}
+        {!liesOver && (
+          <Splitter
+            className="ide-side-resize"
+            edge="right"
+            label="Граница панели проекта"
+            title="Потяните, чтобы изменить ширину. Двойной клик - ширина по умолчанию"
+            measure={measure}
+            onResize={onResize}
+          />
+        )}
+      </aside>
+    </>
   );
 }

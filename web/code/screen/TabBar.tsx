@@ -1,7 +1,7 @@
-import { type MouseEvent, useEffect, useRef } from "react";
+import type { MouseEvent } from "react";
 import { useExternalStore } from "@/shared/hooks";
 import { IconClose } from "@/shared/icons";
-import { cx } from "@/shared/ui";
+import { cx, Strip } from "@/shared/ui";
 import { fileName } from "../files/paths";
 import { type Runner, runnableKind } from "../run/Runner";
 import type { Workspace } from "../workspace/Workspace";
@@ -14,31 +14,24 @@ function preventPaste(event: MouseEvent) {
   if (event.button === MIDDLE_BUTTON) event.preventDefault();
 }
 
-function keepInSight(tab: HTMLElement | null) {
-  tab?.scrollIntoView({ inline: "nearest", block: "nearest" });
-}
-
 export function TabBar({ workspace, runner }: { workspace: Workspace; runner: Runner }) {
   const { tabs, active, review, dirty } = useExternalStore(workspace.store);
   const { running } = useExternalStore(runner.store);
-  const row = useRef<HTMLDivElement>(null);
-
-  // The row narrows with the window and the panels beside it, and the active tab must not drift out of it.
-  useEffect(() => {
-    const element = row.current;
-    if (!element) return;
-    const observer = new ResizeObserver(() => keepInSight(element.querySelector(".ide-tab.on")));
-    observer.observe(element);
-    return () => observer.disconnect();
-  }, []);
 
   return (
     <div className="ide-tabbar">
-      <div ref={row} className="ide-tabs" role="tablist" onMouseDown={preventPaste} onMouseUp={preventPaste}>
+      {/* The row narrows with the window and the panels beside it, and keeps the active tab in sight. */}
+      <Strip
+        className="ide-tabs"
+        chosen={active}
+        role="tablist"
+        aria-label="Открытые файлы"
+        onMouseDown={preventPaste}
+        onMouseUp={preventPaste}
+      >
         {tabs.map((path) => (
           <div
             key={path}
-            ref={path === active ? keepInSight : undefined}
             className={cx("ide-tab", path === active && "on")}
             onAuxClick={({ button }) => button === MIDDLE_BUTTON && workspace.closeTab(path)}
           >
@@ -63,10 +56,10 @@ export function TabBar({ workspace, runner }: { workspace: Workspace; runner: Ru
             </button>
           </div>
         ))}
-      </div>
+      </Strip>
       {running && (
-        <button type="button" className="ide-run stop" onClick={() => runner.stopRun()}>
-          ■ Стоп
+        <button type="button" className="ide-run stop" title="Остановить" onClick={() => runner.stopRun()}>
+          ■<span> Стоп</span>
         </button>
       )}
       {!running && active && runnableKind(active) && (

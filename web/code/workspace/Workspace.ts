@@ -18,6 +18,8 @@ export interface WorkspaceState extends ProjectFiles, Kept, Tabs {
   answerId?: string;
   /** The files whose unsaved edit differs from their saved text. */
   dirty: ReadonlySet<string>;
+  /** Why the last save or write into the folder failed, until one succeeds. */
+  failure?: string;
 }
 
 /** The files of one code chat: versions from its messages, the user's drafts over them, unsaved edits over those. */
@@ -111,6 +113,11 @@ export class Workspace {
     keep(chatId, { drafts });
     this.#update(projectFiles(msgs, atts, drafts));
     this.#sendDraftsToModel(changed);
+  }
+
+  /** Without a text, the last save or write went well. */
+  reportFailure(failure?: string): void {
+    if (failure !== this.state.failure) this.#update({ failure });
   }
 
   recordWritten(written: Texts): void {

@@ -9,6 +9,12 @@ import { replaceAttachments, type Workspace } from "./Workspace";
 
 const MAX_LISTED_PATHS = 15;
 
+/** Tells of a failure both at once and in the status bar, which keeps it until a save or a write goes well. */
+function fail(workspace: Workspace, text: string): void {
+  workspace.reportFailure(text);
+  toast(text);
+}
+
 /** Writes take turns: a save made during a long write must not be overwritten by that write's older text. */
 let lastWrite: Promise<unknown> = Promise.resolve();
 
@@ -35,10 +41,11 @@ export async function saveEdits(workspace: Workspace, only?: string): Promise<vo
 
   try {
     const written = before.root ? await write(workspace, before.root, taken) : [];
+    workspace.reportFailure();
     if (written.length > 0) toast(`Сохранено в папку и для модели: ${written.join(", ")}`);
     else toast("Сохранено - правки уйдут модели со следующим сообщением");
   } catch (error) {
-    toast(`Не удалось записать на диск: ${errorText(error)}`);
+    fail(workspace, `Не удалось записать на диск: ${errorText(error)}`);
   }
 }
 
@@ -71,8 +78,9 @@ export async function writeToFolder(workspace: Workspace, paths: string[]): Prom
     const written = await write(workspace, state.root, texts);
     // A change that came while the question was open is neither written nor seen.
     workspace.endReview(...written.filter((path) => savedText(workspace.state, path) === texts.get(path)));
+    workspace.reportFailure();
     toast(`Записано в папку: ${written.length}`);
   } catch (error) {
-    toast(`Не удалось записать: ${errorText(error)}`);
+    fail(workspace, `Не удалось записать: ${errorText(error)}`);
   }
 }

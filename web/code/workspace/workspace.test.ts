@@ -5,6 +5,7 @@ import type { Attachment, Message } from "@/shared/service";
 import { aMessage, collectEvents } from "@/shared/testing";
 import { fakeDisk } from "../disk/fakeDisk";
 import * as service from "../import/api";
+import { workState } from "../screen/StatusBar";
 import { rejectModelChange, saveEdits, writeToFolder } from "./saving";
 import { Workspace } from "./Workspace";
 
@@ -122,6 +123,30 @@ test("only what was written is recorded and counted, even when the storage is fu
   await save("a.js", "2");
   expect(toasts).toEqual(["Записано в папку: 1", "Не удалось записать на диск: No space left"]);
   expect(workspace.state).toMatchObject({ disk: new Map([["a.js", "1"]]), drafts: new Map([["a.js", "2"]]) });
+});
+
+test("a failed write is the workspace's state until a save or a write goes well", async () => {
+  const { workspace, disk, answer, save, report } = open("c");
+  expect(workState(workspace.state)).toEqual({ text: "Загружаем…" });
+  report({ phase: "ready" });
+  workspace.addImport([], "/p");
+  answer({ "a.js": "1" });
+  expect(workState(workspace.state)).toEqual({ text: "Готово" });
+
+  disk.on("plugin:fs|write_file", new Error("No space left"));
+  await save("a.js", "2");
+  const failed = { text: "Не удалось записать на диск: No space left", failed: true };
+  expect(workState(workspace.state)).toEqual(failed);
+  disk.on("plugin:dialog|message", true);
+  await writeToFolder(workspace, ["a.js"]);
+  expect(workState(workspace.state)).toEqual({ ...failed, text: "Не удалось записать: No space left" });
+  report({ busy: true });
+  expect(workState(workspace.state)).toEqual({ text: "Модель отвечает…" });
+  report({ busy: false });
+
+  disk.on("plugin:fs|write_file", () => null);
+  await save("a.js", "3");
+  expect(workState(workspace.state)).toEqual({ text: "Правок для модели: 1" });
 });
 
 test("a save made during a long write lands after it, and neither is recorded for a folder linked meanwhile", async () => {

@@ -112,6 +112,7 @@ describe("our side", () => {
     await press("Составить документ");
     await screen.findByText("Проверьте поля");
     expect(textsOf(".err")).toEqual(["Нужен адрес", "Пусто", "Проверьте поля"]);
+    await waitFor(() => expect(document.activeElement).toBe(field("address")));
 
     await press("Составить документ");
     await waitFor(() => expect(service.sent(COMPOSE)).toHaveLength(2));
@@ -144,6 +145,7 @@ describe("our side", () => {
     await press("Скрыть банковские реквизиты");
     await press("Составить документ");
     await screen.findByText("Нет такого БИК");
+    await waitFor(() => expect(document.activeElement).toBe(field("bik")));
   });
 
   test("a reopened document keeps its own requisites through a reload of the lists", async () => {

@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import { toast } from "@/shared/events";
-import { Segmented, ViewBody, ViewHeader } from "@/shared/ui";
+import { Segmented, useFocusFirstMarked, ViewBody, ViewHeader } from "@/shared/ui";
 import { useReveal } from "../useReveal";
 import { FormCard } from "./form/FormCard";
 import { TemplatePicker } from "./form/TemplatePicker";
@@ -19,7 +19,9 @@ export function DocBuilder() {
   const reveal = useReveal();
   const builder = useBuilder(reveal);
   const { history, requisites } = builder.lists;
-  const { result } = builder.state;
+  const { result, error, fieldErrors } = builder.state;
+  // The refusal is told at the form's foot, and the fields that it marked may lie far above.
+  useFocusFirstMarked(reveal.scrollRef, error ? fieldErrors : null);
   const listError = builder.loaded.error;
 
   // The form goes on without the lists, so there a toast tells that they did not come. The tabs that show them say so

@@ -3,7 +3,7 @@ import { ChatHistorySidebar } from "@/chat";
 import { COMMAND_KEY } from "@/shared/env";
 import { useEscape } from "@/shared/hooks";
 import { IconEdit, IconSidebar } from "@/shared/icons";
-import { historyLiesOver, useWindowWidth } from "@/shared/layout";
+import { historyLiesOver, useSidePanelShown, useWindowWidth } from "@/shared/layout";
 import { cx, IconButton } from "@/shared/ui";
 import { NavRail } from "../rail/NavRail";
 import { groupOfView } from "../rail/sections";
@@ -69,7 +69,7 @@ function History({ route, nav }: { route: Route; nav: Navigation }) {
 export function Workspace({ route: asked, nav }: { route: Route; nav: Navigation }) {
   // The old screen stays up for the moment that a section's script takes to load, so nothing flashes in between.
   const deferred = useDeferredValue(asked);
-  const narrow = historyLiesOver(useWindowWidth());
+  const narrow = historyLiesOver(useWindowWidth(), useSidePanelShown());
   useEffect(() => nav.setNarrow(narrow), [nav, narrow]);
   // The width is read here too, so that the first frame after a resize is already laid out for it.
   const route = deferred.narrow === narrow ? deferred : { ...deferred, narrow, historyOver: false };

@@ -11,6 +11,8 @@ import "./audio.css";
 interface Props {
   src: string;
   title?: string;
+  /** For a title that was cut short: its whole text. */
+  titleTooltip?: string;
   meta?: string;
   cover?: string;
   /** Plain `button` elements; the player gives them its own look. */
@@ -23,6 +25,7 @@ interface Props {
 export function AudioPlayer({
   src,
   title,
+  titleTooltip,
   meta,
   cover,
   actions,
@@ -43,7 +46,11 @@ export function AudioPlayer({
       <div className="ap-main">
         {(title || meta) && (
           <div className="ap-head">
-            {title && <b className="ellipsis">{title}</b>}
+            {title && (
+              <b className="ellipsis" title={titleTooltip}>
+                {title}
+              </b>
+            )}
             {meta && <small className="ellipsis">{meta}</small>}
           </div>
         )}

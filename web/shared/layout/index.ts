@@ -1,2 +1,4 @@
+export { useMarksSidePanel, useSidePanelShown } from "./sidePanels";
+export { useWidthOf } from "./useWidthOf";
 export { useWindowWidth } from "./useWindowWidth";
-export { historyLiesOver, keepsRoom, WIDTHS } from "./widths";
+export { columnLiesOver, historyLiesOver, keepsRoom, WIDTHS } from "./widths";

@@ -1,6 +1,5 @@
-import type { WheelEvent } from "react";
 import type { ModelKind } from "@/shared/catalog";
-import { moveFocusByArrow } from "@/shared/ui";
+import { moveFocusByArrow, Strip } from "@/shared/ui";
 import { pickerTabs, shownTab } from "./pickerList";
 
 interface Props {
@@ -9,20 +8,17 @@ interface Props {
   onTab: (key: string) => void;
 }
 
-function scrollSideways({ currentTarget, deltaX, deltaY }: WheelEvent) {
-  if (Math.abs(deltaY) > Math.abs(deltaX)) currentTarget.scrollLeft += deltaY;
-}
-
-/** One stop of Tab, the shown tab; the arrow keys show the next. */
+/** One stop of Tab, the shown tab; the arrow keys show the next. The strip scrolls, and the wheel scrolls it too. */
 export function PickerTabs({ kinds, tab, onTab }: Props) {
   const tabs = pickerTabs(kinds);
   const shown = shownTab(kinds, tab);
   const stop = tabs.some(({ key }) => key === shown) ? shown : tabs[0]?.key;
   return (
-    <div
+    <Strip
       className="picker-tabs"
+      chosen={shown}
       role="tablist"
-      onWheel={scrollSideways}
+      aria-label="Группы моделей"
       onKeyDown={(event) => moveFocusByArrow(event)?.click()}
     >
       {tabs.map(({ key, title }) => (
@@ -37,6 +33,6 @@ export function PickerTabs({ kinds, tab, onTab }: Props) {
           {title}
         </button>
       ))}
-    </div>
+    </Strip>
   );
 }

@@ -1,4 +1,5 @@
 export { fromBase64, toBase64 } from "./base64";
+export { clipText } from "./clip";
 export {
   formatDate,
   formatDay,

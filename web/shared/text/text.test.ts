@@ -1,5 +1,14 @@
 import { expect, test, vi } from "vitest";
-import { creditsText, folded, formatDuration, formatFileSize, formatShortDate, formatSize, pluralRu } from ".";
+import {
+  clipText,
+  creditsText,
+  folded,
+  formatDuration,
+  formatFileSize,
+  formatShortDate,
+  formatSize,
+  pluralRu,
+} from ".";
 
 test.each([
   ["one", [1, 21, 101, -1]],
@@ -30,4 +39,15 @@ test("a short date names the year only when it is another one", () => {
   vi.setSystemTime(new Date(2026, 5, 1));
   expect(formatShortDate(new Date(2026, 2, 5))).toBe("5 мар.");
   expect(formatShortDate(new Date(2024, 2, 5))).toBe("5 мар. 2024");
+});
+
+test.each([
+  ["Песня про море", "Песня про море"],
+  ["Песня  про\nморе и про лето у самой воды", "Песня про море и…"],
+  ["Песня про море, и про лето", "Песня про море…"],
+  ["Песняпроморепролетоусамойводы", "Песняпроморепроле…"],
+  ["😀".repeat(20), `${"😀".repeat(17)}…`],
+])("%j is clipped to %j at 18 characters", (text, clipped) => {
+  expect(clipText(text, 18)).toBe(clipped);
+  expect([...clipped].length).toBeLessThanOrEqual(18);
 });

@@ -1,5 +1,6 @@
 import { type ComponentProps, type CSSProperties, type ReactNode, useRef, useState } from "react";
 import { useGrip, useStoredState } from "@/shared/hooks";
+import { useMarksSidePanel } from "@/shared/layout";
 import { cx } from "./cx";
 import "./sidePanel.css";
 
@@ -10,6 +11,7 @@ const readWidth = (stored: string | null) => (Number(stored) > 300 ? Number(stor
 
 /** A main column, and room at its right for one `SidePanel`. It has the class `open` while there is one. */
 export function SideLayout({ panel, children }: { panel: ReactNode; children: ReactNode }) {
+  useMarksSidePanel(Boolean(panel));
   return (
     <div className={cx("rs-layout", Boolean(panel) && "open")}>
       {children}

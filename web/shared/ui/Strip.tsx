@@ -77,8 +77,8 @@ export function Strip({ chosen, className, rowClassName, children, ...row }: Str
         ref={ref}
         className={cx("strip-row", rowClassName)}
         onScroll={update}
-        onWheel={(event) => {
-          if (event.deltaY) event.currentTarget.scrollBy(event.deltaY, 0);
+        onWheel={({ currentTarget, deltaX, deltaY }) => {
+          if (Math.abs(deltaY) > Math.abs(deltaX)) currentTarget.scrollBy(deltaY, 0);
         }}
         onFocus={(event) => event.target.scrollIntoView?.({ block: "nearest", inline: "nearest" })}
         {...row}

@@ -1,6 +1,7 @@
-import type { ComponentProps, ReactNode } from "react";
+import type { ComponentProps, KeyboardEvent, ReactNode } from "react";
 import { moveFocusByArrow } from "./arrowKeys";
 import { cx } from "./cx";
+import { Strip } from "./Strip";
 
 interface OneOf<Value, Label> {
   value: Value;
@@ -15,10 +16,12 @@ interface SegmentedProps<Value> extends Omit<OneOf<Value, ReactNode>, "items"> {
   asTabs?: boolean;
   disabled?: boolean;
   className?: string;
+  /** Too long for its room, it scrolls with arrows and keeps the chosen item in view, rather than take a second row. */
+  scrolls?: boolean;
 }
 
 export function Segmented<Value extends string | number | boolean | null>(props: SegmentedProps<Value>) {
-  const { value, onChange, items, label, asTabs, disabled, className } = props;
+  const { value, onChange, items, label, asTabs, disabled, className, scrolls } = props;
   const itemRole = (isOn: boolean) =>
     asTabs ? { role: "tab", "aria-selected": isOn } : { role: "radio", "aria-checked": isOn };
   // The group is one stop of Tab, as a group of radio buttons is, and the arrow keys move within it. The stop is the
@@ -26,28 +29,34 @@ export function Segmented<Value extends string | number | boolean | null>(props:
   const isEnabled = (extra?: { disabled?: boolean }) => !disabled && !extra?.disabled;
   const chosen = items.find(([item, , extra]) => item === value && isEnabled(extra));
   const stop = chosen ?? items.find(([, , extra]) => isEnabled(extra));
-  return (
-    // biome-ignore lint/a11y/useAriaPropsSupportedByRole lint/a11y/noStaticElementInteractions: both roles take a name and keys
-    <div
-      className={cx("seg", className)}
-      role={asTabs ? "tablist" : "radiogroup"}
-      aria-label={label}
-      onKeyDown={(event) => moveFocusByArrow(event)?.click()}
+  const group = {
+    role: asTabs ? "tablist" : "radiogroup",
+    "aria-label": label,
+    onKeyDown: (event: KeyboardEvent) => moveFocusByArrow(event)?.click(),
+  };
+  const buttons = items.map(([item, text, extra]) => (
+    <button
+      key={String(item)}
+      type="button"
+      {...itemRole(item === value)}
+      tabIndex={item === stop?.[0] ? 0 : -1}
+      className={cx(item === value && "on")}
+      title={extra?.title}
+      disabled={disabled || extra?.disabled}
+      onClick={() => onChange(item)}
     >
-      {items.map(([item, text, extra]) => (
-        <button
-          key={String(item)}
-          type="button"
-          {...itemRole(item === value)}
-          tabIndex={item === stop?.[0] ? 0 : -1}
-          className={cx(item === value && "on")}
-          title={extra?.title}
-          disabled={disabled || extra?.disabled}
-          onClick={() => onChange(item)}
-        >
-          {text}
-        </button>
-      ))}
+      {text}
+    </button>
+  ));
+  if (scrolls)
+    return (
+      <Strip className={cx("seg-strip", className)} rowClassName="seg" chosen={value} {...group}>
+        {buttons}
+      </Strip>
+    );
+  return (
+    <div className={cx("seg", className)} {...group}>
+      {buttons}
     </div>
   );
 }

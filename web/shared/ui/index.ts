@@ -7,6 +7,7 @@ export { ErrorBoundary } from "./ErrorBoundary";
 export { ErrorLine } from "./ErrorLine";
 export { FallbackMenu } from "./FallbackMenu";
 export { Field, Input, SearchField, TextArea } from "./fields";
+export { focusFirstMarked, useFocusFirstMarked } from "./firstMarked";
 export { Modal } from "./Modal";
 export { OfflineBanner } from "./OfflineBanner";
 export { ProgressBar, Spinner } from "./progress";

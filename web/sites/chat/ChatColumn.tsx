@@ -1,4 +1,5 @@
-import { Chip } from "@/shared/ui";
+import { IconClose } from "@/shared/icons";
+import { Chip, cx, IconButton } from "@/shared/ui";
 import { AddBlockMenu } from "./AddBlockMenu";
 import { Composer } from "./Composer";
 import { MessageList } from "./MessageList";
@@ -11,11 +12,21 @@ interface Props {
   chat: SiteChat;
   hasPages: boolean;
   onOpenFile: (path: string) => void;
+  /** Given where it lies over the preview, in a window too narrow for both side by side: it closes it. */
+  onClose?: () => void;
 }
 
-export function ChatColumn({ chat, hasPages, onOpenFile }: Props) {
+export function ChatColumn({ chat, hasPages, onOpenFile, onClose }: Props) {
   return (
-    <div className="sb-chat">
+    <div className={cx("sb-chat", onClose && "over")}>
+      {onClose && (
+        <header className="sb-chat-h">
+          <b>Чат</b>
+          <IconButton label="Скрыть чат" onClick={onClose}>
+            <IconClose size={14} />
+          </IconButton>
+        </header>
+      )}
       <MessageList chat={chat} onOpenFile={onOpenFile} />
       <div className="sb-compose">
         {hasPages && (

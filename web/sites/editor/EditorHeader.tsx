@@ -19,6 +19,22 @@ interface Props {
   onBack: () => void;
 }
 
+/** Gives way before the site's name does; cut, it still tells its whole self. */
+function SiteAddress({ url, host }: { url: string; host: string | undefined }) {
+  const address = host ?? url.replace(/^\w+:\/\//, "");
+  return (
+    <button
+      type="button"
+      className="sb-url ellipsis"
+      title={`Открыть сайт в браузере: ${address}`}
+      aria-label={address}
+      onClick={() => openLink(url)}
+    >
+      {address}
+    </button>
+  );
+}
+
 function mainLabel({ loaded, republishing, site }: Publication): string {
   if (!loaded) return "Загружаем…";
   if (republishing) return "Публикуем…";
@@ -45,16 +61,7 @@ export function EditorHeader({ editor, tab, onTab, onBack }: Props) {
       <div className="sb-name" data-drag-region>
         <SiteTitle title={chat.title} disabled={!chat.chatId} onRename={chat.rename} />
         {publication.loaded && <StatusPill site={site} />}
-        {site?.url && isPublished(site) && (
-          <button
-            type="button"
-            className="sb-url ellipsis"
-            title="Открыть сайт в браузере"
-            onClick={() => openLink(site.url)}
-          >
-            {freeHostOf(site)?.host ?? site.url.replace(/^\w+:\/\//, "")}
-          </button>
-        )}
+        {site?.url && isPublished(site) && <SiteAddress url={site.url} host={freeHostOf(site)?.host} />}
       </div>
       <div className={cx("sb-manage", editor.siteChatId && "full")} data-drag-region>
         {publication.stale && <span className="sb-stale">Есть неопубликованные правки</span>}
@@ -83,11 +90,13 @@ export function EditorHeader({ editor, tab, onTab, onBack }: Props) {
         <Button
           variant="ghost"
           size="sm"
+          className="sb-pro"
           icon={<IconExternal size={14} />}
           title="«Сайт Pro» на всю страницу: разделы с данными, заказы, схема - откроется в браузере уже со входом"
+          aria-label="Сайт Pro"
           onClick={() => openAuthed(`/sites/${chat.chatId}/admin`).catch(toast)}
         >
-          Сайт Pro
+          <span>Сайт Pro</span>
         </Button>
       )}
       {/* After a failed load it would guess: the publication panel tells of the failure and loads again. */}

@@ -1,4 +1,5 @@
-import { type CSSProperties, useState } from "react";
+import { type CSSProperties, useRef, useState } from "react";
+import { columnLiesOver, useWidthOf, WIDTHS } from "@/shared/layout";
 import { cx } from "@/shared/ui";
 import { ChatColumn } from "../chat/ChatColumn";
 import { EditorHeader } from "./EditorHeader";
@@ -6,6 +7,7 @@ import { EditorPanel } from "./EditorPanel";
 import { useLayout } from "./layout";
 import type { PanelTab } from "./panelTabs";
 import { Splitter } from "./Splitter";
+import { useChatOver } from "./useChatOver";
 import { type EditorOptions, useEditor } from "./useEditor";
 import { ViewColumn } from "./ViewColumn";
 import "./editor.css";
@@ -16,23 +18,40 @@ export function SiteEditor({ onBack, ...options }: EditorOptions & { onBack: () 
   const [layout, changeLayout] = useLayout();
   const [chosenTab, setTab] = useState<PanelTab | null>(null);
   const tab = chosenTab && !editor.siteChatId ? "pub" : chosenTab;
-  const { chatHidden } = layout;
+  const screen = useRef<HTMLElement>(null);
+  const over = columnLiesOver(useWidthOf(screen), layout.chat + WIDTHS.split);
+  const chatOver = useChatOver(over, editor.files.pages.length > 0, editor.chat.loading);
+  const chatBeside = !over && !layout.chatHidden;
   const widths = { "--sb-chat": `${layout.chat}px`, "--sb-aside": `${layout.aside}px` } as CSSProperties;
+  const chat = (
+    <ChatColumn
+      chat={editor.chat}
+      hasPages={editor.files.pages.length > 0}
+      onOpenFile={editor.openFile}
+      onClose={chatOver.isOpen ? chatOver.close : undefined}
+    />
+  );
 
   return (
-    <section className="view sb" data-pub={tab ? "1" : undefined}>
+    <section ref={screen} className="view sb" data-pub={tab ? "1" : undefined}>
       <EditorHeader editor={editor} tab={tab} onTab={setTab} onBack={onBack} />
-      <div className={cx("sb-body", chatHidden && "no-chat")} style={widths}>
-        {!chatHidden && (
+      <div className={cx("sb-body", !chatBeside && "no-chat")} style={widths}>
+        {chatBeside && (
           <>
-            <ChatColumn chat={editor.chat} hasPages={editor.files.pages.length > 0} onOpenFile={editor.openFile} />
+            {chat}
             <Splitter column="chat" width={layout.chat} onResize={(chat) => changeLayout({ chat })} />
+          </>
+        )}
+        {chatOver.isOpen && (
+          <>
+            <button type="button" className="sb-scrim" aria-hidden tabIndex={-1} onClick={chatOver.close} />
+            {chat}
           </>
         )}
         <ViewColumn
           editor={editor}
-          chatHidden={chatHidden}
-          onToggleChat={() => changeLayout({ chatHidden: !chatHidden })}
+          chatHidden={over ? !chatOver.isOpen : layout.chatHidden}
+          onToggleChat={over ? chatOver.toggle : () => changeLayout({ chatHidden: !layout.chatHidden })}
         />
         {tab && (
           <>

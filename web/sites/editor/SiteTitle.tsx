@@ -20,7 +20,7 @@ export function SiteTitle({ title, disabled, onRename }: Props) {
       <button
         type="button"
         className="sb-title ellipsis"
-        title="Переименовать"
+        title={disabled ? title : `Переименовать «${title}»`}
         disabled={disabled}
         onClick={() => setText(title)}
       >

@@ -1,5 +1,6 @@
 import { filesFromMarkdown } from "@/shared/code-files";
 import type { Message } from "@/shared/service";
+import { clipText } from "@/shared/text";
 import { isManualEdit, MANUAL_EDIT_PREFIX } from "../manualEdit";
 
 const MAX_LABEL = 90;
@@ -16,7 +17,7 @@ export interface SiteVersion {
 
 function labelOf(request = ""): string {
   const label = request.replace(MANUAL_EDIT_PREFIX, "").replace(/^Правка вручную:\s*/, "");
-  return [...label].slice(0, MAX_LABEL).join("") || "Первая версия";
+  return clipText(label, MAX_LABEL) || "Первая версия";
 }
 
 /** Every finished answer that wrote files, newest first. */

@@ -1,14 +1,17 @@
 import { type CSSProperties, useLayoutEffect, useRef } from "react";
 import { ModelAvatar, type ModelRecord } from "@/shared/catalog";
-import { cx, moveFocusByArrow } from "@/shared/ui";
+import { cx, moveFocusByArrow, Strip } from "@/shared/ui";
 import type { StudioState } from "../session/useStudio";
 import { formatCredits, startingPrice } from "./credits";
 
 const REVEAL_MARGIN = 40;
 
-function reveal(strip: HTMLElement, { offsetLeft, offsetWidth }: HTMLElement) {
-  const isInView = offsetLeft >= strip.scrollLeft && offsetLeft + offsetWidth <= strip.scrollLeft + strip.clientWidth;
-  if (!isInView) strip.scrollLeft = Math.max(0, offsetLeft - REVEAL_MARGIN);
+function reveal(button: HTMLElement) {
+  const strip = button.parentElement;
+  if (!strip) return;
+  const left = button.offsetLeft - strip.offsetLeft;
+  const isInView = left >= strip.scrollLeft && left + button.offsetWidth <= strip.scrollLeft + strip.clientWidth;
+  if (!isInView) strip.scrollLeft = Math.max(0, left - REVEAL_MARGIN);
 }
 
 interface ModelStripProps {
@@ -18,28 +21,26 @@ interface ModelStripProps {
 }
 
 export function ModelStrip({ st, list, label }: ModelStripProps) {
-  const strip = useRef<HTMLDivElement>(null);
+  const chosenButton = useRef<HTMLButtonElement>(null);
   const chosen = list.findIndex(({ id }) => id === st.modelId);
 
   useLayoutEffect(() => {
-    const button = strip.current?.querySelectorAll("button")[chosen];
-    if (strip.current && button) reveal(strip.current, button);
+    if (chosen >= 0 && chosenButton.current) reveal(chosenButton.current);
   }, [chosen]);
 
   return (
-    <div
-      ref={strip}
+    <Strip
       className="st-strip"
       role="radiogroup"
       aria-label={label ?? "Модель"}
       onKeyDown={(event) => moveFocusByArrow(event)?.click()}
-      onWheel={(event) => event.currentTarget.scrollBy(event.deltaY, 0)}
     >
       {label && <span className="st-strip-l">{label}</span>}
       {list.map((model, index) => (
         // biome-ignore lint/a11y/useSemanticElements: a radio input cannot hold its own label and avatar
         <button
           key={model.id}
+          ref={index === chosen ? chosenButton : undefined}
           type="button"
           role="radio"
           aria-checked={index === chosen}
@@ -54,6 +55,6 @@ export function ModelStrip({ st, list, label }: ModelStripProps) {
           <small>от {formatCredits(startingPrice(model))} кр.</small>
         </button>
       ))}
-    </div>
+    </Strip>
   );
 }

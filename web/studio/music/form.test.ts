@@ -3,7 +3,7 @@ import type { ModelRecord } from "@/shared/catalog";
 import { aMessage } from "@/shared/testing";
 import { modelOfKind } from "../session/models";
 import type { MusicOptions } from "../session/types";
-import { trackMeta, trackTitle } from "./captions";
+import { trackMeta, trackTitle, trackTooltip } from "./captions";
 import {
   attachmentsToSend,
   fineOptionCount,
@@ -86,10 +86,12 @@ test.each([
   ["Волна", generation({ title: "Дом", style: "рок" }), "Волна", "рок · 1:05"],
   ["Трек", generation({ title: "Дом", instrumental: true }), "Дом", `${suno.name} · 1:05 · без вокала`],
   ["Трек", generation({ style: "рок", action: { type: "cover" } }), "Кавер", "Кавер · 1:05"],
-  [undefined, generation({ style: "рок" }, "я".repeat(61)), "я".repeat(60), "рок · 1:05"],
+  [undefined, generation({ style: "рок" }, "я".repeat(61)), `${"я".repeat(59)}…`, "рок · 1:05"],
+  [undefined, generation({}, `Песня ${"о море ".repeat(9)}`), `Песня ${"о море ".repeat(7)}о…`, `${suno.name} · 1:05`],
 ])("a track's captions, case %#", (title, g, shownTitle, meta) => {
   const item = { type: "audio", url: "/a.mp3", title, ref: { dur: 65 } } as const;
   expect([trackTitle(g, item), trackMeta(g, item)]).toEqual([shownTitle, meta]);
+  expect(trackTooltip(g, item)).toBe(shownTitle.endsWith("…") ? g.q.content.trim() : undefined);
 });
 
 test("a generation tells how many tracks it brings", () => {

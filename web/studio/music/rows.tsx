@@ -11,7 +11,7 @@ import { hasFailed, optionsOf } from "../session/generations";
 import type { Generation } from "../session/types";
 import type { StudioState } from "../session/useStudio";
 import { CoverTile } from "./CoverTile";
-import { trackMeta, trackTitle } from "./captions";
+import { trackMeta, trackTitle, trackTooltip } from "./captions";
 
 export interface Disclosure {
   isOpen: boolean;
@@ -27,7 +27,9 @@ export function WaitingRow({ st, g }: { st: StudioState; g: Generation }) {
         <GenerationError g={g} busy={st.busy} onAgain={() => st.repeat(g)} />
       ) : (
         <div className="card st-waiting">
-          <b className="ellipsis">{trackTitle(g)}</b>
+          <b className="ellipsis" title={trackTooltip(g)}>
+            {trackTitle(g)}
+          </b>
           <ElapsedTimer from={g.a.created_at} label={optionsOf(g).action ? "Работаю с треком…" : "Пишу трек…"} />
         </div>
       )}
@@ -42,7 +44,7 @@ export function ClipRow({ g, item }: { g: Generation; item: MediaItem }) {
       {/* biome-ignore lint/a11y/useMediaCaption: the service makes no captions for a song's clip */}
       <video src={mediaUrl(item.url)} controls playsInline preload="metadata" />
       <div>
-        <b>Клип · {title}</b>
+        <b title={trackTooltip(g, item)}>Клип · {title}</b>
         <p className="muted">Видео для соцсетей</p>
         <Button size="sm" icon={<IconDownload size={14} />} onClick={() => saveResult(item, title)}>
           Сохранить MP4
@@ -107,7 +109,13 @@ export function TrackRow({ g, item, index, lyrics, more, onEdit, children }: Tra
         <CoverTile tintKey={`${g.a.id}${index}`} />
       )}
       <div className="st-track-main">
-        <AudioPlayer src={mediaUrl(item.url)} title={title} meta={trackMeta(g, item)} actions={buttons} />
+        <AudioPlayer
+          src={mediaUrl(item.url)}
+          title={title}
+          titleTooltip={trackTooltip(g, item)}
+          meta={trackMeta(g, item)}
+          actions={buttons}
+        />
         {lyrics.isOpen && <div className="st-lyrics selectable">{item.lyrics}</div>}
         {children}
       </div>
