@@ -2,6 +2,7 @@
 
 #include "base/subscription.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -20,6 +21,12 @@ public:
         auto owned = std::make_shared<Listener>(std::move(listener));
         m_listeners.emplace_back(owned);
         return Subscription([owned]() mutable { owned.reset(); });
+    }
+
+    /** Whether anyone listens. */
+    bool connected() const
+    {
+        return std::ranges::any_of(m_listeners, [](auto const& entry) { return !entry.expired(); });
     }
 
     void emit(Args... args) const

@@ -136,3 +136,46 @@ test("the quick shortcut falls back when another program holds it", async ({ app
   const quick = await desktop.window("Тевло - быстрый вопрос");
   await until("the quick window to take the focus", () => quick.isFocused());
 });
+
+test("disabled controls keep ink that reads, in both themes", async ({ page }) => {
+  // The cascade decides it, so it is read from the page's own sheets.
+  const ratios = await page.evaluate(() => {
+    // A mixed colour reads "color(srgb 0.8 0.9 0.4)", in parts of one; any other "rgb(204, 230, 102)".
+    const channels = (colour: string) =>
+      (colour.match(/[\d.]+/g) ?? []).map((part) => Number(part) * (colour.startsWith("color(") ? 255 : 1));
+    const luminance = (colour: string) => {
+      const [r = 0, g = 0, b = 0] = channels(colour).map((value) => {
+        const c = value / 255;
+        return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+      });
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const contrast = (one: string, other: string) => {
+      const [a, b] = [luminance(one), luminance(other)].sort((x, y) => y - x);
+      return ((a ?? 0) + 0.05) / ((b ?? 0) + 0.05);
+    };
+    const host = document.createElement("div");
+    host.style.background = "var(--bg)";
+    host.innerHTML = ["btn primary", "btn", "btn lime", "btn ghost", "chip"]
+      .map((kind) => `<button type="button" class="${kind}" disabled>Сравнить</button>`)
+      .join("");
+    document.body.append(host);
+    const found: Record<string, number> = {};
+    for (const theme of ["light", "dark"]) {
+      document.documentElement.dataset.theme = theme;
+      // Buttons ease into the colours of a theme.
+      for (const animation of document.getAnimations())
+        if (animation.effect?.getComputedTiming().endTime !== Infinity) animation.finish();
+      for (const button of host.querySelectorAll("button")) {
+        const style = getComputedStyle(button);
+        const fill = style.backgroundColor.endsWith(", 0)")
+          ? getComputedStyle(host).backgroundColor
+          : style.backgroundColor;
+        found[`${theme} ${button.className}`] = Math.round(contrast(style.color, fill) * 100) / 100;
+      }
+    }
+    host.remove();
+    return found;
+  });
+  expect(Object.entries(ratios).filter(([, ratio]) => ratio < 4.5)).toEqual([]);
+});

@@ -251,9 +251,10 @@ void EngineView::listen()
     on("load-changed", [this](WebKitLoadEvent event) { load_changed(event); });
     // The engine's error page would replace the load that takes our window back from a link to its own page. Other
     // pages are told of the failure, in their own words, and the engine's page in English never shows.
+    // The engine draws its own page of a failure, unless the application's page is shown or a listener shows one.
     on("load-failed", [this](WebKitLoadEvent, char const* address, GError* error) -> gboolean {
         load_failed_with(address, error);
-        return TRUE;
+        return m_options.trusted || load_failed.connected();
     });
     // A load-failed follows.
     on("load-failed-with-tls-errors", [this](char const*, GTlsCertificate*, GTlsCertificateFlags) -> gboolean {
