@@ -2,8 +2,9 @@ import { sitesOf } from "../../standin/sites/hosts.ts";
 import { receiveLead } from "../../standin/sites/leads.ts";
 import { publish } from "../../standin/sites/publishing.ts";
 import { settingsOf } from "../../standin/sites/settings.ts";
-import { expect, Key, type Locator, test } from "./harness/index.ts";
+import { expect, Key, test } from "./harness/index.ts";
 import type { Page } from "./harness/page.ts";
+import { throughFailures } from "./support/faults.ts";
 import { openSite, storeSite } from "./support/sites.ts";
 
 async function openPublication(page: Page): Promise<void> {
@@ -145,24 +146,16 @@ test("the sites, their state and their leads are never reported absent while the
   publish(standin.service, chat, "zerno");
   for (let guest = 1; guest <= 9; guest++) receiveLead(standin.service, chat.id, { name: `Гость ${guest}` });
 
-  async function throughFaults(where: Locator, release: () => void, tellsAbsent: RegExp) {
-    await where.byText("Сервис недоступен").waitFor();
-    expect(await where.byText(tellsAbsent).count()).toBe(0);
-    release();
-    await standin.goOffline();
-    await where.byButton("Повторить").click();
-    await where.byText("Нет связи с сервером - проверьте интернет").waitFor();
-    expect(await where.byText(tellsAbsent).count()).toBe(0);
-    await standin.goOnline();
-    // Once a request reaches the service again, what failed loads by itself.
-    await page.bySelector(".net-banner").waitForGone();
-  }
-
   const home = page.bySelector("section.view");
   const releaseSites = standin.script("GET /api/sites", refusal);
   await page.bySelector("nav.rail").byButton("Сайты").click();
   // Nor is the count of the sites told without how many of them are published.
-  await throughFaults(home, releaseSites, /^(Черновик|Пока ни одного сайта|1 сайт)$|адреса пока нет/);
+  await throughFailures(page, standin, {
+    where: home,
+    refusal: "Сервис недоступен",
+    absent: /^(Черновик|Пока ни одного сайта|1 сайт)$|адреса пока нет/,
+    release: releaseSites,
+  });
   const list = page.bySelector(".shx-list");
   await list.bySelector(".shx-row", "zerno.sites.example").byText("Опубликован").waitFor();
   await page.byText("1 сайт · опубликовано 1").waitFor();
@@ -171,7 +164,12 @@ test("the sites, their state and their leads are never reported absent while the
   const releaseLeads = standin.script("GET /api/sites/leads", refusal);
   await list.bySelector(".shx-row", "Кофейня").click();
   await page.byButton(/^Заявки/).click();
-  await throughFaults(leads, releaseLeads, /заявок нет/);
+  await throughFailures(page, standin, {
+    where: leads,
+    refusal: "Сервис недоступен",
+    absent: /заявок нет/,
+    release: releaseLeads,
+  });
   await leads.byText("Гость 9").waitFor();
   expect(await leads.bySelector(".sbp-leads").count()).toBe(9);
 });
