@@ -4,8 +4,8 @@ import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import type { ReactElement } from "react";
 import { beforeEach, describe, expect, test } from "vitest";
 import { clearLocalData } from "@/shared/cache";
-import { setStore } from "@/shared/store";
-import { aMessage, fakeService, reply } from "@/shared/testing";
+import { refreshChats, setStore } from "@/shared/store";
+import { aChat, aMessage, fakeService, reply } from "@/shared/testing";
 import { HeroesView, HeroPicker, MediaLibraryView, StudioToolByKind } from "@/studio";
 import { BrandStyleEditor } from "./brand/BrandStyleEditor";
 import { ClipsView } from "./clips/ClipsView";
@@ -72,6 +72,18 @@ const SCREENS: Record<string, Screen> = {
     render: studioOf("voice"),
     shows: "Привет всем",
     never: /Что озвучим\?/,
+  },
+  "the newest session, before the chat list has come": {
+    route: "GET /api/chats",
+    answer: { chats: [aChat({ id: "image", model_id: "nano-banana-2-lite" })] },
+    routes: { [session("image", "").route]: session("image", "Кот в шляпе").answer },
+    render() {
+      setStore({ chatList: { given: false, error: null } });
+      return <StudioToolByKind kind="image" onGo={noop} />;
+    },
+    open: () => void refreshChats(),
+    shows: "Кот в шляпе",
+    never: /Что нарисуем\?/,
   },
   "a video session": {
     ...session("video", "Закат над морем"),
