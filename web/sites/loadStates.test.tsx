@@ -1,6 +1,7 @@
 import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { beforeEach, describe, expect, test, vi } from "vitest";
-import { resetStore } from "@/shared/store";
+import { setOnline } from "@/shared/service";
+import { refreshChats, resetStore } from "@/shared/store";
 import { aChat, aMessage, type FakeService, fakeService, reply } from "@/shared/testing";
 import { BusinessDataPanel } from "./business/BusinessDataPanel";
 import { SiteDesignPanel } from "./design/SiteDesignPanel";
@@ -189,6 +190,20 @@ describe.each(SCREENS)("$name", ({ route, show, where, loaded, empty }) => {
       expect(where().textContent).not.toMatch(/Повторить/);
     },
   );
+});
+
+describe.each(SCREENS)("$name", ({ show, where, loaded }) => {
+  test("offline at first, loads by itself once the service answers again", async () => {
+    for (const route of Object.keys(GOOD)) service.on(route, () => new TypeError("Failed to fetch"));
+    show();
+    await waitFor(() => expect(where().textContent).toMatch(/Нет связи/));
+    for (const [route, answer] of Object.entries(GOOD)) service.on(route, answer);
+    act(() => setOnline(true));
+    // As the window's offline notice does.
+    void refreshChats();
+    await waitFor(() => expect(where().textContent).toMatch(loaded));
+    expect(where().textContent).not.toMatch(/Нет связи/);
+  });
 });
 
 const REFRESHED = SCREENS.flatMap(({ refresh, ...screen }) => (refresh ? [{ ...screen, refresh }] : []));

@@ -1,9 +1,10 @@
 // Every screen of the studio and of the video section that loads from the service, refused and out of reach: what
 // did not load is never told as absent, the retry loads it, and a refresh that fails keeps what was shown.
-import { fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import type { ReactElement } from "react";
 import { beforeEach, describe, expect, test } from "vitest";
 import { clearLocalData } from "@/shared/cache";
+import { setOnline } from "@/shared/service";
 import { refreshChats, setStore } from "@/shared/store";
 import { aChat, aMessage, fakeService, reply } from "@/shared/testing";
 import { HeroesView, HeroPicker, MediaLibraryView, StudioToolByKind } from "@/studio";
@@ -195,9 +196,11 @@ const SCREENS: Record<string, Screen> = {
   },
 };
 
+const offline = () => new Error("offline");
+
 const FAILURES = [
   ["refused", reply(500), "Не открылось", /^Не удалось обновить/],
-  ["out of reach", () => new Error("offline"), "Нет связи", /^Нет связи - показано/],
+  ["out of reach", offline, "Нет связи", /^Нет связи - показано/],
 ] as const;
 
 beforeEach(async () => {
@@ -227,5 +230,19 @@ describe.each(Object.entries(SCREENS))("%s", (_, setup) => {
     await screen.findByText(stale);
     expect(screen.getAllByText(setup.shows).length).toBeGreaterThan(0);
     if (setup.never) expect(screen.queryAllByText(setup.never)).toEqual([]);
+  });
+
+  test("out of reach, loads by itself once the service answers again", async () => {
+    const answers = { ...setup.routes, [setup.route]: setup.answer };
+    const service = fakeService(Object.fromEntries(Object.keys(answers).map((route) => [route, offline])));
+    render(setup.render());
+    setup.open?.();
+    await screen.findAllByText("Нет связи");
+    for (const [route, answer] of Object.entries(answers)) service.on(route, answer);
+    act(() => setOnline(true));
+    // As the window's offline notice does.
+    void refreshChats();
+    await screen.findAllByText(setup.shows);
+    expect(screen.queryByText("Нет связи")).toBeNull();
   });
 });

@@ -58,6 +58,10 @@ export function useStudio(
   const reportSession = useLatest(onSession);
   useEffect(() => reportSession.current?.(chatId), [chatId, reportSession]);
   useWindowEvent("msg-update", (message) => session.update(message));
+  // What failed for want of the service is asked for again as soon as a request reaches it.
+  useWindowEvent("net-state", (online) => {
+    if (online && error !== null) void session.reload();
+  });
 
   // The chat list may arrive after the studio has opened.
   useEffect(() => {
