@@ -243,3 +243,20 @@ test("a published site whose state did not load is not called a draft, nor offer
   await within(header).findByText("Опубликован");
   expect(within(header).getByRole("button", { name: "Обновить сайт" })).toBeDefined();
 });
+
+/** Replies in another form, as a body cut short or garbled gives: what they bring is unknown, so it is not nothing. */
+const RUBBISH: [screen: string, reply: object][] = [
+  ["the sites home", {}],
+  ["a site's chat and preview", {}],
+];
+
+test.each(RUBBISH)("%s answered with %j did not load, and the retry loads it", async (name, rubbish) => {
+  const { route, show, where, loaded, empty } = SCREENS.find((screen) => screen.name === name) as Screen;
+  service.on(route, rubbish);
+  show();
+  await waitFor(() => expect(where().textContent).toMatch(/Не открылось.*Повторить/));
+  expect(where().textContent).not.toMatch(empty);
+  service.on(route, GOOD[route] ?? {});
+  await act(async () => within(where()).getAllByRole("button", { name: "Повторить" })[0]?.click());
+  await waitFor(() => expect(where().textContent).toMatch(loaded));
+});

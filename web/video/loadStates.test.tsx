@@ -246,3 +246,22 @@ describe.each(Object.entries(SCREENS))("%s", (_, setup) => {
     expect(screen.queryByText("Нет связи")).toBeNull();
   });
 });
+
+/** Replies in another form, as a body cut short or garbled gives: what they bring is unknown, so it is not nothing. */
+const RUBBISH: [screen: string, reply: object][] = [
+  ["an image session", {}],
+  ["an image session", { messages: "много" }],
+  ["the media library", {}],
+  ["the media library", { items: "много" }],
+];
+
+test.each(RUBBISH)("%s answered with %j did not load, and the retry loads it", async (name, rubbish) => {
+  const setup = SCREENS[name] as Screen;
+  const service = fakeService({ ...setup.routes, [setup.route]: rubbish });
+  render(setup.render());
+  await screen.findByText("Не открылось");
+  expect(screen.queryAllByText(setup.never ?? setup.shows)).toEqual([]);
+  service.on(setup.route, setup.answer);
+  fireEvent.click(screen.getByRole("button", { name: "Повторить" }));
+  await screen.findAllByText(setup.shows);
+});
