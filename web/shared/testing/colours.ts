@@ -9,7 +9,8 @@ export type Tokens = Record<string, string>;
 export function ruleOf(sheet: string, selector: string): Tokens {
   const start = sheet.search(new RegExp(`(^|\\n)${selector.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")} \\{`));
   if (start < 0) throw new Error(`no rule "${selector}"`);
-  const body = sheet.slice(start, sheet.indexOf("\n}", start + 1)).replace(/\/\*[\s\S]*?\*\//g, "");
+  const open = sheet.indexOf("{", start);
+  const body = sheet.slice(open + 1, sheet.indexOf("\n}", open)).replace(/\/\*[\s\S]*?\*\//g, "");
   return Object.fromEntries([...body.matchAll(/([\w-]+):\s*([^;]+);/g)].map(([, name, value]) => [name, value]));
 }
 
