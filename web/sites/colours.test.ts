@@ -14,7 +14,7 @@ const DARK: Tokens = { ...LIGHT, ...ruleOf(tokens, ".main-code"), ...ruleOf(role
 // The views and their cards.
 const PAGES = ["var(--bg)", "var(--field)"];
 
-/** Small text on a fill of its own: the status pills, the leads' count on its tab, the waiting edits. */
+/** Small text on a fill of its own: the status pills, the leads' count on its tab, the waiting edits, visual editing. */
 const TEXTS: [sheet: string, selector: string][] = [
   ["./sites.css", ".sb-pill"],
   ["./sites.css", ".sb-pill.live"],
@@ -22,6 +22,8 @@ const TEXTS: [sheet: string, selector: string][] = [
   ["./sites.css", ".sb-pill.error"],
   ["./editor/header.css", ".sb-badge"],
   ["./editor/header.css", ".sb-stale"],
+  ["./editor/view.css", ".sb-edit-btn.on"],
+  ["./chat/composer.css", ".sbp-blocks-btn.on,\n.sbp-blocks-btn:hover:not(:disabled)"],
 ];
 
 test.each([
@@ -29,7 +31,10 @@ test.each([
   ["dark", DARK],
 ])("the site builder's small text reads in the %s theme", (_, theme) => {
   const low = TEXTS.flatMap(([sheet, selector]) => {
-    const { color = "", background = "transparent" } = ruleOf(read(sheet), selector);
+    const rule = ruleOf(read(sheet), selector);
+    // A button names its ink and its fill.
+    const color = rule["--btn-ink"] ?? rule.color ?? "";
+    const background = rule["--btn-fill"] ?? rule.background ?? "transparent";
     return PAGES.map((page) => ({ selector, page, ratio: contrast(color, background, theme, page) }))
       .filter(({ ratio }) => ratio < 4.5)
       .map(({ page, ratio }) => `${selector} over ${page}: ${ratio.toFixed(2)}`);
