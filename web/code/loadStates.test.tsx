@@ -1,6 +1,7 @@
 import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { beforeEach, describe, expect, test, vi } from "vitest";
-import { resetStore, setStore } from "@/shared/store";
+import { setOnline } from "@/shared/service";
+import { refreshChats, resetStore, setStore } from "@/shared/store";
 import { aChat, aMessage, type FakeService, fakeService, reply } from "@/shared/testing";
 import { CodespaceShell } from "./page/CodespaceShell";
 import { ProjectsView } from "./projects/ProjectsView";
@@ -135,6 +136,20 @@ describe.each(SCREENS)("$name", ({ route, show, where, loaded, empty }) => {
       expect(where().textContent).not.toMatch(/Повторить/);
     },
   );
+});
+
+describe.each(SCREENS)("$name", ({ route, show, where, loaded }) => {
+  test("offline at first, loads by itself once the service answers again", async () => {
+    service.on(route, () => new TypeError("Failed to fetch"));
+    await show();
+    await waitFor(() => expect(where().textContent).toMatch(/Нет связи/));
+    service.on(route, GOOD[route] ?? {});
+    act(() => setOnline(true));
+    // As the window's offline notice does.
+    void refreshChats();
+    await waitFor(() => expect(where().textContent).toMatch(loaded));
+    expect(where().textContent).not.toMatch(/Нет связи/);
+  });
 });
 
 const REFRESHED = SCREENS.flatMap(({ refresh, ...screen }) => (refresh ? [{ ...screen, refresh }] : []));

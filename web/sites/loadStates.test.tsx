@@ -1,6 +1,7 @@
 import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { beforeEach, describe, expect, test, vi } from "vitest";
-import { resetStore } from "@/shared/store";
+import { setOnline } from "@/shared/service";
+import { refreshChats, resetStore } from "@/shared/store";
 import { aChat, aMessage, type FakeService, fakeService, reply } from "@/shared/testing";
 import { BusinessDataPanel } from "./business/BusinessDataPanel";
 import { SiteDesignPanel } from "./design/SiteDesignPanel";
@@ -191,6 +192,20 @@ describe.each(SCREENS)("$name", ({ route, show, where, loaded, empty }) => {
   );
 });
 
+describe.each(SCREENS)("$name", ({ show, where, loaded }) => {
+  test("offline at first, loads by itself once the service answers again", async () => {
+    for (const route of Object.keys(GOOD)) service.on(route, () => new TypeError("Failed to fetch"));
+    show();
+    await waitFor(() => expect(where().textContent).toMatch(/Нет связи/));
+    for (const [route, answer] of Object.entries(GOOD)) service.on(route, answer);
+    act(() => setOnline(true));
+    // As the window's offline notice does.
+    void refreshChats();
+    await waitFor(() => expect(where().textContent).toMatch(loaded));
+    expect(where().textContent).not.toMatch(/Нет связи/);
+  });
+});
+
 const REFRESHED = SCREENS.flatMap(({ refresh, ...screen }) => (refresh ? [{ ...screen, refresh }] : []));
 
 describe.each(REFRESHED)("$name", ({ route, show, where, loaded, refresh }) => {
@@ -227,4 +242,21 @@ test("a published site whose state did not load is not called a draft, nor offer
   fireEvent.click(await screen.findByRole("button", { name: "Повторить" }));
   await within(header).findByText("Опубликован");
   expect(within(header).getByRole("button", { name: "Обновить сайт" })).toBeDefined();
+});
+
+/** Replies in another form, as a body cut short or garbled gives: what they bring is unknown, so it is not nothing. */
+const RUBBISH: [screen: string, reply: object][] = [
+  ["the sites home", {}],
+  ["a site's chat and preview", {}],
+];
+
+test.each(RUBBISH)("%s answered with %j did not load, and the retry loads it", async (name, rubbish) => {
+  const { route, show, where, loaded, empty } = SCREENS.find((screen) => screen.name === name) as Screen;
+  service.on(route, rubbish);
+  show();
+  await waitFor(() => expect(where().textContent).toMatch(/Не открылось.*Повторить/));
+  expect(where().textContent).not.toMatch(empty);
+  service.on(route, GOOD[route] ?? {});
+  await act(async () => within(where()).getAllByRole("button", { name: "Повторить" })[0]?.click());
+  await waitFor(() => expect(where().textContent).toMatch(loaded));
 });

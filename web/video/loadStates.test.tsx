@@ -1,11 +1,12 @@
 // Every screen of the studio and of the video section that loads from the service, refused and out of reach: what
 // did not load is never told as absent, the retry loads it, and a refresh that fails keeps what was shown.
-import { fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import type { ReactElement } from "react";
 import { beforeEach, describe, expect, test } from "vitest";
 import { clearLocalData } from "@/shared/cache";
-import { setStore } from "@/shared/store";
-import { aMessage, fakeService, reply } from "@/shared/testing";
+import { setOnline } from "@/shared/service";
+import { refreshChats, setStore } from "@/shared/store";
+import { aChat, aMessage, fakeService, reply } from "@/shared/testing";
 import { HeroesView, HeroPicker, MediaLibraryView, StudioToolByKind } from "@/studio";
 import { BrandStyleEditor } from "./brand/BrandStyleEditor";
 import { ClipsView } from "./clips/ClipsView";
@@ -72,6 +73,18 @@ const SCREENS: Record<string, Screen> = {
     render: studioOf("voice"),
     shows: "Привет всем",
     never: /Что озвучим\?/,
+  },
+  "the newest session, before the chat list has come": {
+    route: "GET /api/chats",
+    answer: { chats: [aChat({ id: "image", model_id: "nano-banana-2-lite" })] },
+    routes: { [session("image", "").route]: session("image", "Кот в шляпе").answer },
+    render() {
+      setStore({ chatList: { given: false, error: null } });
+      return <StudioToolByKind kind="image" onGo={noop} />;
+    },
+    open: () => void refreshChats(),
+    shows: "Кот в шляпе",
+    never: /Что нарисуем\?/,
   },
   "a video session": {
     ...session("video", "Закат над морем"),
@@ -183,9 +196,11 @@ const SCREENS: Record<string, Screen> = {
   },
 };
 
+const offline = () => new Error("offline");
+
 const FAILURES = [
   ["refused", reply(500), "Не открылось", /^Не удалось обновить/],
-  ["out of reach", () => new Error("offline"), "Нет связи", /^Нет связи - показано/],
+  ["out of reach", offline, "Нет связи", /^Нет связи - показано/],
 ] as const;
 
 beforeEach(async () => {
@@ -216,4 +231,37 @@ describe.each(Object.entries(SCREENS))("%s", (_, setup) => {
     expect(screen.getAllByText(setup.shows).length).toBeGreaterThan(0);
     if (setup.never) expect(screen.queryAllByText(setup.never)).toEqual([]);
   });
+
+  test("out of reach, loads by itself once the service answers again", async () => {
+    const answers = { ...setup.routes, [setup.route]: setup.answer };
+    const service = fakeService(Object.fromEntries(Object.keys(answers).map((route) => [route, offline])));
+    render(setup.render());
+    setup.open?.();
+    await screen.findAllByText("Нет связи");
+    for (const [route, answer] of Object.entries(answers)) service.on(route, answer);
+    act(() => setOnline(true));
+    // As the window's offline notice does.
+    void refreshChats();
+    await screen.findAllByText(setup.shows);
+    expect(screen.queryByText("Нет связи")).toBeNull();
+  });
+});
+
+/** Replies in another form, as a body cut short or garbled gives: what they bring is unknown, so it is not nothing. */
+const RUBBISH: [screen: string, reply: object][] = [
+  ["an image session", {}],
+  ["an image session", { messages: "много" }],
+  ["the media library", {}],
+  ["the media library", { items: "много" }],
+];
+
+test.each(RUBBISH)("%s answered with %j did not load, and the retry loads it", async (name, rubbish) => {
+  const setup = SCREENS[name] as Screen;
+  const service = fakeService({ ...setup.routes, [setup.route]: rubbish });
+  render(setup.render());
+  await screen.findByText("Не открылось");
+  expect(screen.queryAllByText(setup.never ?? setup.shows)).toEqual([]);
+  service.on(setup.route, setup.answer);
+  fireEvent.click(screen.getByRole("button", { name: "Повторить" }));
+  await screen.findAllByText(setup.shows);
 });

@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { toast } from "@/shared/events";
-import { useLatest } from "@/shared/hooks";
+import { useLatest, useWindowEvent } from "@/shared/hooks";
 import type { Message, StreamEvent } from "@/shared/service";
 import { getStore, refreshMe, temporaryQuestion, updateChats, without } from "@/shared/store";
 import { fetchChat, renameChat } from "../editor/api";
@@ -67,6 +67,10 @@ export function useSiteChat(options: Options) {
     void load();
     return () => loadRequest.current?.abort();
   }, [load]);
+  // A chat that failed for want of the service is asked for again as soon as a request reaches it.
+  useWindowEvent("net-state", (online) => {
+    if (online && loadError !== null) void load();
+  });
 
   function showTitle(id: string, text: string) {
     setTitle(text);

@@ -32,7 +32,12 @@ interface DrawnPicture {
   left: number;
 }
 
-export const fetchChat = (chatId: string, signal: AbortSignal) => api<StoredChat>(`/api/chats/${chatId}`, { signal });
+/** A chat in any other form did not load: its site is unknown, which is not an empty one. */
+export async function fetchChat(chatId: string, signal: AbortSignal): Promise<StoredChat> {
+  const chat = await api<Partial<StoredChat>>(`/api/chats/${chatId}`, { signal });
+  if (!Array.isArray(chat.messages)) throw new Error("the chat came in another form");
+  return { ...chat, messages: chat.messages };
+}
 
 export const renameChat = (chatId: string, title: string) =>
   api(`/api/chats/${chatId}`, { method: "PATCH", body: { title } });

@@ -16,6 +16,11 @@ interface Storage {
   warn?: string;
 }
 
-export const fetchSites = (signal: AbortSignal) => api<SiteList>("/api/sites", { signal });
+/** A list in any other form did not load: every site would be told as a draft. */
+export async function fetchSites(signal: AbortSignal): Promise<SiteList> {
+  const list = await api<Partial<SiteList>>("/api/sites", { signal });
+  if (!Array.isArray(list.sites)) throw new Error("the site list came in another form");
+  return { ...list, sites: list.sites };
+}
 
 export const fetchStorage = (signal: AbortSignal) => api<Storage>("/api/sites/storage", { signal });

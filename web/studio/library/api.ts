@@ -28,9 +28,12 @@ export interface LibraryPage {
   next: string | number | null;
 }
 
-/** An empty type asks for items of every type. */
+/** An empty type asks for items of every type. A page in any other form did not load, and is not an empty one. */
 export async function fetchLibraryPage(type: string, before: LibraryPage["next"]): Promise<LibraryPage> {
   const query = String(new URLSearchParams({ ...(type && { type }), ...(before && { before: String(before) }) }));
-  const { items = [], next } = await api<Partial<LibraryPage>>(query ? `/api/library?${query}` : "/api/library");
+  const { items, next } = await api<{ items?: unknown; next?: LibraryPage["next"] }>(
+    query ? `/api/library?${query}` : "/api/library",
+  );
+  if (!Array.isArray(items)) throw new Error("the library came in another form");
   return { items, next: next || null };
 }

@@ -1,4 +1,5 @@
 import { useCallback, useLayoutEffect, useRef, useState } from "react";
+import { useWindowEvent } from "@/shared/hooks";
 import { fetchLibraryPage, type LibraryItem, type LibraryPage } from "./api";
 import type { LibraryTab } from "./tabs";
 
@@ -46,6 +47,10 @@ export function useLibraryPages(tab: LibraryTab) {
 
   // Before the paint, so that no frame shows one tab's items under another.
   useLayoutEffect(() => void load(null, true), [load]);
+  // What failed for want of the service is asked for again as soon as a request reaches it.
+  useWindowEvent("net-state", (online) => {
+    if (online && pages.error !== null) void load(pages.failedAt);
+  });
 
   return {
     ...pages,

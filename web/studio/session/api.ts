@@ -2,8 +2,11 @@ import { api, type Message } from "@/shared/service";
 
 export type AssistTask = "image" | "video" | "lyrics" | "style";
 
+/** A session in any other form did not load: its messages are unknown, which is not none. */
 export async function fetchMessages(chatId: string): Promise<Message[]> {
-  return (await api<{ messages: Message[] }>(`/api/chats/${encodeURIComponent(chatId)}`)).messages;
+  const { messages } = await api<{ messages?: unknown }>(`/api/chats/${encodeURIComponent(chatId)}`);
+  if (!Array.isArray(messages)) throw new Error("the session came in another form");
+  return messages;
 }
 
 export const fetchMessage = (id: string) => api<Message>(`/api/messages/${encodeURIComponent(id)}`);

@@ -3,7 +3,7 @@ import { findModel, type MediaKind } from "@/shared/catalog";
 import { toast } from "@/shared/events";
 import { useExternalStore, useLatest, useWindowEvent } from "@/shared/hooks";
 import type { Attachment } from "@/shared/service";
-import { useStore } from "@/shared/store";
+import { useChatList, useStore } from "@/shared/store";
 import { type AssistTask, requestAssist } from "./api";
 import { generationsOf, optionsOf } from "./generations";
 import { modelOfKind, rememberModel, sessionsOfKind, startingModel } from "./models";
@@ -32,6 +32,7 @@ export function useStudio(
   { chatId: askedId, seed, onSession }: Pick<StudioProps, "chatId" | "seed" | "onSession">,
 ) {
   const chats = useStore((store) => store.chats);
+  const chatList = useChatList();
   const bucket = useStore((store) => store.me?.quota?.media);
   const sessions = useMemo(() => sessionsOfKind(chats, kind), [chats, kind]);
   const newestId = sessions[0]?.id;
@@ -57,12 +58,19 @@ export function useStudio(
   const reportSession = useLatest(onSession);
   useEffect(() => reportSession.current?.(chatId), [chatId, reportSession]);
   useWindowEvent("msg-update", (message) => session.update(message));
+  // What failed for want of the service is asked for again as soon as a request reaches it.
+  useWindowEvent("net-state", (online) => {
+    if (online && error !== null) void session.reload();
+  });
 
   // The chat list may arrive after the studio has opened.
   useEffect(() => {
     const current = session.state.get();
     if (newestId && !wantsFresh && current.chatId === null && current.added.length === 0) void session.open(newestId);
   }, [session, newestId, wantsFresh]);
+
+  // The studio opens the newest session, so until the chat list has come an empty feed says nothing of the user's work.
+  const awaitsList = chatId === null && !wantsFresh && added.length === 0 && chatList.data === undefined;
 
   function setModelId(id: string) {
     const chosen = modelOfKind(kind, id);
@@ -99,10 +107,11 @@ export function useStudio(
     sessions,
     msgs,
     gens,
-    loading,
-    /** Why the open session's messages did not load; what is shown stays. */
-    loadError: error,
-    reloadSession: () => session.reload(),
+    /** The open session's messages, or the chat list that names the session to open, are on their way. */
+    loading: loading || (awaitsList && !chatList.error),
+    /** Why the open session's messages, or the chat list before them, did not load; what is shown stays. */
+    loadError: error ?? (awaitsList ? chatList.error : null),
+    reloadSession: () => (awaitsList ? chatList.reload() : session.reload()),
     busy,
     generate,
     repeat,

@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState } from "react";
 import { type ErrorInfo, errorInfo } from "@/shared/errors";
-import { useAction, useLatest, useLoad, usePolling } from "@/shared/hooks";
+import { useAction, useLatest, useLoad, usePolling, useWindowEvent } from "@/shared/hooks";
 import { api } from "@/shared/service";
 import { isJob, isJobActive } from "./stages";
 import type { Job } from "./types";
@@ -91,6 +91,10 @@ export function useJobs<Reply extends { job?: Job }, Action extends string>(setu
   useEffect(() => {
     if (jobId) void latestOpen.current(jobId);
   }, [jobId, latestOpen]);
+  // The job that the screen was opened for and that failed for want of the service, as soon as a request reaches it.
+  useWindowEvent("net-state", (online) => {
+    if (online && awaited?.error) void open(awaited.id);
+  });
 
   usePolling(
     async (signal) => {
