@@ -184,6 +184,23 @@ TEST_F(HttpClientTest, AnUploadWaitsOutAServerThatPauses)
     EXPECT_EQ(outcome_of(sending).value()->status(), 201);
 }
 
+// A word that the request goes on says nothing of its end, and the server may wait for the rest of the body after it.
+TEST_F(HttpClientTest, AnUploadGoesOnAfterAnInterimReply)
+{
+    constexpr size_t size = 64 << 20;
+    SoupHttpClient impatient(urls, "test", {}, 5);
+    Sending sending(impatient.send({.method = "POST",
+        .url = urls.parse(server.url("/")).value(),
+        .body = streamed(std::string(size, 'x') + "end", size + 3)}));
+    auto& peer = server.accept();
+    peer.send("HTTP/1.1 100 Continue\r\n\r\n");
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    peer.receive("end");
+    peer.answer(201);
+    ASSERT_TRUE(outcome_of(sending));
+    EXPECT_EQ(outcome_of(sending).value()->status(), 201);
+}
+
 TEST_F(HttpClientTest, AnUploadThatNobodyTakesEnds)
 {
     constexpr size_t size = 64 << 20;
