@@ -4,6 +4,8 @@
 #include "platform/linux/request_body.h"
 
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,6 +17,12 @@ namespace {
 
 // Long enough for a slow connection to take more of the body, which ends the listening again.
 constexpr std::chrono::seconds quiet_time{2};
+
+// While the reply is awaited, the peer's system answers these whatever its server does: only a connection that has gone
+// leaves them unanswered, for five minutes.
+constexpr int probe_after_seconds = 60;
+constexpr int probe_every_seconds = 30;
+constexpr int unanswered_probes = 8;
 
 }
 
@@ -83,7 +91,10 @@ Sent StreamedExchange::exchange()
     // It cannot be sent twice, so it must not be tried on a connection that the server may have closed.
     soup_message_add_flags(message, SOUP_MESSAGE_NEW_CONNECTION);
     // Not once the last piece is taken: its writing may be what stands still. Then libsoup reads the reply itself.
-    auto const written = connect(message, "wrote-body", [this] { end_listening(); });
+    auto const written = connect(message, "wrote-body", [this] {
+        end_listening();
+        await_reply();
+    });
 
     std::thread listener([this] { listen(); });
     GlibError error;
@@ -231,11 +242,28 @@ void StreamedExchange::end_listening()
     m_connection.reset();
 }
 
+// With the whole body, the service may take its time before it answers.
+void StreamedExchange::await_reply()
+{
+    std::lock_guard const held(m_lock);
+    if (m_connection_socket)
+        g_socket_set_timeout(m_connection_socket.get(), 0);
+    if (m_socket < 0)
+        return;
+    auto const set = [this](
+                         int level, int name, int value) { setsockopt(m_socket, level, name, &value, sizeof(value)); };
+    set(SOL_SOCKET, SO_KEEPALIVE, 1);
+    set(IPPROTO_TCP, TCP_KEEPIDLE, probe_after_seconds);
+    set(IPPROTO_TCP, TCP_KEEPINTVL, probe_every_seconds);
+    set(IPPROTO_TCP, TCP_KEEPCNT, unanswered_probes);
+}
+
 void StreamedExchange::follow(GSocket* socket)
 {
     std::lock_guard const held(m_lock);
     // A copy of our own, since libsoup may close its own at any time and the number go to another file.
     forget_socket();
+    m_connection_socket = retain(socket);
     m_socket = fcntl(g_socket_get_fd(socket), F_DUPFD_CLOEXEC, 0);
     if (m_stopped && m_socket >= 0)
         shutdown(m_socket, SHUT_RDWR);
@@ -246,6 +274,7 @@ void StreamedExchange::forget_socket()
     if (m_socket >= 0)
         close(m_socket);
     m_socket = -1;
+    m_connection_socket.reset();
 }
 
 }

@@ -50,6 +50,8 @@ private:
     void pulled();
     // Once libsoup has written all, or given up. What the listening heard is then in `m_early_reply`.
     void end_listening();
+    // On libsoup's thread, once it has written all: no other call uses the socket then.
+    void await_reply();
 
     HttpRequest const m_request;
     SessionSettings const m_settings;
@@ -63,6 +65,7 @@ private:
     bool m_finished = false;
 
     // Under the lock too.
+    Ref<GSocket> m_connection_socket;
     Ref<GIOStream> m_connection; // once it carries the request's own bytes
     Listening m_listening = Listening::Idle;
     Ref<GCancellable> m_listen_cancellable;

@@ -243,6 +243,20 @@ TEST_F(HttpClientTest, OverTlsAnUploadHearsARefusalAndWaitsOutAPause)
     EXPECT_EQ(run(accepted.value()->read()).value().data, "ok");
 }
 
+// Once it has the whole body, the service may take its time: a connection that has gone is another matter.
+TEST_F(HttpClientTest, AnUploadWaitsForAServiceThatTakesItsTimeOverTheWholeBody)
+{
+    SoupHttpClient impatient(urls, "test", {}, 1);
+    Sending sending(
+        impatient.send({.method = "POST", .url = urls.parse(server.url("/")).value(), .body = streamed("body", 4)}));
+    auto& peer = server.accept();
+    peer.receive("body");
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    peer.answer(201);
+    ASSERT_TRUE(outcome_of(sending));
+    EXPECT_EQ(outcome_of(sending).value()->status(), 201);
+}
+
 TEST_F(HttpClientTest, AnUploadThatNobodyTakesEnds)
 {
     constexpr size_t size = 64 << 20;
