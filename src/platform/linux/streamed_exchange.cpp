@@ -24,6 +24,11 @@ constexpr int probe_after_seconds = 60;
 constexpr int probe_every_seconds = 30;
 constexpr int unanswered_probes = 8;
 
+void set_option(int socket, int level, int name, int value)
+{
+    setsockopt(socket, level, name, &value, sizeof(value));
+}
+
 }
 
 StreamedExchange::StreamedExchange(HttpRequest request, SessionSettings settings)
@@ -79,13 +84,14 @@ Sent StreamedExchange::exchange()
         });
 
     auto const& streamed = std::get<StreamedBody>(m_request.body);
-    StreamedBody const watched{streamed.size, [this, read = streamed.read](std::span<char> buffer) -> Result<size_t> {
-                                   if (!may_pull())
-                                       return failure("the server has answered");
-                                   auto got = read(buffer);
-                                   pulled();
-                                   return got;
-                               }};
+    auto watch = [this, read = streamed.read](std::span<char> buffer) -> Result<size_t> {
+        if (!may_pull())
+            return failure("the server has answered");
+        auto got = read(buffer);
+        pulled();
+        return got;
+    };
+    StreamedBody const watched{streamed.size, std::move(watch)};
     RequestBodyStream const body(watched);
     soup_message_set_request_body(message, nullptr, body.stream(), static_cast<gssize>(streamed.size));
     // It cannot be sent twice, so it must not be tried on a connection that the server may have closed.
@@ -193,15 +199,15 @@ void StreamedExchange::listen()
                          : tl::unexpected(describe_http_error(error));
 
         held.lock();
-        // Only a word that the request goes on, and none of the final reply: the body may, too.
+        // Interim replies alone: the server may still want the rest of the body.
         if (heard && !*heard && !m_stopped) {
             m_listening = Listening::Idle;
             m_listening_changed.notify_all();
             continue;
         }
         m_early_reply = heard && *heard ? HttpResult<EarlyReply>(std::move(**heard))
-            : heard                     ? tl::unexpected(HttpError{HttpError::Kind::Connection, "connection stopped"})
-                                        : tl::unexpected(std::move(heard.error()));
+            : heard ? tl::unexpected(HttpError{HttpError::Kind::Connection, "connection closed or failed"})
+                    : tl::unexpected(std::move(heard.error()));
         m_listening = Listening::Answered;
         // libsoup may still be writing, and would write on for ever.
         if (m_socket >= 0)
@@ -250,12 +256,10 @@ void StreamedExchange::await_reply()
         g_socket_set_timeout(m_connection_socket.get(), 0);
     if (m_socket < 0)
         return;
-    auto const set = [this](
-                         int level, int name, int value) { setsockopt(m_socket, level, name, &value, sizeof(value)); };
-    set(SOL_SOCKET, SO_KEEPALIVE, 1);
-    set(IPPROTO_TCP, TCP_KEEPIDLE, probe_after_seconds);
-    set(IPPROTO_TCP, TCP_KEEPINTVL, probe_every_seconds);
-    set(IPPROTO_TCP, TCP_KEEPCNT, unanswered_probes);
+    set_option(m_socket, SOL_SOCKET, SO_KEEPALIVE, 1);
+    set_option(m_socket, IPPROTO_TCP, TCP_KEEPIDLE, probe_after_seconds);
+    set_option(m_socket, IPPROTO_TCP, TCP_KEEPINTVL, probe_every_seconds);
+    set_option(m_socket, IPPROTO_TCP, TCP_KEEPCNT, unanswered_probes);
 }
 
 void StreamedExchange::follow(GSocket* socket)
