@@ -190,10 +190,7 @@ TEST_F(HttpClientTest, AnUploadWaitsOutAServerThatPauses)
 TEST_F(HttpClientTest, AnUploadGoesOnAfterAnInterimReply)
 {
     constexpr size_t size = 64 << 20;
-    SoupHttpClient impatient(urls, "test", {}, 5);
-    Sending sending(impatient.send({.method = "POST",
-        .url = urls.parse(server.url("/")).value(),
-        .body = streamed(std::string(size, 'x') + "end", size + 3)}));
+    auto sending = send({.method = "POST", .body = streamed(std::string(size, 'x') + "end", size + 3)});
     auto& peer = server.accept();
     peer.send("HTTP/1.1 100 Continue\r\n\r\n");
     std::this_thread::sleep_for(std::chrono::seconds(3));

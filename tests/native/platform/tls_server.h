@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/linux/glib.h"
+#include "support/main_loop.h"
 #include "support/temporary_folder.h"
 
 #include <arpa/inet.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -27,6 +29,9 @@ public:
     // `serve` gets the connection once its handshake is done.
     explicit TlsServer(std::function<void(GIOStream*)> serve)
     {
+        // A thread of GLib's pool that closed a client's connection would stay, with the TLS library's data in its
+        // dynamic thread-local storage, which the leak check at the end of the process cannot read.
+        g_thread_pool_set_max_unused_threads(0);
         make_certificate();
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof(address);
@@ -42,6 +47,7 @@ public:
     {
         m_thread.join();
         close(m_socket);
+        run_until([] { return !has_pool_thread(); });
     }
 
     std::string url() const { return fmt::format("https://{}:{}/", host, m_port); }
@@ -68,6 +74,17 @@ public:
     }
 
 private:
+    static bool has_pool_thread()
+    {
+        for (auto const& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::string name;
+            std::getline(std::ifstream(thread.path() / "comm"), name);
+            if (name.starts_with("pool"))
+                return true;
+        }
+        return false;
+    }
+
     void make_certificate() const
     {
         auto const folder = m_folder.path().native();
