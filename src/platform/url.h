@@ -4,6 +4,7 @@
 #include "platform/interface.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,8 @@ struct Url {
     std::string text;   // the normal form: check the members below, then send this, never the input
     std::string scheme; // lower case
     std::string host;   // empty when there is none
-    uint16_t port = 0;  // 0 for the scheme's default
+    // None for the scheme's default, which the normal form leaves out. A port 0 written out is no default.
+    std::optional<uint16_t> port;
     // A user name or a password stood before the host. A client may answer a challenge with them.
     bool has_credentials = false;
     std::string path; // without query and fragment

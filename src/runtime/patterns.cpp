@@ -30,7 +30,7 @@ bool matches_url(std::string_view pattern, platform::Url const& url)
 
     pattern.remove_prefix(2);
     auto const path_start = pattern.find('/');
-    auto const authority = url.port == 0 ? url.host : fmt::format("{}:{}", url.host, url.port);
+    auto const authority = url.port ? fmt::format("{}:{}", url.host, *url.port) : url.host;
     return !url.host.empty() && matches_wildcard(pattern.substr(0, path_start), authority)
         && (path_start == std::string_view::npos || matches_wildcard(pattern.substr(path_start), url.path));
 }

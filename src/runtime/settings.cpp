@@ -55,7 +55,8 @@ bool is_service_url(Settings const& settings, platform::Url const& url)
 {
     // Another port of the same name can be another program's, and credentials would go with the token.
     return url.scheme == "https" && (url.host == settings.service_app_host || url.host == settings.service_domain)
-        && url.port == settings.service_port && !url.has_credentials;
+        && url.port == (settings.service_port == 0 ? std::nullopt : std::optional(settings.service_port))
+        && !url.has_credentials;
 }
 
 }

@@ -125,7 +125,7 @@ std::optional<HttpError> read_body(Input& input, SoupMessageHeaders* headers, in
 
 }
 
-HttpResult<EarlyReply> read_early_reply(ConnectionReader const& read, std::string start)
+HttpResult<std::optional<EarlyReply>> read_early_reply(ConnectionReader const& read, std::string start)
 {
     Input input(read, std::move(start));
     for (;;) {
@@ -140,8 +140,11 @@ HttpResult<EarlyReply> read_early_reply(ConnectionReader const& read, std::strin
                 input.data.data(), static_cast<int>(**head_end + 2), headers.get(), nullptr, &status, nullptr))
             return tl::unexpected(HttpError{HttpError::Kind::Connection, "invalid response"});
         input.data.erase(0, **head_end + 4);
-        if (status >= 100 && status < 200)
+        if (status >= 100 && status < 200) {
+            if (input.data.empty())
+                return std::nullopt;
             continue;
+        }
 
         EarlyReply reply{.status = static_cast<int>(status)};
         auto const add = +[](char const* name, char const* value, gpointer into) {

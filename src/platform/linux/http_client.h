@@ -17,7 +17,8 @@ struct TrustedCertificate {
 
 class SoupHttpClient final : public HttpClient {
 public:
-    // An upload that neither sends nor receives a byte for `idle_seconds` fails. Nothing else has a time-out.
+    // An upload that neither sends nor receives a byte for `idle_seconds` before its body is all written fails. Then it
+    // waits for the reply as long as the connection lives. Nothing else has a time-out.
     SoupHttpClient(
         UrlParser const&, std::string const& user_agent, TrustedCertificate = {}, unsigned idle_seconds = 300);
     ~SoupHttpClient() override;

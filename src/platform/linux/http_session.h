@@ -19,7 +19,7 @@ tl::unexpected<HttpError> invalid_request(std::string text);
 // What every session of the client is made with. Only references and copies, so that a thread may hold it.
 struct SessionSettings {
     std::string user_agent;
-    // How long a streamed upload may neither send nor receive a byte.
+    // How long a streamed upload may neither send nor receive a byte while its body goes out.
     unsigned idle_seconds = 300;
 #if QORN_DEVELOPMENT
     std::shared_ptr<GTlsCertificate> trusted_certificate;

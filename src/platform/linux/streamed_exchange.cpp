@@ -4,6 +4,8 @@
 #include "platform/linux/request_body.h"
 
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,6 +17,17 @@ namespace {
 
 // Long enough for a slow connection to take more of the body, which ends the listening again.
 constexpr std::chrono::seconds quiet_time{2};
+
+// While the reply is awaited, the peer's system answers these whatever its server does: only a connection that has gone
+// leaves them unanswered, for five minutes.
+constexpr int probe_after_seconds = 60;
+constexpr int probe_every_seconds = 30;
+constexpr int unanswered_probes = 8;
+
+void set_option(int socket, int level, int name, int value)
+{
+    setsockopt(socket, level, name, &value, sizeof(value));
+}
 
 }
 
@@ -71,33 +84,36 @@ Sent StreamedExchange::exchange()
         });
 
     auto const& streamed = std::get<StreamedBody>(m_request.body);
-    StreamedBody const watched{streamed.size,
-        [this, read = streamed.read, size = streamed.size, count = uint64_t{0}](
-            std::span<char> buffer) mutable -> Result<size_t> {
-            if (!may_pull())
-                return failure("the server has answered");
-            auto got = read(buffer);
-            count += got.value_or(0);
-            pulled(count >= size);
-            return got;
-        }};
+    auto watch = [this, read = streamed.read](std::span<char> buffer) -> Result<size_t> {
+        if (!may_pull())
+            return failure("the server has answered");
+        auto got = read(buffer);
+        pulled();
+        return got;
+    };
+    StreamedBody const watched{streamed.size, std::move(watch)};
     RequestBodyStream const body(watched);
     soup_message_set_request_body(message, nullptr, body.stream(), static_cast<gssize>(streamed.size));
     // It cannot be sent twice, so it must not be tried on a connection that the server may have closed.
     soup_message_add_flags(message, SOUP_MESSAGE_NEW_CONNECTION);
+    // Not once the last piece is taken: its writing may be what stands still. Then libsoup reads the reply itself.
+    auto const written = connect(message, "wrote-body", [this] {
+        end_listening();
+        await_reply();
+    });
 
     std::thread listener([this] { listen(); });
     GlibError error;
     Ref<GInputStream> const reply(soup_session_send(session.get(), message, m_cancellable.get(), error.out()));
-    auto early = end_listening();
+    end_listening();
     listener.join();
-    if (early && *early) {
-        auto& heard = **early;
+    if (m_early_reply && *m_early_reply) {
+        auto& heard = **m_early_reply;
         return std::make_unique<WholeHttpResponse>(
             heard.status, std::move(heard.headers), std::move(heard.body), std::move(heard.cut));
     }
-    if (early)
-        return tl::unexpected(early->error());
+    if (m_early_reply)
+        return tl::unexpected(m_early_reply->error());
     if (body.error())
         return tl::unexpected(*body.error());
     if (!reply)
@@ -140,7 +156,7 @@ void StreamedExchange::listen()
     for (;;) {
         if (m_is_over || m_stopped)
             return;
-        if (!m_connection || m_is_all_pulled) {
+        if (!m_connection) {
             m_listening_changed.wait(held);
             continue;
         }
@@ -178,12 +194,20 @@ void StreamedExchange::listen()
             return static_cast<size_t>(got);
         };
         auto heard = count > 0 ? read_early_reply(read, std::string(buffer.data(), count))
-            : count == 0       ? HttpResult<EarlyReply>(
+            : count == 0       ? HttpResult<std::optional<EarlyReply>>(
                   tl::unexpected(HttpError{HttpError::Kind::Connection, "connection closed or failed"}))
                          : tl::unexpected(describe_http_error(error));
 
         held.lock();
-        m_early_reply = std::move(heard);
+        // Interim replies alone: the server may still want the rest of the body.
+        if (heard && !*heard && !m_stopped) {
+            m_listening = Listening::Idle;
+            m_listening_changed.notify_all();
+            continue;
+        }
+        m_early_reply = heard && *heard ? HttpResult<EarlyReply>(std::move(**heard))
+            : heard ? tl::unexpected(HttpError{HttpError::Kind::Connection, "connection closed or failed"})
+                    : tl::unexpected(std::move(heard.error()));
         m_listening = Listening::Answered;
         // libsoup may still be writing, and would write on for ever.
         if (m_socket >= 0)
@@ -205,15 +229,14 @@ bool StreamedExchange::may_pull()
     return m_listening == Listening::Idle;
 }
 
-void StreamedExchange::pulled(bool is_all)
+// The listening wakes at its own time, so a piece need not wake it.
+void StreamedExchange::pulled()
 {
     std::lock_guard const held(m_lock);
     m_last_progress = std::chrono::steady_clock::now();
-    m_is_all_pulled = is_all;
-    m_listening_changed.notify_all();
 }
 
-std::optional<HttpResult<EarlyReply>> StreamedExchange::end_listening()
+void StreamedExchange::end_listening()
 {
     std::unique_lock held(m_lock);
     m_is_over = true;
@@ -222,7 +245,21 @@ std::optional<HttpResult<EarlyReply>> StreamedExchange::end_listening()
     m_listening_changed.notify_all();
     m_listening_changed.wait(
         held, [this] { return m_listening == Listening::Idle || m_listening == Listening::Answered; });
-    return std::move(m_early_reply);
+    m_connection.reset();
+}
+
+// With the whole body, the service may take its time before it answers.
+void StreamedExchange::await_reply()
+{
+    std::lock_guard const held(m_lock);
+    if (m_connection_socket)
+        g_socket_set_timeout(m_connection_socket.get(), 0);
+    if (m_socket < 0)
+        return;
+    set_option(m_socket, SOL_SOCKET, SO_KEEPALIVE, 1);
+    set_option(m_socket, IPPROTO_TCP, TCP_KEEPIDLE, probe_after_seconds);
+    set_option(m_socket, IPPROTO_TCP, TCP_KEEPINTVL, probe_every_seconds);
+    set_option(m_socket, IPPROTO_TCP, TCP_KEEPCNT, unanswered_probes);
 }
 
 void StreamedExchange::follow(GSocket* socket)
@@ -230,6 +267,7 @@ void StreamedExchange::follow(GSocket* socket)
     std::lock_guard const held(m_lock);
     // A copy of our own, since libsoup may close its own at any time and the number go to another file.
     forget_socket();
+    m_connection_socket = retain(socket);
     m_socket = fcntl(g_socket_get_fd(socket), F_DUPFD_CLOEXEC, 0);
     if (m_stopped && m_socket >= 0)
         shutdown(m_socket, SHUT_RDWR);
@@ -240,6 +278,7 @@ void StreamedExchange::forget_socket()
     if (m_socket >= 0)
         close(m_socket);
     m_socket = -1;
+    m_connection_socket.reset();
 }
 
 }

@@ -47,9 +47,11 @@ private:
     void hear(GIOStream* connection);
     // Before libsoup takes more of the body: false once the server has answered.
     bool may_pull();
-    void pulled(bool is_all);
-    // Stops the listening, and answers what it heard, if anything.
-    std::optional<HttpResult<EarlyReply>> end_listening();
+    void pulled();
+    // Once libsoup has written all, or given up. What the listening heard is then in `m_early_reply`.
+    void end_listening();
+    // On libsoup's thread, once it has written all: no other call uses the socket then.
+    void await_reply();
 
     HttpRequest const m_request;
     SessionSettings const m_settings;
@@ -63,13 +65,13 @@ private:
     bool m_finished = false;
 
     // Under the lock too.
+    Ref<GSocket> m_connection_socket;
     Ref<GIOStream> m_connection; // once it carries the request's own bytes
     Listening m_listening = Listening::Idle;
     Ref<GCancellable> m_listen_cancellable;
     std::chrono::steady_clock::time_point m_last_progress;
-    bool m_is_all_pulled = false;
     bool m_is_over = false;
-    std::optional<HttpResult<EarlyReply>> m_early_reply;
+    std::optional<HttpResult<EarlyReply>> m_early_reply; // once the listening is over, read without the lock
     std::condition_variable m_listening_changed;
 };
 

@@ -50,8 +50,11 @@ Url split_normal_form(std::string const& text)
             take(authority, at + 1);
         }
         url.host = take(authority, authority.starts_with('[') ? authority.find(']') + 1 : authority.find(':'));
-        take(authority, 1);
-        std::from_chars(authority.begin(), authority.end(), url.port);
+        if (take(authority, 1) == ":") {
+            uint16_t port = 0;
+            std::from_chars(authority.begin(), authority.end(), port);
+            url.port = port;
+        }
     }
     url.path = rest;
     return url;

@@ -2,11 +2,13 @@
 #include "platform/linux/http_client.h"
 #include "platform/linux/url_parser.h"
 #include "platform/local_server.h"
+#include "platform/tls_server.h"
 
 #include <glib.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <future>
 #include <list>
 #include <optional>
 #include <thread>
@@ -181,6 +183,74 @@ TEST_F(HttpClientTest, AnUploadWaitsOutAServerThatPauses)
     std::this_thread::sleep_for(std::chrono::seconds(3));
     peer.receive("end");
     peer.answer(201);
+    EXPECT_EQ(outcome_of(sending).value()->status(), 201);
+}
+
+// A word that the request goes on says nothing of its end, and the server may wait for the rest of the body after it.
+TEST_F(HttpClientTest, AnUploadGoesOnAfterAnInterimReply)
+{
+    constexpr size_t size = 64 << 20;
+    auto sending = send({.method = "POST", .body = streamed(std::string(size, 'x') + "end", size + 3)});
+    auto& peer = server.accept();
+    peer.send("HTTP/1.1 100 Continue\r\n\r\n");
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    peer.receive("end");
+    peer.answer(201);
+    ASSERT_TRUE(outcome_of(sending));
+    EXPECT_EQ(outcome_of(sending).value()->status(), 201);
+}
+
+// Over TLS too, the listening reads the connection while libsoup writes it. What it hears is the reply, and what it
+// gives up leaves libsoup's own reading whole.
+TEST_F(HttpClientTest, OverTlsAnUploadHearsARefusalAndWaitsOutAPause)
+{
+    using namespace std::chrono_literals;
+    constexpr size_t size = 64 << 20;
+    auto const upload_to = [&](test::TlsServer const& tls) {
+        SoupHttpClient secure(urls, "test", {tls.certificate(), {test::TlsServer::host}});
+        Sending sending(secure.send({.method = "POST",
+            .url = urls.parse(tls.url()).value(),
+            .body = streamed(std::string(size, 'x') + "end", size + 3)}));
+        outcome_of(sending);
+        return std::move(sending.outcome());
+    };
+
+    std::promise<void> heard;
+    test::TlsServer const refusing([&](GIOStream* connection) {
+        test::TlsServer::receive(connection, "\r\n\r\n");
+        test::TlsServer::send(connection, "HTTP/1.1 400 X\r\nContent-Length: 3\r\n\r\nbad");
+        heard.get_future().wait_for(30s);
+        test::TlsServer::receive(connection);
+    });
+    auto const refused = upload_to(refusing);
+    heard.set_value();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused.value()->status(), 400);
+    EXPECT_EQ(run(refused.value()->read()).value().data, "bad");
+
+    test::TlsServer const pausing([&](GIOStream* connection) {
+        std::this_thread::sleep_for(3s);
+        test::TlsServer::receive(connection, "end");
+        test::TlsServer::send(connection, "HTTP/1.1 201 X\r\nConnection: close\r\nContent-Length: 2\r\n\r\nok");
+        test::TlsServer::receive(connection);
+    });
+    auto const accepted = upload_to(pausing);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(accepted.value()->status(), 201);
+    EXPECT_EQ(run(accepted.value()->read()).value().data, "ok");
+}
+
+// Once it has the whole body, the service may take its time: a connection that has gone is another matter.
+TEST_F(HttpClientTest, AnUploadWaitsForAServiceThatTakesItsTimeOverTheWholeBody)
+{
+    SoupHttpClient impatient(urls, "test", {}, 1);
+    Sending sending(
+        impatient.send({.method = "POST", .url = urls.parse(server.url("/")).value(), .body = streamed("body", 4)}));
+    auto& peer = server.accept();
+    peer.receive("body");
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    peer.answer(201);
+    ASSERT_TRUE(outcome_of(sending));
     EXPECT_EQ(outcome_of(sending).value()->status(), 201);
 }
 

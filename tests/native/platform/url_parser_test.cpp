@@ -13,23 +13,24 @@ WebKitUrlParser const urls;
 TEST(UrlParser, ReadsAnAddressAsTheEngineDoes)
 {
     std::pair<std::string_view, std::string_view> const cases[] = {
-        {"HTTPS://Our.Host:443/a/../b?q=/x#f", "https | our.host | 0 | /b"},
+        {"HTTPS://Our.Host:443/a/../b?q=/x#f", "https | our.host | - | /b"},
         {"https://our.host:8443", "https | our.host | 8443 | /"},
-        {"https://evil.test\\@our.host/", "https | evil.test | 0 | /@our.host/"},
-        {"https://our.host@evil.test/", "https | evil.test | 0 | /"},
-        {"https://our.host:443@a@evil.test/", "https | evil.test | 0 | /"},
-        {"https://evil.test#@our.host/", "https | evil.test | 0 | /"},
-        {"https://evil.test?@our.host/", "https | evil.test | 0 | /"},
-        {" ht\ttps:/\\evil\n.test/%2e%2e/x", "https | evil.test | 0 | /x"},
+        {"https://evil.test\\@our.host/", "https | evil.test | - | /@our.host/"},
+        {"https://our.host@evil.test/", "https | evil.test | - | /"},
+        {"https://our.host:443@a@evil.test/", "https | evil.test | - | /"},
+        {"https://evil.test#@our.host/", "https | evil.test | - | /"},
+        {"https://evil.test?@our.host/", "https | evil.test | - | /"},
+        {" ht\ttps:/\\evil\n.test/%2e%2e/x", "https | evil.test | - | /x"},
         {"https://our.host/a\0b"sv, "invalid"},
-        {"https://пример.рф/", "https | xn--e1afmkfd.xn--p1ai | 0 | /"},
-        {"http://0x7f.1/", "http | 127.0.0.1 | 0 | /"},
+        {"https://пример.рф/", "https | xn--e1afmkfd.xn--p1ai | - | /"},
+        {"http://0x7f.1/", "http | 127.0.0.1 | - | /"},
         {"http://[0::1]:81/", "http | [::1] | 81 | /"},
-        {"QORN://auth?code=x", "qorn | auth | 0 | "},
-        {"qorn:auth?code=x", "qorn |  | 0 | auth"},
-        {"qorn:///auth?code=x", "qorn |  | 0 | /auth"},
-        {"about:srcdoc", "about |  | 0 | srcdoc"},
-        {"blob:https://our.host/1", "blob |  | 0 | https://our.host/1"},
+        {"https://our.host:0000/", "https | our.host | 0 | /"},
+        {"QORN://auth?code=x", "qorn | auth | - | "},
+        {"qorn:auth?code=x", "qorn |  | - | auth"},
+        {"qorn:///auth?code=x", "qorn |  | - | /auth"},
+        {"about:srcdoc", "about |  | - | srcdoc"},
+        {"blob:https://our.host/1", "blob |  | - | https://our.host/1"},
         {"", "invalid"},
         {"/api/files/1", "invalid"},
         {"--help", "invalid"},
@@ -40,8 +41,10 @@ TEST(UrlParser, ReadsAnAddressAsTheEngineDoes)
         {"https://our.host/\xFF", "invalid"},
     };
     for (auto const& [text, expected] : cases) {
-        auto const parts = urls.parse(text).map(
-            [](Url const& url) { return fmt::format("{} | {} | {} | {}", url.scheme, url.host, url.port, url.path); });
+        auto const parts = urls.parse(text).map([](Url const& url) {
+            auto const port = url.port ? std::to_string(*url.port) : "-";
+            return fmt::format("{} | {} | {} | {}", url.scheme, url.host, port, url.path);
+        });
         EXPECT_EQ(parts.value_or("invalid"), expected) << text;
     }
 }

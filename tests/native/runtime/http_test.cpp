@@ -37,10 +37,12 @@ TEST_F(PageHttpTest, ReachesOnlyTheServicesHostsAlsoByRedirect)
         EXPECT_FALSE(is_service_url(runtime->settings(), system.url(url))) << url;
     }
 
-    auto const* const other_port = "https://service.localhost:8443/";
-    EXPECT_THAT(prepare(other_port), StartsWith("url not allowed"));
-    EXPECT_FALSE(may_follow(system.url(other_port)));
-    EXPECT_FALSE(is_service_url(runtime->settings(), system.url(other_port)));
+    // A port written out is never the default, a port 0 included.
+    for (auto const* other_port : {"https://service.localhost:8443/", "https://app.service.localhost:0/"}) {
+        EXPECT_THAT(prepare(other_port), StartsWith("url not allowed")) << other_port;
+        EXPECT_FALSE(may_follow(system.url(other_port))) << other_port;
+        EXPECT_FALSE(is_service_url(runtime->settings(), system.url(other_port))) << other_port;
+    }
 }
 
 // Another port of the service's name may be another program's, which would get the token.
@@ -58,6 +60,7 @@ TEST_F(PageHttpTest, TheServiceIsItsSchemeHostsAndPortExactly)
              {"https://service.localhost:443/a", true, false},
              {"https://app.service.localhost:36189/held-download", false, true},
              {"https://service.localhost:8443/", false, false},
+             {"https://service.localhost:0/", false, false},
              {"https://user:pass@app.service.localhost/a", false, false},
              {"https://user@service.localhost:36189/a", false, false},
              {"http://app.service.localhost:36189/a", false, false},
