@@ -228,4 +228,11 @@ Result<void> write_private_file(Path const& path, std::string_view content)
     return written;
 }
 
+Result<void> write_private_file_if_changed(Path const& path, std::string_view content)
+{
+    if (read_own_file(path, content.size()).value_or(std::nullopt) == content)
+        return {};
+    return write_private_file(path, content);
+}
+
 }
