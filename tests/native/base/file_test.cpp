@@ -115,6 +115,13 @@ TEST(OwnFile, IsReadOnlyWhenItIsARegularFileOfItsOwnWithinTheLimit)
     for (auto const& [name, expected] : cases)
         EXPECT_EQ(read_own_file(at(name), 4), expected) << name;
     EXPECT_EQ(read_own_file(at("plain"), 3), failure("larger than 3 bytes"));
+
+    // Its size says 0, as a file's says less while it grows.
+    auto const grown = read_own_file("/proc/self/status", 1 << 20);
+    ASSERT_TRUE(grown && *grown);
+    EXPECT_TRUE((*grown)->starts_with("Name:")) << **grown;
+    EXPECT_TRUE((*grown)->ends_with("\n")) << **grown;
+    EXPECT_EQ(read_own_file("/proc/self/status", 10), failure("larger than 10 bytes"));
 }
 
 TEST(OwnFile, AnUnusableOneIsKeptAsideUnderAFreeNameAndOtherKindsStay)
