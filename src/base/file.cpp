@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
@@ -164,14 +165,21 @@ Result<std::optional<std::string>> read_own_file(Path const& path, uint64_t limi
     auto const size = file->size().value_or(0);
     if (size > limit)
         return too_large();
-    // One byte more shows a file that grew meanwhile.
-    std::string content(size + 1, '\0');
-    auto const count = file->read(content);
-    if (!count)
-        return failure(count.error());
-    if (*count > limit)
-        return too_large();
-    content.resize(*count);
+    // Read to its end, since it may have grown since it was measured. A byte past the limit is enough to tell.
+    std::string content;
+    size_t filled = 0;
+    for (uint64_t room = size + 1;; room = std::min(2 * room, limit + 1)) {
+        content.resize(room);
+        auto const count = file->read(std::span(content).subspan(filled));
+        if (!count)
+            return failure(count.error());
+        filled += *count;
+        if (filled > limit)
+            return too_large();
+        if (filled < room)
+            break;
+    }
+    content.resize(filled);
     return std::optional(std::move(content));
 }
 
@@ -226,6 +234,13 @@ Result<void> write_private_file(Path const& path, std::string_view content)
     if (!written)
         unlink(temporary.c_str());
     return written;
+}
+
+Result<void> write_private_file_if_changed(Path const& path, std::string_view content)
+{
+    if (read_own_file(path, content.size()).value_or(std::nullopt) == content)
+        return {};
+    return write_private_file(path, content);
 }
 
 }

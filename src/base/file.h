@@ -59,4 +59,7 @@ std::optional<Path> keep_unusable_file(Path const&, std::string_view fault);
 // Replaces the file, creating its folder if need be. Only the owner can read it, and it is never seen half written.
 Result<void> write_private_file(Path const&, std::string_view content);
 
+// Likewise, unless the file is a regular one of its own that holds that content already.
+Result<void> write_private_file_if_changed(Path const&, std::string_view content);
+
 }

@@ -175,6 +175,20 @@ test("dictation lands in another program's field and leaves the clipboard as it 
   expect(new Set(activeWindows.lines).size).toBe(1);
 });
 
+// A real program fetches the text only once it has read the keystroke, some time after it went.
+test("two texts pasted one right after the other each arrive, in turn", async ({ app, desktop }) => {
+  await app.launch();
+  const pill = await floatingPage(app, "dictate");
+  const field = await desktop.neighbours.openTextField();
+  await pill.evaluate(() => {
+    const { __qorn: bridge } = window as unknown as { __qorn: { invoke(name: string, args: object): unknown } };
+    bridge.invoke("paste_text", { text: "первый " });
+    bridge.invoke("paste_text", { text: "второй", restore: true });
+  });
+  await until("two texts in the field", () => field.text().length >= "первый второй".length);
+  expect(field.text()).toBe("первый второй");
+});
+
 test("at twice the scale both windows take the same places, measured in the screen's own pixels", async ({
   app,
   desktop,

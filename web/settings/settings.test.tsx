@@ -164,6 +164,12 @@ test("keys that another program holds are shown as the user's and said to be tak
     [...document.querySelectorAll(".sc-row")].map((row) => row.querySelector(".sc-held")?.textContent);
   expect(notes()).toEqual(["Занято системой или другой программой", undefined, undefined]);
   expect(screen.getAllByText("Выключено")).toHaveLength(1);
+
+  // Freed meanwhile, they are taken when the shortcuts resume.
+  bridge.on("shortcuts_get", { ...TABLE, quick: { accel: "Alt+Q", label: "⌥ Q", default: "⌥ Пробел", active: true } });
+  await userEvent.click(screen.getAllByTitle("Нажмите и затем новое сочетание")[0] as HTMLElement);
+  press({ key: "Escape" });
+  await waitFor(() => expect(notes()).toEqual([undefined, undefined, undefined]));
 });
 
 test("launch at login that cannot be switched goes back and says why", async () => {

@@ -52,11 +52,12 @@ Task<> restore_clipboard(App& app, ClipboardLoan loan)
         std::ignore = app.platform.clipboard.write_text(loan.saved);
 }
 
-// Without it, the keystroke of one paste would paste the text of a later one.
+// The program in front fetches the text only after it has read the keystroke, so the text must outlast the keystroke
+// by that much. Without the turn, the keystroke of one paste would paste the text of a later one.
 class ClipboardTurn {
 public:
-    explicit ClipboardTurn(QuickState& quick)
-        : m_quick(quick)
+    explicit ClipboardTurn(App& app)
+        : m_app(app)
     {
     }
     ClipboardTurn(ClipboardTurn const&) = delete;
@@ -64,37 +65,50 @@ public:
     ~ClipboardTurn()
     {
         if (m_place)
-            m_quick.waiting_pastes.erase(*m_place);
+            m_app.quick.waiting_pastes.erase(*m_place);
         pass_on();
     }
 
     Task<> take()
     {
-        if (m_quick.pasting) {
+        auto& quick = m_app.quick;
+        if (quick.pasting) {
             Future<bool> turn;
-            m_place = m_quick.waiting_pastes.insert(m_quick.waiting_pastes.end(), turn.resolver());
+            m_place = quick.waiting_pastes.insert(quick.waiting_pastes.end(), turn.resolver());
             co_await turn;
             // The one that woke this one has taken it off the list.
             m_place.reset();
         }
-        m_quick.pasting = true;
+        quick.pasting = true;
         m_holding = true;
     }
 
     void pass_on()
     {
-        if (!std::exchange(m_holding, false))
-            return;
-        m_quick.pasting = false;
-        if (m_quick.waiting_pastes.empty())
-            return;
-        auto const next = m_quick.waiting_pastes.front();
-        m_quick.waiting_pastes.pop_front();
-        next(true);
+        if (std::exchange(m_holding, false))
+            hand_on(m_app.quick);
+    }
+
+    // Once the program in front has had the time to fetch the text.
+    void pass_on_after_fetch()
+    {
+        if (std::exchange(m_holding, false))
+            m_app.quick.turn_ends =
+                m_app.platform.loop.after(restore_delay, [&quick = m_app.quick] { hand_on(quick); });
     }
 
 private:
-    QuickState& m_quick;
+    static void hand_on(QuickState& quick)
+    {
+        quick.pasting = false;
+        if (quick.waiting_pastes.empty())
+            return;
+        auto const next = quick.waiting_pastes.front();
+        quick.waiting_pastes.pop_front();
+        next(true);
+    }
+
+    App& m_app;
     std::optional<std::list<Future<bool>::Resolver>::iterator> m_place;
     bool m_holding = false;
 };
@@ -109,7 +123,7 @@ void end_loan(App& app, std::string const& pasted)
 
 Task<Result<std::string>> paste_text(App& app, std::string text, std::optional<bool> restore)
 {
-    ClipboardTurn turn(app.quick);
+    ClipboardTurn turn(app);
     co_await turn.take();
     std::optional<std::string> saved;
     if (restore.value_or(false))
@@ -122,11 +136,15 @@ Task<Result<std::string>> paste_text(App& app, std::string text, std::optional<b
     step_aside(app);
     co_await wait_for_focus_and_keyboard(app);
     auto const sent = app.platform.keyboard.send_paste_keystroke();
-    turn.pass_on();
-    if (!sent)
+    if (!sent) {
+        // The user pastes it by hand, whenever that may be.
+        turn.pass_on();
         log("paste", "{}", sent.error());
-    else if (loan)
-        co_await restore_clipboard(app, *loan);
+    } else {
+        turn.pass_on_after_fetch();
+        if (loan)
+            co_await restore_clipboard(app, *loan);
+    }
     end_loan(app, text);
     co_return sent ? "pasted" : "clipboard";
 }

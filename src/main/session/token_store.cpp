@@ -58,8 +58,9 @@ Task<Token> move_token_from_keychain(App& app, Path path)
         // Until the file is written, the entry is the only copy.
         if (write_private_file(path, *token))
             co_await app.platform.keychain.remove(entry);
-    } else if (!exists(path, error) && !error) {
-        // An empty file spares later starts the question. One that merely cannot be read now may hold a token.
+    } else if (symlink_status(path, error).type() == std::filesystem::file_type::not_found) {
+        // An empty file spares later starts the question. One that merely cannot be read now may hold a token, and
+        // whatever else lies there is left as it is.
         write_private_file(path, "");
     }
     co_return token;

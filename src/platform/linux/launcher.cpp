@@ -40,15 +40,10 @@ KeyFile desktop_entry(LauncherEntry const& entry, std::string const& arguments)
 }
 
 // The desktop watches these folders, so a start that changes nothing writes nothing.
-Result<void> write_if_changed(Path const& path, std::string_view content)
-{
-    return read_file(path) == content ? Result<void>() : write_private_file(path, content);
-}
-
 Result<void> save(KeyFile const& file, Path const& path)
 {
     OwnedText const content(g_key_file_to_data(file.get(), nullptr, nullptr));
-    return write_if_changed(path, content.get());
+    return write_private_file_if_changed(path, content.get());
 }
 
 Result<void> set_default_handler(Path const& list_path, std::string const& type, std::string const& desktop_id)
@@ -98,7 +93,7 @@ Result<void> XdgLauncher::register_scheme(std::string const& scheme)
     auto const icon = m_entry.data_home / fmt::format("icons/hicolor/128x128/apps/{}.png", m_entry.identifier);
     return save(entry, m_entry.data_home / "applications" / desktop_id())
         .and_then([&] { return set_default_handler(m_entry.config_home / "mimeapps.list", type, desktop_id()); })
-        .and_then([&] { return write_if_changed(icon, m_entry.icon_png); });
+        .and_then([&] { return write_private_file_if_changed(icon, m_entry.icon_png); });
 }
 
 bool XdgLauncher::starts_at_login() const

@@ -37,7 +37,7 @@ Result<void> IndicatorTray::show(TrayOptions options)
 {
     auto const icon_file = m_icon_folder / (options.id + ".png");
     // A full disk costs the picture, not the menu.
-    auto const written = read_file(icon_file) == options.icon_png || write_private_file(icon_file, options.icon_png);
+    auto const written = write_private_file_if_changed(icon_file, options.icon_png).has_value();
     if (written && !gdk_pixbuf_get_file_info(icon_file.c_str(), nullptr, nullptr))
         return failure("the tray icon is not a picture");
 

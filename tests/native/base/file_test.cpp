@@ -115,6 +115,13 @@ TEST(OwnFile, IsReadOnlyWhenItIsARegularFileOfItsOwnWithinTheLimit)
     for (auto const& [name, expected] : cases)
         EXPECT_EQ(read_own_file(at(name), 4), expected) << name;
     EXPECT_EQ(read_own_file(at("plain"), 3), failure("larger than 3 bytes"));
+
+    // Its size says 0, as a file's says less while it grows.
+    auto const grown = read_own_file("/proc/self/status", 1 << 20);
+    ASSERT_TRUE(grown && *grown);
+    EXPECT_TRUE((*grown)->starts_with("Name:")) << **grown;
+    EXPECT_TRUE((*grown)->ends_with("\n")) << **grown;
+    EXPECT_EQ(read_own_file("/proc/self/status", 10), failure("larger than 10 bytes"));
 }
 
 TEST(OwnFile, AnUnusableOneIsKeptAsideUnderAFreeNameAndOtherKindsStay)
@@ -131,6 +138,32 @@ TEST(OwnFile, AnUnusableOneIsKeptAsideUnderAFreeNameAndOtherKindsStay)
     fs::create_symlink(folder.path() / "elsewhere", file);
     EXPECT_EQ(keep_unusable_file(file, "a symbolic link"), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(file));
+}
+
+TEST(PrivateFile, IsRewrittenOnlyWhenItIsNotAlreadyARegularFileWithThatContent)
+{
+    test::TemporaryFolder const folder;
+    auto const at = [&](std::string_view name) { return folder.path() / name; };
+    ASSERT_TRUE(write_private_file(at("same"), "icon"));
+    ASSERT_TRUE(write_private_file(at("other"), "old"));
+    ASSERT_TRUE(write_private_file(at("elsewhere"), "icon"));
+    fs::create_symlink(at("elsewhere"), at("link"));
+    ASSERT_EQ(mkfifo(at("fifo").c_str(), 0600), 0);
+    struct stat before = {};
+    ASSERT_EQ(stat(at("same").c_str(), &before), 0);
+
+    // Opened, the FIFO would wait for a writer for ever.
+    alarm(60);
+    for (auto const* name : {"same", "other", "link", "fifo", "missing"}) {
+        ASSERT_TRUE(write_private_file_if_changed(at(name), "icon")) << name;
+        EXPECT_EQ(fs::symlink_status(at(name)).type(), fs::file_type::regular) << name;
+        EXPECT_EQ(read_file(at(name)), "icon") << name;
+    }
+    alarm(0);
+    struct stat after = {};
+    ASSERT_EQ(stat(at("same").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(read_file(at("elsewhere")), "icon");
 }
 
 // However late the process is killed, the file is either the old one or the new one, never a part of either.

@@ -41,7 +41,7 @@ TEST_F(Paste, GivesTheFocusBackBeforeTheKeystroke)
     // A dictation goes wherever the user is by then.
     system.display.active = WindowId{9};
     paste("speech", true);
-    system.loop.advance(1s);
+    system.loop.advance(2s);
     EXPECT_EQ(system.display.active, WindowId{9});
     EXPECT_EQ(system.clipboard.text, "answer");
 }
@@ -72,7 +72,7 @@ TEST_F(Paste, OverlappingPastesRestoreTheUsersText)
     paste("first", true);
     system.loop.advance(500ms);
     paste("second", true);
-    system.loop.advance(1s);
+    system.loop.advance(1500ms);
 
     EXPECT_THAT(system.keyboard.pasted, ElementsAre("first", "second"));
     EXPECT_EQ(system.clipboard.text, "mine");
@@ -84,6 +84,9 @@ TEST_F(Paste, PastesInQuickSuccessionEachPasteTheirOwnTextInTurn)
     system.loop.advance(100ms);
     auto const second = paste("second", true);
     auto const third = paste("third", false);
+    // The program in front fetches the text a while after it has read the keystroke, which went at 220 ms.
+    system.loop.advance(819ms);
+    EXPECT_EQ(page().reply_to(first).value(), "pasted");
     EXPECT_EQ(system.clipboard.text, "first");
 
     system.loop.advance(2s);

@@ -118,10 +118,12 @@ TEST_F(TokenStore, NeverHandsOutALinkedFileOrAnUnusableOneWhichIsKeptAside)
 {
     auto const key = system.application.root.path() / "id_rsa";
     ASSERT_TRUE(write_private_file(key, "-----BEGIN OPENSSH PRIVATE KEY-----"));
-    fs::create_symlink(key, data_path("session"));
-    EXPECT_EQ(call("token_get"), nullptr);
-    EXPECT_TRUE(fs::is_symlink(data_path("session")));
-    remove(data_path("session"));
+    for (auto const& target : {key, system.application.root.path() / "nowhere"}) {
+        fs::create_symlink(target, data_path("session"));
+        EXPECT_EQ(call("token_get"), nullptr);
+        EXPECT_TRUE(fs::is_symlink(data_path("session")));
+        remove(data_path("session"));
+    }
 
     for (auto const& unusable : {std::string("token\xff"), std::string(65 << 10, 't')}) {
         write_data_file("session", unusable);

@@ -7,7 +7,7 @@ const isPlainEscape = ({ key, ctrlKey, metaKey, altKey, shiftKey }: KeyboardEven
   key === "Escape" && !ctrlKey && !metaKey && !altKey && !shiftKey;
 
 export function useShortcutEditor() {
-  const { data: table, update } = useLoad(getShortcuts);
+  const { data: table, update, reload } = useLoad(getShortcuts);
   const [capturing, setCapturing] = useState<ShortcutKind | null>(null);
   const [error, setError] = useState("");
 
@@ -41,8 +41,9 @@ export function useShortcutEditor() {
   useEffect(() => {
     if (!capturing) return;
     void pauseShortcuts(true);
-    return () => void pauseShortcuts(false);
-  }, [capturing]);
+    // The resume tries again the keys that another program held, which may be free by now.
+    return () => void pauseShortcuts(false).then(reload);
+  }, [capturing, reload]);
 
   function toggleCapture(kind: ShortcutKind) {
     setError("");
