@@ -129,6 +129,15 @@ test("at the smallest size the offline pill and a toast take room of their own, 
   await page.bySelector(".net-banner", "Нет связи").waitFor();
   await page.bySelector(".toast").waitFor();
   expect(await coveredByNotices(page)).toEqual([]);
+  // While it probes, its button is disabled, and must still read on the pill's red.
+  const inks = await page.evaluate(() => {
+    const button = document.querySelector(".net-banner > button");
+    button?.setAttribute("disabled", "");
+    const disabled = button && getComputedStyle(button).color;
+    button?.removeAttribute("disabled");
+    return [disabled, getComputedStyle(document.querySelector(".net-banner") ?? document.body).color];
+  });
+  expect(inks[0]).toBe(inks[1]);
 
   await standin.goOnline();
   const probes = standin.received("GET /api/health").length;

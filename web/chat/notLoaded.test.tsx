@@ -192,3 +192,19 @@ test("a chat that did not load offline is asked for again once the service is ba
   act(() => setOnline(true));
   await screen.findByText("Что нарядить?");
 });
+
+test.each(["the chat history", "notes", "scheduled tasks", "one's own assistants"])(
+  "%s answered without a list did not load, and are not shown as none",
+  async (name) => {
+    const shownScreen = SCREENS[name] as Screen;
+    service.on(shownScreen.route, {});
+    shownScreen.mount();
+    const retry = await screen.findByRole("button", { name: "Повторить" });
+    screen.getByText("Не открылось");
+    expectNothingShownAsAbsent(shownScreen);
+
+    service.on(shownScreen.route, shownScreen.answer);
+    await userEvent.click(retry);
+    await waitFor(() => expect(isShown(shownScreen)).toBe(true));
+  },
+);

@@ -53,9 +53,12 @@ export async function fetchCatalog(filter: CatalogFilter, signal: AbortSignal): 
 
 export const fetchAssistant = (id: string, signal?: AbortSignal) => api<Assistant>(pathOf(id), { signal });
 
-/** `ref` is the user's referral code. */
-export const fetchOwnAssistants = (signal: AbortSignal) =>
-  api<{ assistants?: OwnAssistant[]; ref?: string | null }>(PATH, { signal });
+/** `ref` is the user's referral code. A reply that holds no list says nothing of them, so it is no empty list. */
+export async function fetchOwnAssistants(signal: AbortSignal) {
+  const { assistants, ref } = await api<{ assistants?: unknown; ref?: string | null }>(PATH, { signal });
+  if (Array.isArray(assistants)) return { assistants: assistants as OwnAssistant[], ref };
+  throw new Error("the user's assistants came in another form");
+}
 
 export const postVote = (id: string, vote: Vote) => api<Votes>(`${pathOf(id)}/vote`, { body: { vote } });
 

@@ -1,6 +1,6 @@
 import { type KeyboardEvent, useId, useRef, useState } from "react";
 import { IconSearch } from "@/shared/icons";
-import { useStore } from "@/shared/store";
+import { useChatList, useStore } from "@/shared/store";
 import { isSubmitKey, Modal, StaleNotice } from "@/shared/ui";
 import { listItems, type PaletteActions, type PaletteItem } from "./items";
 import { PaletteRow } from "./PaletteRow";
@@ -17,6 +17,9 @@ export function CommandPalette({ onClose, ...actions }: PaletteActions & { onClo
   const listId = useId();
   const chats = useStore((store) => store.chats);
   const search = useChatSearch(query);
+  // Until a search has replied, the chats shown are the window's list, which may itself have failed to load.
+  const known = useChatList();
+  const failure = search.error ? search : { error: search.found ? null : known.error, retry: known.reload };
   // Where the search failed, the chats that the window knows are searched by their titles.
   const items = listItems(query, chats, search.found);
   const within = (index: number) => Math.max(0, Math.min(index, items.length - 1));
@@ -64,7 +67,7 @@ export function CommandPalette({ onClose, ...actions }: PaletteActions & { onClo
           onKeyDown={onKeyDown}
         />
       </label>
-      <StaleNotice className="pal-stale" error={search.error} onRetry={search.retry} />
+      <StaleNotice className="pal-stale" error={failure.error} onRetry={failure.retry} />
       <div ref={list} id={listId} className="pal-list" role="listbox">
         {items.map((item, index) => (
           <PaletteRow

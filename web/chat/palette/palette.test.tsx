@@ -1,6 +1,6 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { expect, test, vi } from "vitest";
-import { setStore } from "@/shared/store";
+import { refreshChats, setStore } from "@/shared/store";
 import { aChat, fakeService, reply } from "@/shared/testing";
 import { CommandPalette } from "./CommandPalette";
 
@@ -93,4 +93,19 @@ test.each([
   await wait(0);
   expect(rows().slice(0, 3)).toEqual(["Спросить: «коф»", "Кофе", "Кофейня"]);
   expect(screen.queryByText(/показано то, что было загружено раньше/)).toBeNull();
+});
+
+test("with a chat list that did not load, the palette says so over the chats it has, and a retry asks for the list", async () => {
+  const service = fakeService({ "GET /api/chats": reply(500) });
+  open();
+  await act(refreshChats);
+  screen.getByText(/^Не удалось обновить/);
+  type("к");
+  screen.getByText(/^Не удалось обновить/);
+
+  service.on("GET /api/chats", { chats: [aChat({ title: "Кофе" }), aChat({ id: "2", title: "Какао" })] });
+  fireEvent.click(screen.getByRole("button", { name: "Повторить" }));
+  await wait(0);
+  expect(rows().slice(0, 3)).toEqual(["Спросить: «к»", "Кофе", "Какао"]);
+  expect(screen.queryByText(/^Не удалось обновить/)).toBeNull();
 });

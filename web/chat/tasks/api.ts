@@ -24,7 +24,12 @@ export interface Task extends TaskForm {
 
 const PATH = "/api/tasks";
 
-export const fetchTasks = async (signal: AbortSignal) => (await api<{ tasks?: Task[] }>(PATH, { signal })).tasks ?? [];
+/** A reply that holds no list says nothing of the tasks, so it is no empty list. */
+export async function fetchTasks(signal: AbortSignal): Promise<Task[]> {
+  const { tasks } = await api<{ tasks?: unknown }>(PATH, { signal });
+  if (Array.isArray(tasks)) return tasks as Task[];
+  throw new Error("the tasks came in another form");
+}
 
 /** Sends only what the editor shows: the switch in the row may have changed since it was opened. */
 export const saveTask = ({ id, title, prompt, days, time, model_id, to_tg }: TaskForm) =>

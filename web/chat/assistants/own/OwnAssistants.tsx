@@ -8,7 +8,7 @@ export function OwnAssistants({ onCreate, ...actions }: OwnActions & { onCreate:
   const { data, error, reload, update } = useLoad(fetchOwnAssistants);
   // Gone from the service, it leaves the list also when the list cannot be asked for again.
   function deleted(id: string) {
-    update((own) => ({ ...own, assistants: own.assistants?.filter((assistant) => assistant.id !== id) }));
+    update((own) => ({ ...own, assistants: own.assistants.filter((assistant) => assistant.id !== id) }));
     void reload();
   }
 
@@ -17,7 +17,7 @@ export function OwnAssistants({ onCreate, ...actions }: OwnActions & { onCreate:
     if (!error) return <Placeholder count={3} className="as-own-ph" />;
     return <FailureState error={error} icon={<IconBot />} signInText={signInText} onRetry={reload} />;
   }
-  if (!data.assistants?.length) {
+  if (data.assistants.length === 0) {
     return (
       <>
         <StaleNotice error={error} onRetry={reload} />

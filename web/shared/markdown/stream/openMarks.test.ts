@@ -12,6 +12,7 @@ test.each([
   ["Код `a*b", "Код `a*b`"],
   ["`a` **b", "`a` **b**"],
   ["Абзац **один\n\nВторой _курс", "Абзац **один\n\nВторой _курс_"],
+  ["- шаг\n  ```\n  x\n  ```\n  Затем **жир", "- шаг\n  ```\n  x\n  ```\n  Затем **жир**"],
   // Taken away where nothing follows them yet.
   ["Это **", "Это "],
   ["Текст *", "Текст "],
@@ -23,6 +24,11 @@ test.each([
   ["***", "***"],
   ["\\*не", "\\*не"],
   ["```js\nx **", "```js\nx **"],
+  // Code in a list, whose blank lines leave it code.
+  [
+    "1. Шаг\n\n   ```py\n   def f(*args):\n\n       return x**2",
+    "1. Шаг\n\n   ```py\n   def f(*args):\n\n       return x**2",
+  ],
 ])("%j is shown as %j", (text, shown) => {
   expect(closeOpenMarks(text)).toBe(shown);
 });

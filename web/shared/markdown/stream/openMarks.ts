@@ -1,7 +1,8 @@
 // While an answer is being written its last paragraph may end inside an emphasis or a code span, whose opening mark
 // would show as it stands until the closing one comes. These marks are closed for the moment.
 
-const FENCE = /^ {0,3}(?:`{3,}|~{3,})/m;
+// Indented as far as a list item may indent it.
+const FENCE = /^\s*(`{3,}|~{3,})/;
 const RUN = /\*+|_+|~+/g;
 const THEMATIC_BREAK = /^ {0,3}(?:[*_-] *){3,}$/;
 
@@ -52,13 +53,35 @@ function unclosedEmphasis(prose: string): Opening[] {
 }
 
 /**
+ * Where the prose of the last paragraph begins: after the last blank line or the last fenced block. Nothing when the
+ * text ends inside a fenced block, whose blank lines are code.
+ */
+function lastProseStart(text: string): number | undefined {
+  let fence: string | undefined;
+  let start = 0;
+  let at = 0;
+  for (const line of text.split("\n")) {
+    at += line.length + 1;
+    const run = FENCE.exec(line)?.[1];
+    if (fence) {
+      if (run && run[0] === fence[0] && run.length >= fence.length && line.trim() === run) {
+        fence = undefined;
+        start = at;
+      }
+    } else if (run) fence = run;
+    else if (!line.trim()) start = at;
+  }
+  return fence ? undefined : Math.min(start, text.length);
+}
+
+/**
  * The text with the marks of its last paragraph closed that are still open: after what they mark, or, where nothing
  * follows them yet, taken away. Text in code blocks is left alone.
  */
 export function closeOpenMarks(text: string): string {
-  const start = text.lastIndexOf("\n\n") + 1;
+  const start = lastProseStart(text);
+  if (start === undefined) return text;
   const paragraph = text.slice(start);
-  if (FENCE.test(paragraph)) return text;
 
   // Marks inside code are text, also in a span that is still open, which runs to the end.
   const { prose, open } = withoutCode(paragraph);
