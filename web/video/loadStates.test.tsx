@@ -187,12 +187,14 @@ const SCREENS: Record<string, Screen> = {
     answer: { heroes: [anya], max: 10 },
     render: () => <CastPicker hero={null} cast={[]} onPick={noop} onBusy={noop} />,
     shows: "Аня",
+    never: /Без героев/,
   },
   "the brand style": {
     route: "GET /api/tools/brand",
     answer: { brand: { logo: null, logoPos: "tl", logoSize: 10, logoOpacity: 1, font: { name: "Golos" } } },
     render: () => <BrandStyleEditor style="classic" mode="word" format="9:16" />,
     shows: "Golos",
+    never: /по умолчанию/,
   },
 };
 
