@@ -129,6 +129,15 @@ test("at the smallest size the offline pill and a toast take room of their own, 
   await page.bySelector(".net-banner", "Нет связи").waitFor();
   await page.bySelector(".toast").waitFor();
   expect(await coveredByNotices(page)).toEqual([]);
+  // The rail keeps every section above the account button in the room that the notices leave it.
+  const hiddenSections = () =>
+    page.evaluate(() => {
+      const foot = document.querySelector(".rail-foot")?.getBoundingClientRect();
+      return [...document.querySelectorAll(".rail .ri")]
+        .filter((item) => foot && item.getBoundingClientRect().bottom > foot.top + 1)
+        .map((item) => item.getAttribute("aria-label") ?? item.textContent);
+    });
+  expect(await hiddenSections()).toEqual([]);
   // While it probes, its button is disabled, and must still read on the pill's red.
   const inks = await page.evaluate(() => {
     const button = document.querySelector(".net-banner > button");
