@@ -18,20 +18,12 @@ test("the studio never tells the user's sessions, heroes and media as absent whi
 
   standin.refuse("GET /api/heroes", 500, REFUSAL);
   await page.byButton("Герои").click();
-  await throughFailures(page, standin, {
-    where: page.bySelector(".frame-body"),
-    refusal: REFUSAL,
-    absent: /Пока ни одного героя/,
-  });
+  await throughFailures(page, standin, { refusal: REFUSAL, absent: /Пока ни одного героя/ });
   await page.bySelector(".hero-card", "Аня").waitFor();
 
   standin.refuse("GET /api/library", 500, REFUSAL);
   await page.byButton("Медиатека").click();
-  await throughFailures(page, standin, {
-    where: page.bySelector(".frame-body"),
-    refusal: REFUSAL,
-    absent: /Пока пусто/,
-  });
+  await throughFailures(page, standin, { refusal: REFUSAL, absent: /Пока пусто/ });
   await page.bySelector(".media-card img").waitFor();
   await standin.goOffline();
   await page.byLabel("Обновить").click();
@@ -41,11 +33,7 @@ test("the studio never tells the user's sessions, heroes and media as absent whi
 
   standin.refuse("GET /api/chats/*", 500, REFUSAL);
   await page.byButton("Студия").click();
-  await throughFailures(page, standin, {
-    where: page.bySelector(".frame-body"),
-    refusal: REFUSAL,
-    absent: /Что нарисуем\?/,
-  });
+  await throughFailures(page, standin, { refusal: REFUSAL, absent: /Что нарисуем\?/ });
   await page.bySelector(".st-tile img").waitFor();
   await page.byText("Маяк на закате").waitFor();
 });

@@ -24,21 +24,13 @@ test("the video section never tells the user's videos and jobs as absent while t
 
   standin.refuse("GET /api/video/library", 500, REFUSAL);
   await openTab(page, "Мои видео");
-  await throughFailures(page, standin, {
-    where: page.bySelector(".frame-body"),
-    refusal: REFUSAL,
-    absent: /Здесь будут все ваши видео/,
-  });
+  await throughFailures(page, standin, { refusal: REFUSAL, absent: /Здесь будут все ваши видео/ });
   const row = page.bySelector(".vh-feed li", "Интервью.mp4");
   await row.waitFor();
 
   standin.refuse("GET /api/tools/video/*", 500, REFUSAL);
   await row.byButton("Открыть").click();
-  await throughFailures(page, standin, {
-    where: page.bySelector(".frame-body"),
-    refusal: REFUSAL,
-    absent: /Загрузите видео с речью/,
-  });
+  await throughFailures(page, standin, { refusal: REFUSAL, absent: /Загрузите видео с речью/ });
   await page.bySelector(".vt-fail", "Звук не распознан").waitFor();
   await page.bySelector(".vt-hist", "Интервью.mp4").waitFor();
 });

@@ -1,8 +1,7 @@
 import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { beforeEach, describe, expect, test, vi } from "vitest";
-import { setOnline } from "@/shared/service";
-import { refreshChats, resetStore, setStore } from "@/shared/store";
-import { aChat, aMessage, type FakeService, fakeService, reply } from "@/shared/testing";
+import { resetStore, setStore } from "@/shared/store";
+import { aChat, aMessage, expectBackOnceOnline, type FakeService, fakeService, reply } from "@/shared/testing";
 import { CodespaceShell } from "./page/CodespaceShell";
 import { ProjectsView } from "./projects/ProjectsView";
 
@@ -139,17 +138,16 @@ describe.each(SCREENS)("$name", ({ route, show, where, loaded, empty }) => {
 });
 
 describe.each(SCREENS)("$name", ({ route, show, where, loaded }) => {
-  test("offline at first, loads by itself once the service answers again", async () => {
-    service.on(route, () => new TypeError("Failed to fetch"));
-    await show();
-    await waitFor(() => expect(where().textContent).toMatch(/Нет связи/));
-    service.on(route, GOOD[route] ?? {});
-    act(() => setOnline(true));
-    // As the window's offline notice does.
-    void refreshChats();
-    await waitFor(() => expect(where().textContent).toMatch(loaded));
-    expect(where().textContent).not.toMatch(/Нет связи/);
-  });
+  test("offline at first, loads by itself once the service answers again", () =>
+    expectBackOnceOnline({
+      show: () => {
+        service.on(route, () => new TypeError("Failed to fetch"));
+        return show();
+      },
+      where,
+      answer: () => service.on(route, GOOD[route] ?? {}),
+      loaded,
+    }));
 });
 
 const REFRESHED = SCREENS.flatMap(({ refresh, ...screen }) => (refresh ? [{ ...screen, refresh }] : []));

@@ -1,8 +1,7 @@
 import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { beforeEach, describe, expect, test, vi } from "vitest";
-import { setOnline } from "@/shared/service";
-import { refreshChats, resetStore } from "@/shared/store";
-import { aChat, aMessage, type FakeService, fakeService, reply } from "@/shared/testing";
+import { resetStore } from "@/shared/store";
+import { aChat, aMessage, expectBackOnceOnline, type FakeService, fakeService, reply } from "@/shared/testing";
 import { BusinessDataPanel } from "./business/BusinessDataPanel";
 import { SiteDesignPanel } from "./design/SiteDesignPanel";
 import { SiteEditor } from "./editor/SiteEditor";
@@ -193,17 +192,18 @@ describe.each(SCREENS)("$name", ({ route, show, where, loaded, empty }) => {
 });
 
 describe.each(SCREENS)("$name", ({ show, where, loaded }) => {
-  test("offline at first, loads by itself once the service answers again", async () => {
-    for (const route of Object.keys(GOOD)) service.on(route, () => new TypeError("Failed to fetch"));
-    show();
-    await waitFor(() => expect(where().textContent).toMatch(/Нет связи/));
-    for (const [route, answer] of Object.entries(GOOD)) service.on(route, answer);
-    act(() => setOnline(true));
-    // As the window's offline notice does.
-    void refreshChats();
-    await waitFor(() => expect(where().textContent).toMatch(loaded));
-    expect(where().textContent).not.toMatch(/Нет связи/);
-  });
+  test("offline at first, loads by itself once the service answers again", () =>
+    expectBackOnceOnline({
+      show: () => {
+        for (const route of Object.keys(GOOD)) service.on(route, () => new TypeError("Failed to fetch"));
+        show();
+      },
+      where,
+      answer: () => {
+        for (const [route, answer] of Object.entries(GOOD)) service.on(route, answer);
+      },
+      loaded,
+    }));
 });
 
 const REFRESHED = SCREENS.flatMap(({ refresh, ...screen }) => (refresh ? [{ ...screen, refresh }] : []));

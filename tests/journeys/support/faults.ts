@@ -4,8 +4,8 @@ import type { Page } from "../harness/page.ts";
 import type { Standin } from "../harness/standin.ts";
 
 interface Failures {
-  /** Where the screen tells of its failure. */
-  where: Locator;
+  /** Where the screen tells of its failure; the window's content by default. */
+  where?: Locator;
   /** What the refusal it was given says. */
   refusal: string;
   /** What would tell the user's things absent, which must never show. */
@@ -18,7 +18,11 @@ interface Failures {
  * A screen whose first load was refused: then the service is out of reach, then back. The things show only then, and
  * by themselves once a request reaches the service again.
  */
-export async function throughFailures(page: Page, standin: Standin, { where, refusal, absent, release }: Failures) {
+export async function throughFailures(
+  page: Page,
+  standin: Standin,
+  { where = page.bySelector(".frame-body"), refusal, absent, release }: Failures,
+) {
   await where.byText(refusal).waitFor();
   expect(await where.byText(absent).count()).toBe(0);
   release?.();

@@ -2,6 +2,7 @@
 export { type FakeBridge, fakeBridge } from "./bridge";
 export { collectEvents } from "./events";
 export { fakeMicrophone } from "./microphone";
+export { expectBackOnceOnline } from "./reconnect";
 export { aChat, aMessage } from "./records";
 export {
   type FakeService,

@@ -1,9 +1,9 @@
 import { useState } from "react";
 import { toast } from "@/shared/events";
 import { useAction } from "@/shared/hooks";
-import { IconCheck, IconSparkle } from "@/shared/icons";
+import { IconCheck } from "@/shared/icons";
 import { Button, cx, Field, Input, LoadView } from "@/shared/ui";
-import { Hint, Note, Section } from "../panel/parts";
+import { AskButton, Hint, Note, Section } from "../panel/parts";
 import { useDraft } from "../settings/useDraft";
 import { type SettingsPanelProps, useSiteSettings } from "../settings/useSiteSettings";
 import { BIZ_FIELDS, PLACE_BIZ_PROMPT } from "./fields";
@@ -64,15 +64,9 @@ export function BusinessDataPanel({ chatId, ver, busy, send, mayRewrite, onEdit 
                 text="Сайт сделан до карточки, поэтому нейросеть один раз разметит места для контактов и цен. Дальше всё меняется отсюда мгновенно."
               >
                 <div className="sp-row" ref={foundNoPlaces ? reveal : undefined}>
-                  <Button
-                    variant="ghost"
-                    size="sm"
-                    icon={<IconSparkle size={14} />}
-                    disabled={busy || dirty}
-                    onClick={place}
-                  >
+                  <AskButton disabled={busy || dirty} onClick={place}>
                     Расставить
-                  </Button>
+                  </AskButton>
                   {dirty && <Note>Сначала сохраните данные</Note>}
                 </div>
               </Hint>

@@ -1,8 +1,7 @@
 import { toast } from "@/shared/events";
 import { useAction } from "@/shared/hooks";
-import { IconSparkle } from "@/shared/icons";
 import { Button, LoadView } from "@/shared/ui";
-import { Hint, Note, Section } from "../panel/parts";
+import { AskButton, Hint, Note, Section } from "../panel/parts";
 import type { Look } from "../settings/api";
 import { useDraft } from "../settings/useDraft";
 import { type SettingsPanelProps, useSiteSettings } from "../settings/useSiteSettings";
@@ -56,15 +55,9 @@ export function SiteDesignPanel({
         title="Подготовить сайт к смене оформления"
         text="Один раз переведём цвета и шрифты сайта на настройки - внешний вид не изменится. После этого палитру и шрифты можно менять здесь мгновенно и бесплатно."
       >
-        <Button
-          variant="lime"
-          size="sm"
-          icon={<IconSparkle size={14} />}
-          disabled={busy}
-          onClick={() => send(THEME_VARS_PROMPT)}
-        >
+        <AskButton variant="lime" disabled={busy} onClick={() => send(THEME_VARS_PROMPT)}>
           Подготовить сайт
-        </Button>
+        </AskButton>
       </Hint>
     </Section>
   );

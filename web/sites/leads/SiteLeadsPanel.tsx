@@ -1,7 +1,7 @@
-import { IconChat, IconSparkle } from "@/shared/icons";
-import { Button, LoadView } from "@/shared/ui";
+import { IconChat } from "@/shared/icons";
+import { LoadView } from "@/shared/ui";
 import { LEAD_FORM_REQUEST } from "../chat/requests";
-import { Hint, Section } from "../panel/parts";
+import { AskButton, Hint, Section } from "../panel/parts";
 import { useSiteSettings } from "../settings/useSiteSettings";
 import { LeadList } from "./LeadList";
 import { LeadNotifications } from "./LeadNotifications";
@@ -33,15 +33,9 @@ export function SiteLeadsPanel({ chatId, ver, busy, send, onUnread }: Props) {
             title="На сайте нет формы заявки"
             text="Добавим аккуратную форму «Записаться» - заявки сразу пойдут сюда."
           >
-            <Button
-              variant="ghost"
-              size="sm"
-              icon={<IconSparkle size={14} />}
-              disabled={busy}
-              onClick={() => send(LEAD_FORM_REQUEST)}
-            >
+            <AskButton disabled={busy} onClick={() => send(LEAD_FORM_REQUEST)}>
               Добавить форму
-            </Button>
+            </AskButton>
           </Hint>
         )}
       </Section>

@@ -1,6 +1,7 @@
 // What the side panels are made of.
 import type { ReactNode } from "react";
-import { cx } from "@/shared/ui";
+import { IconSparkle } from "@/shared/icons";
+import { Button, cx } from "@/shared/ui";
 import "../sites.css";
 import "./panel.css";
 
@@ -41,5 +42,21 @@ export function Hint({ title, text, children }: { title: string; text: string; c
       <Note>{text}</Note>
       {children}
     </div>
+  );
+}
+
+interface AskButtonProps {
+  variant?: "lime" | "ghost";
+  disabled: boolean;
+  onClick: () => void;
+  children: ReactNode;
+}
+
+/** Hands a step of a hint to the model, which does it in the site's chat. */
+export function AskButton({ variant = "ghost", disabled, onClick, children }: AskButtonProps) {
+  return (
+    <Button variant={variant} size="sm" icon={<IconSparkle size={14} />} disabled={disabled} onClick={onClick}>
+      {children}
+    </Button>
   );
 }

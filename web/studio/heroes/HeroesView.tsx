@@ -2,8 +2,7 @@ import { useState } from "react";
 import { errorText, friendlyError } from "@/shared/errors";
 import { IconLock, IconPlus, IconUser } from "@/shared/icons";
 import type { HeroSeed } from "@/shared/navigation";
-import { Button, EmptyState, LoadView, ViewBody, ViewHeader } from "@/shared/ui";
-import { PlaceholderCards } from "../controls/loading";
+import { Button, EmptyState, LoadView, Placeholder, ViewBody, ViewHeader } from "@/shared/ui";
 import { HeroCard } from "./HeroCard";
 import { HeroEditor } from "./HeroEditor";
 import type { Hero } from "./types";
@@ -45,7 +44,7 @@ export function HeroesView({ seed, onImage, onVideo }: HeroesViewProps) {
         </p>
         <LoadView
           loaded={page.loaded}
-          placeholder={<PlaceholderCards count={3} className="heroes-grid" />}
+          placeholder={<Placeholder shape="tiles" count={3} className="heroes-grid" />}
           failureText={(error) => (errorText(error).trim() ? friendlyError(error) : "Не удалось загрузить героев")}
         >
           {(reply) =>

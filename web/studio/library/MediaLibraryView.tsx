@@ -1,8 +1,17 @@
 import { useMemo, useState } from "react";
 import { useStoredState } from "@/shared/hooks";
 import { IconGallery, IconPlus, IconRefresh } from "@/shared/icons";
-import { Button, cx, EmptyState, IconButton, LoadView, Segmented, ViewBody, ViewHeader } from "@/shared/ui";
-import { PlaceholderCards } from "../controls/loading";
+import {
+  Button,
+  cx,
+  EmptyState,
+  IconButton,
+  LoadView,
+  Placeholder,
+  Segmented,
+  ViewBody,
+  ViewHeader,
+} from "@/shared/ui";
 import type { LibraryItem } from "./api";
 import { Lightbox } from "./Lightbox";
 import { MediaItemCard } from "./MediaItemCard";
@@ -36,7 +45,7 @@ export function MediaLibraryView({ onStudio, ...exits }: ItemExits & { onStudio:
         <Segmented asTabs label="Что показать" items={LIBRARY_TABS} value={tab} onChange={setTab} />
         <LoadView
           loaded={{ data: items ?? undefined, error, reload: retry }}
-          placeholder={<PlaceholderCards count={8} className="media-grid" />}
+          placeholder={<Placeholder shape="tiles" count={8} className="media-grid" />}
           isEmpty={(shown) => shown.length === 0}
           empty={
             <EmptyState icon={<IconGallery />} title="Пока пусто" text={LIBRARY_EMPTY_TEXTS[tab]}>
