@@ -8,6 +8,7 @@ export { ErrorLine } from "./ErrorLine";
 export { FallbackMenu } from "./FallbackMenu";
 export { Field, Input, SearchField, TextArea } from "./fields";
 export { focusFirstMarked, useFocusFirstMarked } from "./firstMarked";
+export { FailureState, LoadingState, LoadView, Placeholder, StaleNotice } from "./loadStates";
 export { Modal } from "./Modal";
 export { OfflineBanner } from "./OfflineBanner";
 export { ProgressBar, Spinner } from "./progress";
@@ -26,16 +27,6 @@ export { Toast } from "./Toast";
 export { TypingDots } from "./TypingDots";
 export { UserAvatar } from "./UserAvatar";
 export { VariantPager } from "./VariantPager";
-export {
-  EmptyState,
-  ErrorText,
-  FailureState,
-  LoadingState,
-  LoadView,
-  Placeholder,
-  StaleNotice,
-  ViewBody,
-  ViewHeader,
-} from "./view";
+export { EmptyState, ErrorText, ViewBody, ViewHeader } from "./view";
 export { WindowCaptions } from "./WindowCaptions";
 export { WindowFrame } from "./WindowFrame";
