@@ -39,6 +39,8 @@ export function DocBuilder() {
     <section className="view dt-view">
       <ViewHeader title="Документы по шаблону" sub="Договоры, счета, акты и заявления - Word, PDF, Excel">
         <Segmented<Tab>
+          asTabs
+          label="Документы"
           className="dt-tabs"
           value={tab}
           onChange={setTab}

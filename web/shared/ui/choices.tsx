@@ -1,4 +1,12 @@
-import type { ComponentProps, KeyboardEvent, ReactNode } from "react";
+import {
+  type ComponentProps,
+  type KeyboardEvent,
+  type ReactNode,
+  useCallback,
+  useLayoutEffect,
+  useRef,
+  useState,
+} from "react";
 import { moveFocusByArrow } from "./arrowKeys";
 import { cx } from "./cx";
 import { Strip } from "./Strip";
@@ -9,19 +17,57 @@ interface OneOf<Value, Label> {
   items: readonly (readonly [value: Value, label: Label])[];
 }
 
+interface SegmentExtra {
+  title?: string;
+  disabled?: boolean;
+  /** What the item reads as an option of a list, where its label is not a plain text. */
+  text?: string;
+}
+
 interface SegmentedProps<Value> extends Omit<OneOf<Value, ReactNode>, "items"> {
-  items: readonly (readonly [value: Value, label: ReactNode, extra?: { title?: string; disabled?: boolean }])[];
+  items: readonly (readonly [value: Value, label: ReactNode, extra?: SegmentExtra])[];
   label?: string;
   /** The choice switches what is shown below, and is announced as a tab list. */
   asTabs?: boolean;
   disabled?: boolean;
   className?: string;
-  /** Too long for its room, it scrolls with arrows and keeps the chosen item in view, rather than take a second row. */
+  /**
+   * Too long for its room, it scrolls with arrows and keeps the chosen item in view. Without it, it becomes a list to
+   * choose from. It never takes a second row.
+   */
   scrolls?: boolean;
 }
 
+/**
+ * Whether a row of segments is wider than its room. While a list stands in for it, the row stays beside the list,
+ * unseen, so that the two keep the width that the row wants and tell when it fits again.
+ */
+function useOverflows() {
+  const ref = useRef<HTMLDivElement>(null);
+  const [overflows, setOverflows] = useState(false);
+  const measure = useCallback(() => {
+    const box = ref.current;
+    const row = box?.querySelector(":scope > .seg") ?? box;
+    if (box && row) setOverflows(row.scrollWidth > box.clientWidth + 1);
+  }, []);
+  // At every render too, before it is painted: its items may change at any render.
+  useLayoutEffect(measure);
+  useLayoutEffect(() => {
+    const box = ref.current;
+    if (!box) return;
+    const observer = new ResizeObserver(measure);
+    observer.observe(box);
+    return () => observer.disconnect();
+  }, [measure]);
+  return { ref, overflows };
+}
+
+const optionText = (label: ReactNode, extra: SegmentExtra | undefined, value: unknown) =>
+  typeof label === "string" ? label : (extra?.text ?? extra?.title ?? String(value));
+
 export function Segmented<Value extends string | number | boolean | null>(props: SegmentedProps<Value>) {
   const { value, onChange, items, label, asTabs, disabled, className, scrolls } = props;
+  const { ref, overflows } = useOverflows();
   const itemRole = (isOn: boolean) =>
     asTabs ? { role: "tab", "aria-selected": isOn } : { role: "radio", "aria-checked": isOn };
   // The group is one stop of Tab, as a group of radio buttons is, and the arrow keys move within it. The stop is the
@@ -54,9 +100,32 @@ export function Segmented<Value extends string | number | boolean | null>(props:
         {buttons}
       </Strip>
     );
+  if (!overflows)
+    return (
+      <div ref={ref} className={cx("seg", className)} {...group}>
+        {buttons}
+      </div>
+    );
   return (
-    <div className={cx("seg", className)} {...group}>
-      {buttons}
+    <div ref={ref} className={cx("seg-listed", className)}>
+      <div className="seg" aria-hidden inert>
+        {buttons}
+      </div>
+      <select
+        aria-label={label}
+        value={items.findIndex(([item]) => item === value)}
+        disabled={disabled}
+        onChange={(event) => {
+          const item = items[Number(event.target.value)];
+          if (item) onChange(item[0]);
+        }}
+      >
+        {items.map(([item, text, extra], index) => (
+          <option key={String(item)} value={index} disabled={extra?.disabled}>
+            {optionText(text, extra, item)}
+          </option>
+        ))}
+      </select>
     </div>
   );
 }

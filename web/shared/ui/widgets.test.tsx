@@ -155,6 +155,31 @@ test.each([
   expect(document.activeElement?.textContent).toBe("Дальше");
 });
 
+test("a row of choices too wide for its room becomes a list of the same choices, and a row again once it fits", async () => {
+  // jsdom lays nothing out: the row wants 300 px and has `room`.
+  let room = 200;
+  vi.spyOn(HTMLElement.prototype, "scrollWidth", "get").mockReturnValue(300);
+  vi.spyOn(HTMLElement.prototype, "clientWidth", "get").mockImplementation(() => room);
+  const onChange = vi.fn();
+  const items = [
+    [false, "Кисть"],
+    [true, <b key="icon">⌫</b>, { text: "Ластик", title: "Стереть" }],
+  ] as const;
+  const view = render(<Segmented<boolean> label="Инструмент" value={false} items={items} onChange={onChange} />);
+
+  const list = screen.getByRole("combobox", { name: "Инструмент" });
+  expect([...list.querySelectorAll("option")].map((option) => option.textContent)).toEqual(["Кисть", "Ластик"]);
+  expect(screen.queryByRole("radio")).toBeNull();
+  await userEvent.selectOptions(list, "Ластик");
+  expect(onChange).toHaveBeenCalledExactlyOnceWith(true);
+
+  room = 300;
+  view.rerender(<Segmented<boolean> label="Инструмент" value={true} items={items} onChange={onChange} />);
+  expect(screen.queryByRole("combobox")).toBeNull();
+  expect(screen.getByRole("radio", { checked: true }).textContent).toBe("⌫");
+  vi.restoreAllMocks();
+});
+
 test("the browser's menu survives the click that opened it and closes on a pick", async () => {
   const onPick = vi.fn();
   render(

@@ -30,7 +30,7 @@ export function AspectPicker({ aspects = [], value = "", onChange }: AspectPicke
         {aspect}
       </>
     );
-    return [aspect, label, { title: `Формат ${aspect}` }] as const;
+    return [aspect, label, { title: `Формат ${aspect}`, text: aspect }] as const;
   });
   return <Segmented label="Формат" items={items} value={value} onChange={onChange} />;
 }
