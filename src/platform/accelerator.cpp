@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 
 namespace qorn::platform {
@@ -53,6 +54,25 @@ std::map<std::string, std::string> key_spellings()
     return spellings;
 }
 
+// The key of a code as printed on it. Letters and digits follow "Key" and "Digit"; the other keys keep their names.
+std::string printed_key(std::string const& code)
+{
+    static auto const printed = [] {
+        std::map<std::string, std::string> keys{{"Space", "Пробел"}};
+        for (auto const& [spelling, spelled_code] : key_spellings()) {
+            if (spelling.size() == 1 && !std::isalnum(static_cast<unsigned char>(spelling[0])))
+                keys.emplace(spelled_code, spelling);
+        }
+        return keys;
+    }();
+    for (std::string_view const prefix : {"Key", "Digit"}) {
+        if (code.starts_with(prefix))
+            return code.substr(prefix.size());
+    }
+    auto const key = printed.find(code);
+    return key == printed.end() ? code : key->second;
+}
+
 }
 
 std::optional<Accelerator> parse_accelerator(std::string_view text)
@@ -75,6 +95,17 @@ std::optional<Accelerator> parse_accelerator(std::string_view text)
         accelerator.*(modifier->flag) = true;
     }
     return accelerator;
+}
+
+std::string accelerator_label(Accelerator const& accelerator)
+{
+    std::string label;
+    for (auto const& [held, word] : {std::pair{accelerator.control, "Ctrl+"}, std::pair{accelerator.alt, "Alt+"},
+             std::pair{accelerator.shift, "Shift+"}, std::pair{accelerator.super, "Super+"}}) {
+        if (held)
+            label += word;
+    }
+    return label + printed_key(accelerator.code);
 }
 
 }

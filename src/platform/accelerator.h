@@ -20,4 +20,9 @@ struct Accelerator {
 // Reads modifiers and one key joined by "+", in any letter case: "Alt+Shift+D", "CmdOrCtrl+,", "ctrl+alt+KeyK".
 std::optional<Accelerator> parse_accelerator(std::string_view);
 
+// As the application writes keys off the Mac, beside its menu entries as in its settings and its pages' hints:
+// modifiers in the order Ctrl, Alt, Shift, Super, then the key as printed on it: "Ctrl+Shift+N", "Ctrl+\",
+// "Alt+Пробел".
+std::string accelerator_label(Accelerator const&);
+
 }

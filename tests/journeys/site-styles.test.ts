@@ -31,11 +31,11 @@ const darkColours = (page: Page) =>
       const element = document.querySelector(selector);
       return element ? colourOf(getComputedStyle(element).getPropertyValue(name).trim()) : null;
     };
-    const checkbox = document.querySelector(".sb-pub input[type=checkbox]:checked");
+    const onSwitch = document.querySelector(".sb-pub .switch.on");
     const found = {
       lime: colourOf("var(--lime)"),
       editButton: variable(".sb-edit-btn.on", "--btn-fill"),
-      checkbox: checkbox && getComputedStyle(checkbox).backgroundColor,
+      switch: onSwitch && getComputedStyle(onSwitch).backgroundColor,
       slider: variable(".sb-sliders input", "--accent"),
     };
     probe.remove();
@@ -66,7 +66,7 @@ test("the site builder's columns follow the window and the side panel", async ({
 
   await page.byButton("Править").click();
   const { lime, ...controls } = await darkColours(page);
-  expect(controls).toEqual({ editButton: lime, checkbox: lime, slider: lime });
+  expect(controls).toEqual({ editButton: lime, switch: lime, slider: lime });
 
   await page.bySelector(".sb-pub").byButton("Закрыть").click();
   await expect.poll(() => tracks(page, ".sb-body")).toBe(3);

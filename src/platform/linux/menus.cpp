@@ -57,30 +57,29 @@ GdkModifierType modifiers_of(Accelerator const& keys)
         | (keys.shift ? GDK_SHIFT_MASK : 0) | (keys.super ? GDK_MOD4_MASK : 0));
 }
 
-// What the key is called on a Latin keyboard. GDK knows "KeyD" as "D", "Digit2" as "2" and "Comma" as "comma".
-guint key_name_value(std::string_view code)
-{
-    for (std::string_view const prefix : {"Key", "Digit", "Arrow"}) {
-        if (code.starts_with(prefix))
-            code.remove_prefix(prefix.size());
-    }
-    std::string const name(code);
-    auto const value = gdk_keyval_from_name(name.c_str());
-    return value != GDK_KEY_VoidSymbol ? value
-                                       : gdk_keyval_from_name(OwnedText(g_ascii_strdown(name.c_str(), -1)).get());
-}
-
+// The keys are written as the settings and the pages write them ("Ctrl+Shift+N", "Ctrl+\"), where GTK's own label
+// would read "Shift+Ctrl+N" and "Ctrl+Backslash"; dimmed and at the right edge, as GTK sets them.
 GtkWidget* create_entry(MenuItem const& item)
 {
     if (std::holds_alternative<MenuSeparator>(item))
         return gtk_separator_menu_item_new();
     auto const* const action = std::get_if<MenuAction>(&item);
     auto const& label = action ? action->label : std::get<StandardMenuItem>(item).label;
-    auto* const entry = gtk_menu_item_new_with_label(label.c_str());
-    if (auto const keys = accelerator_of(item)) {
-        gtk_accel_label_set_accel(
-            GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(entry))), key_name_value(keys->code), modifiers_of(*keys));
-    }
+    auto const keys = accelerator_of(item);
+    if (!keys)
+        return gtk_menu_item_new_with_label(label.c_str());
+
+    constexpr int gap_before_keys = 16;
+    auto* const entry = gtk_menu_item_new();
+    auto* const row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, gap_before_keys);
+    auto* const name = gtk_label_new(label.c_str());
+    gtk_label_set_xalign(GTK_LABEL(name), 0);
+    auto* const shown_keys = gtk_label_new(accelerator_label(*keys).c_str());
+    gtk_style_context_add_class(gtk_widget_get_style_context(shown_keys), GTK_STYLE_CLASS_DIM_LABEL);
+    gtk_box_pack_start(GTK_BOX(row), name, TRUE, TRUE, 0);
+    gtk_box_pack_end(GTK_BOX(row), shown_keys, FALSE, FALSE, 0);
+    gtk_container_add(GTK_CONTAINER(entry), row);
+    gtk_widget_show_all(row);
     return entry;
 }
 

@@ -26,6 +26,23 @@ TEST(Accelerator, ReadsModifiersAndKeysInAnySpelling)
         EXPECT_EQ(parse_accelerator(text), std::nullopt) << text;
 }
 
+// GTK would write "Shift+Ctrl+N" and "Ctrl+Backslash" beside a menu entry, unlike the settings and the pages.
+TEST(Accelerator, IsWrittenAsTheSettingsAndThePagesWriteIt)
+{
+    std::pair<char const*, char const*> const cases[] = {
+        {"CmdOrCtrl+Shift+N", "Ctrl+Shift+N"},
+        {"Shift+Alt+Control+Super+KeyK", "Ctrl+Alt+Shift+Super+K"},
+        {"CmdOrCtrl+\\", "Ctrl+\\"},
+        {"CmdOrCtrl+,", "Ctrl+,"},
+        {"Control+Shift+2", "Ctrl+Shift+2"},
+        {"Alt+Shift+Space", "Alt+Shift+Пробел"},
+        {"Control+Enter", "Ctrl+Enter"},
+        {"F11", "F11"},
+    };
+    for (auto const& [text, expected] : cases)
+        EXPECT_EQ(accelerator_label(parse_accelerator(text).value()), expected) << text;
+}
+
 TEST(Accelerator, EveryKeyOfTheShortcutEditorHasAPlaceOfItsOwnOnTheKeyboard)
 {
     std::vector<std::string> keys{"Space", "Enter", "Tab"};

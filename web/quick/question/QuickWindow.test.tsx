@@ -173,14 +173,14 @@ test.each([
   expect(localStorage.getItem("quick_model")).toBe(stored);
 });
 
-test("a paste that only reached the clipboard shows the window again", async () => {
+test("a paste that only reached the clipboard shows the window again, with the paste key as this system writes it", async () => {
   const { bridge } = await openWindow();
   bridge.on("paste_text", "clipboard");
   answerWith(WHOLE);
   await ask();
   fireEvent.click(await screen.findByText("Вставить в приложение"));
 
-  await screen.findByText(/вставьте его сами/);
+  await screen.findByText("Ответ в буфере обмена - вставьте его сами (Ctrl+V)");
   expect(bridge.calls("paste_text")).toEqual([{ text: "Начало", restore: false }]);
   expect(bridge.calls("plugin:window|show")).toHaveLength(1);
 });

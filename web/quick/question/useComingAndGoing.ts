@@ -1,5 +1,6 @@
 import { useRef } from "react";
 import { hideQuick, pasteText, showOwnWindow } from "@/shared/desktop";
+import { COMMAND_KEY } from "@/shared/env";
 import { friendlyError } from "@/shared/errors";
 import { useDomEvent, useNativeEvent } from "@/shared/hooks";
 import type { Conversation } from "./Conversation";
@@ -30,7 +31,7 @@ export function useComingAndGoing(conversation: Conversation, onShow: () => void
     leave();
     try {
       if ((await pasteText(text, false)) === "pasted") return;
-      conversation.showError("Ответ в буфере обмена - вставьте его сами (⌘V / Ctrl+V)");
+      conversation.showError(`Ответ в буфере обмена - вставьте его сами (${COMMAND_KEY}V)`);
       // The paste has hidden the window, where a failure would look just like a success.
       await showOwnWindow();
     } catch (error) {

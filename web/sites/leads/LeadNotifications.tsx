@@ -2,7 +2,7 @@ import { useState } from "react";
 import { openExternal } from "@/shared/desktop";
 import { toast } from "@/shared/events";
 import { IconOpen } from "@/shared/icons";
-import { Button, Checkbox, Field, Input } from "@/shared/ui";
+import { Button, Field, Input, Switch } from "@/shared/ui";
 import { Note } from "../panel/parts";
 import { useDraft } from "../settings/useDraft";
 import type { StoredSettings } from "../settings/useSiteSettings";
@@ -40,9 +40,10 @@ export function LeadNotifications({ stored: { settings, post }, lacksBot, botLin
 
   return (
     <>
-      <Checkbox checked={tg} disabled={!settings} onChange={toggleTelegram}>
-        В Telegram{lacksBot && <span className="muted"> - сначала подключите бота</span>}
-      </Checkbox>
+      <div className="sp-row">
+        <span className="grow">В Telegram{lacksBot && <span className="muted"> - сначала подключите бота</span>}</span>
+        <Switch label="Присылать заявки в Telegram" checked={tg} disabled={!settings} onChange={toggleTelegram} />
+      </div>
       {lacksBot && botLink && (
         <div className="sp-row">
           <Button variant="ghost" size="sm" icon={<IconOpen size={14} />} onClick={() => openExternal(botLink)}>

@@ -31,14 +31,18 @@ afterEach(() => vi.useRealTimers());
 it("saves where leads go only when that changes, and not before the settings have come", async () => {
   const service = showPanel();
   const toasts = collectEvents("toast");
-  expect(screen.getAllByRole<HTMLInputElement>("checkbox").map(({ disabled }) => disabled)).toEqual([true]);
+  // An on and off setting that takes effect at once: the shared switch, no check box.
+  expect(screen.queryAllByRole("checkbox")).toEqual([]);
+  const telegram = () => screen.getByRole<HTMLButtonElement>("switch", { name: "Присылать заявки в Telegram" });
+  expect([telegram().disabled, telegram().getAttribute("aria-checked")]).toEqual([true, "true"]);
   expect(screen.getByPlaceholderText<HTMLInputElement>("zayavki@example.ru").disabled).toBe(true);
   const email = await screen.findByDisplayValue("owner@example.com");
   fireEvent.change(email, { target: { value: "Owner@Example.com" } });
   fireEvent.blur(email);
   expect(service.sent("POST /api/sites/settings")).toEqual([]);
 
-  await act(async () => screen.getByRole("checkbox").click());
+  await act(async () => telegram().click());
+  expect(telegram().getAttribute("aria-checked")).toBe("false");
   expect(service.sent("POST /api/sites/settings").map(({ body }) => body)).toEqual([
     { chatId: "c", patch: { leads: { tg: false, email: "Owner@Example.com" } } },
   ]);
