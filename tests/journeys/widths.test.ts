@@ -194,3 +194,24 @@ test("in the narrowest window a code project's files and a site's chat open over
   await page.press("Escape");
   await page.bySelector(".sb-chat").waitForGone();
 });
+
+test("a chat window at its smallest keeps the names of the composer's switches, in one row", async ({
+  app,
+  page,
+  standin,
+}) => {
+  const chat = chatsOf(standin.service).create(standin.user.account, { title: "Отдельно" });
+  await page.invoke("open_chat_window", { chatId: chat.id, title: chat.title });
+  const own = await app.page(`chat-${chat.id}`);
+  await own.bySelector(".composer textarea").waitFor();
+  await showAt(own, 480, 400);
+  const row = await own.evaluate(() => {
+    const element = document.querySelector(".c-row");
+    const switches = [...(element?.querySelectorAll(".c-switch") ?? [])];
+    return {
+      named: switches.map((chip) => (chip as HTMLElement).innerText.trim()),
+      fits: element !== null && element.scrollWidth <= element.clientWidth,
+    };
+  });
+  expect(row).toEqual({ named: ["Агент", "Поиск"], fits: true });
+});
