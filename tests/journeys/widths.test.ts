@@ -43,6 +43,18 @@ const stripOf = (page: Page, strip: string) =>
     };
   }, strip);
 
+/** How far the middle of each of a strip's arrows lies below the middle of its tabs, in whole pixels. */
+const arrowsOffLevel = (page: Page, strip: string) =>
+  page.evaluate((selector) => {
+    const middle = (element: Element) => {
+      const { top, bottom } = element.getBoundingClientRect();
+      return (top + bottom) / 2;
+    };
+    const tab = document.querySelector(`${selector} [role=tab]`);
+    const arrows = [...document.querySelectorAll(`${selector} .strip-arrow`)];
+    return tab ? arrows.map((arrow) => Math.round(middle(arrow) - middle(tab))) : [];
+  }, strip);
+
 /** Waits for a strip that an arrow scrolls smoothly to come to rest. */
 async function settled(page: Page, strip: string): Promise<void> {
   let last: number | undefined;
@@ -100,6 +112,7 @@ test("every tab of a cut strip is reached by mouse and by keyboard", async ({ pa
   const { names } = await stripOf(page, picker);
   const [first = "", last = ""] = [names[0], names.at(-1)];
   expect((await stripOf(page, picker)).seen).not.toContain(last);
+  expect(await arrowsOffLevel(page, picker)).toEqual([0]);
   await scrollTo(page, picker, "after", last);
   await page.bySelector(`${picker} [role=tab]`, last).click();
   await expect.poll(async () => (await stripOf(page, picker)).chosen).toBe(last);
@@ -126,6 +139,8 @@ test("every tab of a cut strip is reached by mouse and by keyboard", async ({ pa
   const tabs = ".ab-tabs";
   await until("five tabs", async () => (await stripOf(page, tabs)).names.length === 5);
   const opened = (await stripOf(page, tabs)).names;
+  // The arrows stand level with the tabs that they scroll.
+  expect(await arrowsOffLevel(page, tabs)).toEqual([0]);
   await scrollTo(page, tabs, "before", opened[0] ?? "");
   await page.bySelector(`${tabs} [role=tab]`, opened[0]).click();
   await expect.poll(async () => (await stripOf(page, tabs)).chosen).toBe(opened[0]);
@@ -178,4 +193,25 @@ test("in the narrowest window a code project's files and a site's chat open over
   await page.bySelector(".sb-chat.over").waitFor();
   await page.press("Escape");
   await page.bySelector(".sb-chat").waitForGone();
+});
+
+test("a chat window at its smallest keeps the names of the composer's switches, in one row", async ({
+  app,
+  page,
+  standin,
+}) => {
+  const chat = chatsOf(standin.service).create(standin.user.account, { title: "Отдельно" });
+  await page.invoke("open_chat_window", { chatId: chat.id, title: chat.title });
+  const own = await app.page(`chat-${chat.id}`);
+  await own.bySelector(".composer textarea").waitFor();
+  await showAt(own, 480, 400);
+  const row = await own.evaluate(() => {
+    const element = document.querySelector(".c-row");
+    const switches = [...(element?.querySelectorAll(".c-switch") ?? [])];
+    return {
+      named: switches.map((chip) => (chip as HTMLElement).innerText.trim()),
+      fits: element !== null && element.scrollWidth <= element.clientWidth,
+    };
+  });
+  expect(row).toEqual({ named: ["Агент", "Поиск"], fits: true });
 });

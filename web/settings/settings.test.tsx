@@ -57,7 +57,9 @@ test("the invitation can be loaded again, and is shared through Telegram where t
   service.on("GET /api/assistants", { ref: "a&b", inviteBonus: 21 });
   await click("Приложение");
   await click("Аккаунт и тариф");
-  await screen.findByDisplayValue(/\/r\/a&b$/);
+  const field = await screen.findByDisplayValue(/\/r\/a&b$/);
+  // A narrow row cuts the field under an ellipsis, and the whole link shows as its tooltip.
+  expect(field.title).toBe((field as HTMLInputElement).value);
   screen.getByText(/^Друг сразу при регистрации получит 21 кредит на картинки/);
   await click("Поделиться");
   const address = new URL(String(bridge.calls("plugin:opener|open_url")[0]?.url));

@@ -16,6 +16,7 @@ function offerText({ inviteBonus, refBonus, refs }: Invitation = {}): string {
 
 function LinkRow({ invitation }: { invitation: Invitation | undefined }) {
   const link = invitation?.ref ? `${SITE}/r/${invitation.ref}` : "";
+  const shown = link || (invitation ? "Ссылка появится после регистрации" : "Загружаем…");
   const { copy } = useCopy(() => toast("Не удалось скопировать"));
 
   async function copyLink() {
@@ -28,7 +29,9 @@ function LinkRow({ invitation }: { invitation: Invitation | undefined }) {
         className="input"
         readOnly
         aria-label="Ваша ссылка-приглашение"
-        value={link || (invitation ? "Ссылка появится после регистрации" : "Загружаем…")}
+        value={shown}
+        // A narrow row cuts the field; its whole text stays within reach.
+        title={shown}
         onFocus={(event) => event.target.select()}
       />
       <Button icon={<IconCopy size={13} />} disabled={!link} onClick={copyLink}>
