@@ -55,7 +55,7 @@ test("a run is cut into plain lines, each at a word and with an ellipsis", () =>
   expect(recentLines(long)).toEqual({ title: `${"x".repeat(119)}…`, about: "Задача · ответ: 5 · 5 мар." });
   const words = { ...RUN, problem: "Найдите корни уравнения ".repeat(6), answer: "x равен двум или трём ".repeat(3) };
   expect(recentLines(words)).toEqual({
-    title: `${"Найдите корни уравнения ".repeat(4)}Найдите корни…`,
+    title: `${"Найдите корни уравнения ".repeat(5).trim()}…`,
     about: "Задача · ответ: x равен двум или трём x равен двум или трём x равен двум… · 5 мар.",
   });
   // A line that was cut tells the whole problem in its tooltip; one that was not has none.

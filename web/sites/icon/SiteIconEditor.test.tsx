@@ -56,7 +56,7 @@ it("uploads the first picture among the chosen files", async () => {
 
 it.each([
   ["Зерно", "Зерно", null],
-  ["Зерно и мёд у дома", "Зерно и…", "Зерно и мёд у дома"],
+  ["Зерно и мёд у дома", "Зерно и мёд…", "Зерно и мёд у дома"],
   ["Зерноимёдудома", "Зерноимёдуд…", "Зерноимёдудома"],
 ])(
   "names the site %j under its icon on a phone as %j, with the whole name as a tooltip: %j",
