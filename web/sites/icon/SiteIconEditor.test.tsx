@@ -3,6 +3,7 @@ import { expect, it, vi } from "vitest";
 import { pickFiles } from "@/shared/desktop";
 import { collectEvents, fakeService } from "@/shared/testing";
 import { SiteIconEditor } from "./SiteIconEditor";
+import { SiteTabPreview } from "./SiteTabPreview";
 
 vi.mock(import("@/shared/desktop"), async (original) => ({ ...(await original()), pickFiles: vi.fn() }));
 
@@ -66,3 +67,11 @@ it.each([
     expect([name?.textContent, name?.getAttribute("title")]).toEqual([shown, tip]);
   },
 );
+
+it("tells the whole name of the site in the tooltip of its browser tab, which cuts a long one", () => {
+  fakeService({ "GET /api/sites/icon": new Response(new Uint8Array([137, 80, 78, 71])) });
+  render(<SiteTabPreview chatId="c" title="Кофейня «Зерно и мёд» у самого моря" />);
+  expect(screen.getByText("Кофейня «Зерно и мёд» у самого моря").closest("[title]")?.getAttribute("title")).toBe(
+    "Кофейня «Зерно и мёд» у самого моря\nТак сайт выглядит во вкладке браузера",
+  );
+});
