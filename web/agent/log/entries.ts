@@ -1,5 +1,6 @@
 import type { ToolLogEntry } from "@/shared/service";
-import { asText, firstCharacters } from "../tools/input";
+import { clipText } from "@/shared/text";
+import { asText } from "../tools/input";
 import type { ToolCall, ToolResult } from "../tools/types";
 
 const TOOL_LABELS = new Map([
@@ -27,7 +28,7 @@ export function entryFor(call: ToolCall, result?: ToolResult): ToolLogEntry {
   if ("denied" in result) return { ...call, status: "denied", note: "отклонено человеком" };
   if ("error" in result) return { ...call, status: "error", note: result.error };
   const [firstLine = ""] = result.content.split("\n", 1);
-  return { ...call, status: "ok", note: firstCharacters(firstLine, NOTE_LENGTH) };
+  return { ...call, status: "ok", note: clipText(firstLine, NOTE_LENGTH) };
 }
 
 /** An entry keeps the place where its id first appeared. */
@@ -36,7 +37,8 @@ export const withEntry = (log: ToolLogEntry[], entry: ToolLogEntry): ToolLogEntr
 
 const quoted = (value: unknown) => `«${asText(value)}»`;
 
-const shortened = (value: unknown) => firstCharacters(asText(value), VALUE_LENGTH);
+/** Cut at a word, with an ellipsis that tells that more was typed or sent. */
+const shortened = (value: unknown) => clipText(asText(value), VALUE_LENGTH);
 
 function detailOf({ name, input }: ToolLogEntry): string {
   const { url, label, target, text, direction } = input ?? {};

@@ -1,6 +1,7 @@
 import { errorText } from "@/shared/errors";
+import { clipText } from "@/shared/text";
 import { approve, clickReason, FORM_REASON } from "./approval";
-import { asText, firstCharacters, isGiven } from "./input";
+import { asText, isGiven } from "./input";
 import {
   agentPageCall,
   agentWaitQuiet,
@@ -78,7 +79,8 @@ const type: Tool = async ({ input, confirm }, ctx) => {
   const submit = Boolean(input.submit);
   const field = element.text || asText(input.label) || "поле";
   const reason = confirm || (submit ? FORM_REASON : null);
-  const detail = `Ввести «${firstCharacters(text, 120)}» в поле «${field}» и отправить`;
+  // The person approves this text: one that was cut says so.
+  const detail = `Ввести «${clipText(text, 120)}» в поле «${field}» и отправить`;
   if (!(await approve({ target, element, reason, detail }, ctx))) return DENIED;
 
   await agentPageCall("type", { ...target, text, submit, append: Boolean(input.append) });

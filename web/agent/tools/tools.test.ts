@@ -86,6 +86,17 @@ test.each([
   expect(["denied" in result, actions().length]).toEqual(reason ? [true, 0] : [false, 1]);
 });
 
+test("a text to be typed and sent is shown to the person whole, or cut at a word with an ellipsis", async () => {
+  const asked = vi.fn(async (_reason: string, _detail: string) => false);
+  ctx.confirm = asked;
+  const long = `Здравствуйте! ${"Прошу перезвонить мне завтра после обеда. ".repeat(4)}`;
+  for (const text of ["Спасибо", long]) await run("type", { target: 1, text, submit: true });
+  expect(asked.mock.calls.map(([, detail]) => detail)).toEqual([
+    "Ввести «Спасибо» в поле «Далее» и отправить",
+    `Ввести «Здравствуйте! ${"Прошу перезвонить мне завтра после обеда. ".repeat(2)}Прошу перезвонить мне…» в поле «Далее» и отправить`,
+  ]);
+});
+
 test.each(["click", "type"])("%s does nothing when its target changed while the user had the page", async (tool) => {
   const changed = { error: "Страница изменилась. Прочитай её заново (browser_read)" };
   const swap = async () => {

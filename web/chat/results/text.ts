@@ -1,4 +1,4 @@
-import { pluralRu } from "@/shared/text";
+import { clipText, pluralRu } from "@/shared/text";
 
 const TITLE_LENGTH = 60;
 
@@ -13,9 +13,8 @@ export function stripMarkup(text: string): string {
     .trim();
 }
 
-export function shorten(text: string): string {
-  return text.length <= TITLE_LENGTH ? text : `${text.slice(0, TITLE_LENGTH - 1).trimEnd()}…`;
-}
+/** A title of at most 60 characters, a longer one cut at a word, with an ellipsis. */
+export const shorten = (text: string): string => clipText(text, TITLE_LENGTH);
 
 export const titleFrom = (markup: string | undefined): string => shorten(stripMarkup(markup ?? ""));
 

@@ -2,7 +2,7 @@ import type { Loaded } from "@/shared/hooks";
 import { IconCheck, IconSparkle } from "@/shared/icons";
 import { cx, LoadView, Placeholder } from "@/shared/ui";
 import { RowLines } from "../parts";
-import { recentLines } from "./labels";
+import { recentLines, wholeProblem } from "./labels";
 import type { SolveRun } from "./types";
 
 interface RecentRunsProps {
@@ -27,17 +27,21 @@ export function RecentRuns({ loaded, current, onOpen }: RecentRunsProps) {
 function RunRows({ runs, current, onOpen }: Omit<RecentRunsProps, "loaded"> & { runs: SolveRun[] }) {
   return (
     <>
-      {runs.map((run) => (
-        <button
-          key={run.id}
-          type="button"
-          className={cx("card tl-row", run.id === current && "on")}
-          onClick={() => onOpen(run.id)}
-        >
-          <span className="icon-tile">{run.mode === "check" ? <IconCheck /> : <IconSparkle />}</span>
-          <RowLines {...recentLines(run)} />
-        </button>
-      ))}
+      {runs.map((run) => {
+        const lines = recentLines(run);
+        return (
+          <button
+            key={run.id}
+            type="button"
+            className={cx("card tl-row", run.id === current && "on")}
+            title={wholeProblem(run, lines.title)}
+            onClick={() => onOpen(run.id)}
+          >
+            <span className="icon-tile">{run.mode === "check" ? <IconCheck /> : <IconSparkle />}</span>
+            <RowLines {...lines} />
+          </button>
+        );
+      })}
     </>
   );
 }

@@ -1,8 +1,8 @@
 import { Button, cx, Field, moveFocusByArrow, Segmented, TextArea } from "@/shared/ui";
 import { RemarkedLabel, SubmitRow } from "../parts";
-import { baseLine } from "./labels";
+import { baseLine, wholeProblem } from "./labels";
 import { PhotoZone } from "./PhotoZone";
-import type { Force, SolveMode } from "./types";
+import type { Force, SolveMode, SolveRun } from "./types";
 import type { Solver } from "./useSolver";
 
 const MODES: [SolveMode, string][] = [
@@ -43,6 +43,15 @@ function TextLabel({ mode, base }: Solver["form"]) {
   return <RemarkedLabel remark="если его нет на фото">Условие задачи</RemarkedLabel>;
 }
 
+function BaseLine({ run }: { run: SolveRun }) {
+  const line = baseLine(run);
+  return (
+    <span className="selectable" title={wholeProblem(run, line)}>
+      {line}
+    </span>
+  );
+}
+
 export function SolverForm({ solver }: { solver: Solver }) {
   const { form, edit, running } = solver;
   const wording = WORDING[form.mode];
@@ -67,7 +76,7 @@ export function SolverForm({ solver }: { solver: Solver }) {
         <div className="sv-base">
           <div className="tl-lines">
             <small>Проверяем решение задачи:</small>
-            <span className="selectable">{baseLine(form.base)}</span>
+            <BaseLine run={form.base} />
           </div>
           <Button size="sm" onClick={() => edit({ base: undefined })}>
             Другая задача

@@ -1,5 +1,5 @@
 import { findModel } from "@/shared/catalog";
-import { formatDay, formatDecimal, pluralRu } from "@/shared/text";
+import { clipText, formatDay, formatDecimal, pluralRu } from "@/shared/text";
 import { dotted } from "../dotted";
 import type { SolveRun, Spent } from "./types";
 
@@ -26,8 +26,8 @@ function spentLabel({ bucket, units }: Spent): string {
   return `-${formatDecimal(amount)}${word ? ` ${word}` : ""}`;
 }
 
-/** The start of a text for one plain line, without the signs that fence its formulas. */
-const excerpt = (markdown: string, length: number) => markdown.replaceAll("$", "").slice(0, length);
+/** The start of a text for one plain line, without the signs that fence its formulas, cut at a word with an ellipsis. */
+const excerpt = (markdown: string, length: number) => clipText(markdown.replaceAll("$", ""), length);
 
 export const runHeading = (run: SolveRun): string =>
   run.mode === "check" ? "Проверка решения" : `${subjectLabel(run)} - решение`;
@@ -41,8 +41,13 @@ export function runByline({ model_id, hard, why, spent }: SolveRun): string {
 
 const BASE_LENGTH = 200;
 
-export const baseLine = ({ problem }: SolveRun): string =>
-  excerpt(problem, BASE_LENGTH) + (problem.length > BASE_LENGTH ? "…" : "");
+export const baseLine = ({ problem }: SolveRun): string => excerpt(problem, BASE_LENGTH);
+
+/** The whole problem on one line, as the tooltip of a `shown` line that cuts it; none where nothing was cut. */
+export function wholeProblem({ problem }: SolveRun, shown: string): string | undefined {
+  const whole = excerpt(problem, Number.POSITIVE_INFINITY);
+  return whole === shown ? undefined : whole;
+}
 
 export const recentLines = (run: SolveRun) => ({
   title: excerpt(run.problem, 120) || "Задача",

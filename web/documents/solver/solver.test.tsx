@@ -4,7 +4,7 @@ import { type LocalFile, pickFiles } from "@/shared/desktop";
 import { errorText } from "@/shared/errors";
 import { collectEvents, fakeService, reply } from "@/shared/testing";
 import { HomeworkSolver } from "./HomeworkSolver";
-import { baseLine, copiedText, recentLines, runByline } from "./labels";
+import { baseLine, copiedText, recentLines, runByline, wholeProblem } from "./labels";
 import type { SolveRequest, SolveRun } from "./types";
 import { usePhotos } from "./usePhotos";
 
@@ -47,10 +47,22 @@ test.each([
   );
 });
 
-test("a run is cut into plain lines", () => {
+test("a run is cut into plain lines, each at a word and with an ellipsis", () => {
   const long = { ...RUN, problem: `$$${"x".repeat(199)}$$`, answer: "$5$" };
-  expect(baseLine(long)).toBe(`${"x".repeat(199)}…`);
-  expect(recentLines(long)).toEqual({ title: "x".repeat(120), about: "Задача · ответ: 5 · 5 мар." });
+  // The signs of the formulas are not counted: the problem fits the base line whole.
+  expect(baseLine(long)).toBe("x".repeat(199));
+  expect(baseLine({ ...RUN, problem: "x".repeat(250) })).toBe(`${"x".repeat(199)}…`);
+  expect(recentLines(long)).toEqual({ title: `${"x".repeat(119)}…`, about: "Задача · ответ: 5 · 5 мар." });
+  const words = { ...RUN, problem: "Найдите корни уравнения ".repeat(6), answer: "x равен двум или трём ".repeat(3) };
+  expect(recentLines(words)).toEqual({
+    title: `${"Найдите корни уравнения ".repeat(5).trim()}…`,
+    about: "Задача · ответ: x равен двум или трём x равен двум или трём x равен двум… · 5 мар.",
+  });
+  // A line that was cut tells the whole problem in its tooltip; one that was not has none.
+  expect([wholeProblem(words, recentLines(words).title), wholeProblem(long, baseLine(long))]).toEqual([
+    "Найдите корни уравнения ".repeat(6).trim(),
+    undefined,
+  ]);
   expect(recentLines({ ...RUN, mode: "check" })).toEqual({ title: "Задача", about: "Проверка · 5 мар." });
   expect(copiedText(RUN)).toBe("Решение");
 });

@@ -6,7 +6,8 @@ export function clipText(text: string, most: number): string {
   const line = [...text.replace(/\s+/g, " ").trim()];
   if (line.length <= most) return line.join("");
   const room = line.slice(0, most - 1).join("");
-  const space = room.lastIndexOf(" ");
+  // A word that ends where the room does is whole.
+  const space = line[most - 1] === " " ? room.length : room.lastIndexOf(" ");
   // A word that takes more than half the room is cut where the room ends.
   const kept = space > room.length / 2 ? room.slice(0, space) : room;
   return `${kept.replace(/[\s,.;:!?-]+$/, "")}…`;

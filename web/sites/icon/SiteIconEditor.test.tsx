@@ -3,12 +3,13 @@ import { expect, it, vi } from "vitest";
 import { pickFiles } from "@/shared/desktop";
 import { collectEvents, fakeService } from "@/shared/testing";
 import { SiteIconEditor } from "./SiteIconEditor";
+import { SiteTabPreview } from "./SiteTabPreview";
 
 vi.mock(import("@/shared/desktop"), async (original) => ({ ...(await original()), pickFiles: vi.fn() }));
 
 const COLORS = ["#121212", "#F5F0E8", "#2563EB"];
 
-async function showEditor(published = false) {
+async function showEditor(published = false, title = "Зерно") {
   const service = fakeService({
     "GET /api/sites/icon": ({ url }) =>
       url.searchParams.get("format") === "json"
@@ -16,7 +17,7 @@ async function showEditor(published = false) {
         : new Response(new Uint8Array([137, 80, 78, 71])),
     "POST /api/sites/icon": { ok: true },
   });
-  render(<SiteIconEditor chatId="c" title="Зерно" host="zerno.sites.example" published={published} />);
+  render(<SiteIconEditor chatId="c" title={title} host="zerno.sites.example" published={published} />);
   await screen.findByText(/пока стоит первая буква названия/);
   return service;
 }
@@ -52,4 +53,25 @@ it("uploads the first picture among the chosen files", async () => {
   await act(async () => screen.getByText("Загрузить картинку").click());
   const [upload] = service.sent("POST /api/sites/icon");
   expect(upload?.body).toEqual([["file", expect.objectContaining({ name: "logo.svg", type: "image/svg+xml" })]]);
+});
+
+it.each([
+  ["Зерно", "Зерно", null],
+  ["Зерно и мёд у дома", "Зерно и мёд…", "Зерно и мёд у дома"],
+  ["Зерноимёдудома", "Зерноимёдуд…", "Зерноимёдудома"],
+])(
+  "names the site %j under its icon on a phone as %j, with the whole name as a tooltip: %j",
+  async (title, shown, tip) => {
+    await showEditor(false, title);
+    const name = document.querySelector(".sp-icon-home .ellipsis");
+    expect([name?.textContent, name?.getAttribute("title")]).toEqual([shown, tip]);
+  },
+);
+
+it("tells the whole name of the site in the tooltip of its browser tab, which cuts a long one", () => {
+  fakeService({ "GET /api/sites/icon": new Response(new Uint8Array([137, 80, 78, 71])) });
+  render(<SiteTabPreview chatId="c" title="Кофейня «Зерно и мёд» у самого моря" />);
+  expect(screen.getByText("Кофейня «Зерно и мёд» у самого моря").closest("[title]")?.getAttribute("title")).toBe(
+    "Кофейня «Зерно и мёд» у самого моря\nТак сайт выглядит во вкладке браузера",
+  );
 });

@@ -4,6 +4,7 @@ import { errorText } from "@/shared/errors";
 import { toast } from "@/shared/events";
 import { useAction, useLoad } from "@/shared/hooks";
 import { IconImage } from "@/shared/icons";
+import { clipText } from "@/shared/text";
 import { Button, cx } from "@/shared/ui";
 import { Note, Section } from "../panel/parts";
 import { describeIcon, resetIcon, setLetterIcon, uploadIcon } from "./api";
@@ -49,6 +50,9 @@ export function SiteIconEditor({ chatId, title, host, published }: Props) {
     if (file) await change(() => uploadIcon(chatId, file), "Иконка загружена");
   });
 
+  // A phone cuts a long name under its icon, at a word where it can.
+  const home = clipText(title, HOME_SCREEN_CHARACTERS);
+
   return (
     <Section title="Иконка сайта" mark={<IconImage size={12} />}>
       <div className="sp-icon-prev">
@@ -59,7 +63,9 @@ export function SiteIconEditor({ chatId, title, host, published }: Props) {
         <div className="sp-icon-url ellipsis">{host}</div>
         <div className="sp-icon-home">
           <IconPicture url={url} />
-          <span className="ellipsis">{[...title].slice(0, HOME_SCREEN_CHARACTERS).join("")}</span>
+          <span className="ellipsis" title={home === title ? undefined : title}>
+            {home}
+          </span>
         </div>
       </div>
       <div className="sp-icon-act">

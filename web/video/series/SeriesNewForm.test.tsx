@@ -12,7 +12,12 @@ test("a premise of 15 characters and at most three heroes go out as typed", asyn
   await act(() => vi.advanceTimersByTimeAsync(0));
 
   const ideas = screen.getAllByTitle(/./).map((chip) => chip.textContent);
-  expect(ideas).toContain("Кот-детектив Барсик расследует странные пр…");
+  // Each sample is cut at a word, the whole idea told by the chip's tooltip.
+  expect(ideas).toEqual([
+    "Кот-детектив Барсик расследует странные…",
+    "Девушка-бариста узнаёт, что её постоянный…",
+    "Два соседа по офису соревнуются, кто…",
+  ]);
   const hero = (name: string) => screen.getByText<HTMLButtonElement>(name, { selector: "button" });
   for (const name of ["Вера", "Аня", "Глеб"]) fireEvent.click(hero(name));
   expect(hero("Борис").disabled).toBe(true);

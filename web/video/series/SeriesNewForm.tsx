@@ -1,6 +1,7 @@
 import { useState } from "react";
 import { type ErrorInfo, errorInfo } from "@/shared/errors";
 import { useAction } from "@/shared/hooks";
+import { clipText } from "@/shared/text";
 import { Button, Chip, ErrorLine, Field, TextArea } from "@/shared/ui";
 import { ChipsField } from "../kit";
 import { createSeries, type Series, type SeriesOrder } from "./api";
@@ -49,7 +50,7 @@ export function SeriesNewForm({ error, onError, onCreated, onCancel }: SeriesNew
       <div className="hstack wrap">
         {SERIES_IDEAS.map((idea) => (
           <Chip key={idea} title={idea} onClick={() => change({ idea })}>
-            {idea.slice(0, IDEA_CHIP_LENGTH)}…
+            {clipText(idea, IDEA_CHIP_LENGTH)}
           </Chip>
         ))}
       </div>

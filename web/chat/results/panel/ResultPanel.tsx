@@ -20,8 +20,8 @@ const tabLabel = (Icon: Icon, text: string) => (
 );
 
 const TABS = [
-  ["view", tabLabel(IconEye, "Просмотр")],
-  ["code", tabLabel(IconCode, "Код")],
+  ["view", tabLabel(IconEye, "Просмотр"), { text: "Просмотр" }],
+  ["code", tabLabel(IconCode, "Код"), { text: "Код" }],
 ] as const;
 
 function isTypingElsewhere({ target }: KeyboardEvent): boolean {

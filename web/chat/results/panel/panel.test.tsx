@@ -49,6 +49,19 @@ test("the panel follows new versions until the user pages back, and goes with it
   expect(panel()).toBeNull();
 });
 
+test("the tabs of a header too narrow for them become a list that names them as they read", async () => {
+  // jsdom lays nothing out: every row wants more room than it has.
+  vi.spyOn(HTMLElement.prototype, "scrollWidth", "get").mockReturnValue(300);
+  vi.spyOn(HTMLElement.prototype, "clientWidth", "get").mockReturnValue(200);
+  render(<Chat messages={[page("a")]} />);
+  await openLast();
+  const list = screen.getByRole("combobox", { name: "Вид" });
+  expect([...list.querySelectorAll("option")].map(({ textContent }) => textContent)).toEqual(["Просмотр", "Код"]);
+  await userEvent.selectOptions(list, "Код");
+  expect(preview()).toBeUndefined();
+  vi.restoreAllMocks();
+});
+
 test("a version waits while it is written, and is shown and saved once its answer is stopped", async () => {
   const onAsk = vi.fn();
   const { rerender } = render(<Chat messages={[page("a")]} onAsk={onAsk} />);

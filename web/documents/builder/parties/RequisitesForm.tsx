@@ -1,8 +1,8 @@
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { toast } from "@/shared/events";
 import { useAction } from "@/shared/hooks";
 import { ApiError } from "@/shared/service";
-import { Button } from "@/shared/ui";
+import { Button, useFocusFirstMarked } from "@/shared/ui";
 import { failureText } from "../../failureText";
 import { fieldErrorsOf, saveRequisites } from "../api";
 import { validateRequisites } from "../rules/requisites";
@@ -19,6 +19,9 @@ interface RequisitesFormProps {
 export function RequisitesForm({ initial, onSaved, onCancel }: RequisitesFormProps) {
   const [party, setParty] = useState(initial);
   const [messages, setMessages] = useState<Messages>({});
+  const card = useRef<HTMLDivElement>(null);
+  // Only a check sets the messages, each time anew: its first marked field may lie above, or in the folded details.
+  useFocusFirstMarked(card, messages);
 
   /** The service keys its messages by our side ("own.inn"). A failed connection says nothing of the fields. */
   function showRefusal(error: unknown) {
@@ -42,7 +45,7 @@ export function RequisitesForm({ initial, onSaved, onCancel }: RequisitesFormPro
   }, showRefusal);
 
   return (
-    <div className="card tl-card">
+    <div ref={card} className="card tl-card">
       <PartyEditor value={party} onChange={setParty} bankOpen contacts messages={messages} />
       <div className="hstack">
         <Button variant="primary" busy={saving} onClick={save}>

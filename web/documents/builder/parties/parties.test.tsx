@@ -1,6 +1,6 @@
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { expect, test } from "vitest";
-import { collectEvents, fakeService } from "@/shared/testing";
+import { collectEvents, fakeService, reply } from "@/shared/testing";
 import { templateOf } from "../rules/templates";
 import type { Party, PartyKind } from "../rules/types";
 import { MyRequisites } from "./MyRequisites";
@@ -44,6 +44,8 @@ test("a saved set is checked in full before it is sent, and a private person nee
   ]);
 
   expect(service.sent("POST /api/tools/requisites")).toEqual([]);
+  // The message is told in a toast, far from the field that it names.
+  await waitFor(() => expect(document.activeElement).toBe(document.querySelector("[name=name]")));
   fireEvent.click(screen.getByText("Физлицо"));
   fireEvent.change(document.querySelector("[name=name]") as Element, { target: { value: "Петров Пётр" } });
   fireEvent.click(screen.getByText("Сохранить"));
@@ -51,6 +53,19 @@ test("a saved set is checked in full before it is sent, and a private person nee
   expect(service.sent("POST /api/tools/requisites").map(({ body }) => body as Party)).toEqual([
     { kind: "person", name: "Петров Пётр" },
   ]);
+});
+
+test("a set that the service refuses shows its first marked field, also at the foot of the form", async () => {
+  const refusal = { error: "Проверьте отмеченные поля", fields: { "own.phone": "Неверный телефон" } };
+  fakeService({ "POST /api/tools/requisites": reply(422, refusal) });
+  const lists = { requisites: [], history: [], counterparties: [] };
+  render(<MyRequisites loaded={{ data: lists, error: null, reload: async () => {} }} />);
+  fireEvent.click(screen.getByText("Добавить реквизиты"));
+  fireEvent.click(screen.getByText("Физлицо"));
+  fireEvent.change(document.querySelector("[name=name]") as Element, { target: { value: "Петров Пётр" } });
+  fireEvent.click(screen.getByText("Сохранить"));
+  await screen.findByText("Неверный телефон");
+  await waitFor(() => expect(document.activeElement).toBe(document.querySelector("[name=phone]")));
 });
 
 test.each([
