@@ -1,3 +1,4 @@
+import { publish } from "../../standin/sites/publishing.ts";
 import { expect, test } from "./harness/index.ts";
 import type { Page } from "./harness/page.ts";
 import { until } from "./harness/until.ts";
@@ -70,4 +71,22 @@ test("the site builder's columns follow the window and the side panel", async ({
 
   await page.bySelector(".sb-pub").byButton("Закрыть").click();
   await expect.poll(() => tracks(page, ".sb-body")).toBe(3);
+});
+
+test("a published site's address stays whole under a long name, in a wide window and a small one", async ({
+  page,
+  standin,
+}) => {
+  const title = "Кофейня «Зерно и молоко» на Большой Покровской улице";
+  publish(standin.service, storeSite(standin, undefined, title), "zerno-i-moloko-na-pokrovke");
+  const address = page.bySelector(".sb-url", "zerno-i-moloko-na-pokrovke.sites.example");
+  const cut = () => address.evaluate((button) => button.scrollWidth > button.clientWidth);
+  await openSite(page, title);
+  for (const width of [1280, 960, 720]) {
+    await resize(page, width);
+    await expect.poll(cut, { message: `at ${width} px` }).toBe(false);
+    // Under the name, not over it.
+    const [name, below] = [await page.bySelector(".sb-title").box(), await address.box()];
+    expect(below.y).toBeGreaterThanOrEqual(name.y + name.height - 1);
+  }
 });
