@@ -90,3 +90,20 @@ test("a published site's address stays whole under a long name, in a wide window
     expect(below.y).toBeGreaterThanOrEqual(name.y + name.height - 1);
   }
 });
+
+test("the look's save bar is as wide as the business data's", async ({ page, standin }) => {
+  storeSite(standin);
+  const panel = page.bySelector(".sb-pub");
+  // The look's button is disabled until something changes, so it is measured without waiting for it to take a click.
+  const saveWidth = async (label: string) => {
+    await panel.bySelector(".sbp-save", label).waitFor();
+    return page.evaluate(() => document.querySelector(".sbp-save .btn")?.getBoundingClientRect().width);
+  };
+  await openSite(page);
+  await page.byButton("Данные").click();
+  const data = await saveWidth("Сохранить на сайте");
+  await page.byButton("Оформление").click();
+  await panel.byButton("Подготовить сайт").click();
+  await panel.byButton("Тёмная").waitFor();
+  expect(await saveWidth("Сохранить оформление")).toBe(data);
+});
