@@ -1,3 +1,4 @@
+import { chatsOf } from "../../standin/chat/index.ts";
 import { publish } from "../../standin/sites/publishing.ts";
 import { expect, test } from "./harness/index.ts";
 import type { Page } from "./harness/page.ts";
@@ -106,4 +107,20 @@ test("the look's save bar is as wide as the business data's", async ({ page, sta
   await panel.byButton("Подготовить сайт").click();
   await panel.byButton("Тёмная").waitFor();
   expect(await saveWidth("Сохранить оформление")).toBe(data);
+});
+
+test("the note of unpublished edits stands on one line beside the tabs on their own row", async ({ page, standin }) => {
+  const chat = storeSite(standin);
+  publish(standin.service, chat, "zerno");
+  await new Promise((resolve) => setTimeout(resolve, 5));
+  const chats = chatsOf(standin.service);
+  const question = chats.addMessage(chat, { role: "user", content: "Добавь отзывы" });
+  chats.addMessage(chat, { role: "assistant", content: "Добавил.", group_id: question.id });
+  await openSite(page);
+  const note = page.bySelector(".sb-stale", "Есть неопубликованные правки");
+  const height = () => note.evaluate((element) => element.offsetHeight);
+  for (const width of [960, 720]) {
+    await resize(page, width);
+    await expect.poll(height, { message: `at ${width} px` }).toBeLessThan(20);
+  }
 });
