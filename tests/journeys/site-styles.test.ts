@@ -1,6 +1,6 @@
 import { chatsOf } from "../../standin/chat/index.ts";
 import { publish } from "../../standin/sites/publishing.ts";
-import { expect, test } from "./harness/index.ts";
+import { expect, Key, test } from "./harness/index.ts";
 import type { Page } from "./harness/page.ts";
 import { until } from "./harness/until.ts";
 import { openSite, storeSite } from "./support/sites.ts";
@@ -123,4 +123,21 @@ test("the note of unpublished edits stands on one line beside the tabs on their 
     await resize(page, width);
     await expect.poll(height, { message: `at ${width} px` }).toBeLessThan(20);
   }
+});
+
+test("an older version's bar keeps its buttons inside it in a narrow preview column", async ({ page, standin }) => {
+  storeSite(standin);
+  await openSite(page);
+  await page.byLabel(/^Что поправить/).type("Добавь отзывы", Key.ENTER);
+  await page.byButton("Отправить").waitFor();
+  await resize(page, 720);
+  await page.byButton("История").click();
+  await page.byButton("Посмотреть").click();
+  await page.bySelector(".sb-verbar").waitFor();
+  const overflow = await page.evaluate(() => {
+    const bar = document.querySelector(".sb-verbar")?.getBoundingClientRect();
+    const buttons = [...document.querySelectorAll(".sb-verbar button")].map((button) => button.getBoundingClientRect());
+    return buttons.map(({ right }) => Math.max(0, Math.round(right - (bar?.right ?? 0))));
+  });
+  expect(overflow).toEqual([0, 0]);
 });
