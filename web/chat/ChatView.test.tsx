@@ -293,3 +293,11 @@ test("a code chat that failed to load tells the workspace so, and loads again wh
   expect(onState.mock.lastCall?.[0].msgs).toHaveLength(2);
   expect(service.sent("GET /api/chats/c")).toHaveLength(2);
 });
+
+test("an empty composer is sized by its whole hint, and by the text once there is some", async () => {
+  render(<ChatView code onVoice={() => {}} />);
+  const sizer = () => composer().closest(".c-field")?.getAttribute("data-text");
+  expect(sizer()).toBe("Опишите задачу: что сделать, на каком языке, как запускать");
+  await userEvent.type(composer(), "Змейка");
+  expect(sizer()).toBe("Змейка");
+});

@@ -1,5 +1,6 @@
 import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { beforeEach, describe, expect, test, vi } from "vitest";
+import { IconPencil, IconSparkle } from "@/shared/icons";
 import { resetStore } from "@/shared/store";
 import { aChat, aMessage, expectBackOnceOnline, type FakeService, fakeService, reply } from "@/shared/testing";
 import { BusinessDataPanel } from "./business/BusinessDataPanel";
@@ -259,4 +260,18 @@ test.each(RUBBISH)("%s answered with %j did not load, and the retry loads it", a
   service.on(route, GOOD[route] ?? {});
   await act(async () => within(where()).getAllByRole("button", { name: "Повторить" })[0]?.click());
   await waitFor(() => expect(where().textContent).toMatch(loaded));
+});
+
+/** Beside the leads' and the publication's, each panel tells of its failure under its own section's icon. */
+const PANEL_ICONS = [
+  ["the business data", () => <BusinessDataPanel {...panel} ver={0} />, IconPencil],
+  ["the look", () => <SiteDesignPanel {...panel} ver={0} frames={() => []} />, IconSparkle],
+] as const;
+
+test.each(PANEL_ICONS)("%s that did not load shows its section's icon", async (_, draw, Icon) => {
+  service.on("GET /api/sites/settings", reply(500, { error: "Сервис недоступен" }));
+  render(draw());
+  await screen.findByText("Сервис недоступен");
+  const tile = document.querySelector(".v-fail .icon-tile")?.innerHTML;
+  expect(tile).toBe(render(<Icon />).container.innerHTML);
 });

@@ -33,7 +33,8 @@ export function ComposerField({ placeholder }: { placeholder: string }) {
   return (
     <>
       {showsMenu && <SlashMenu onRun={() => runCompactCommand(session)} onDismiss={() => setDismissedText(text)} />}
-      <div className="c-field" data-text={text}>
+      {/* Empty, the field takes the height of its whole hint, which would otherwise be cut to a line. */}
+      <div className="c-field" data-text={text || placeholder}>
         <textarea
           ref={draft.field}
           className="bare-input"

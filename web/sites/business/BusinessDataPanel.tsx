@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { toast } from "@/shared/events";
 import { useAction } from "@/shared/hooks";
-import { IconCheck } from "@/shared/icons";
+import { IconCheck, IconPencil } from "@/shared/icons";
 import { Button, cx, Field, Input, LoadView } from "@/shared/ui";
 import { AskButton, Hint, Note, Section } from "../panel/parts";
 import { useDraft } from "../settings/useDraft";
@@ -36,7 +36,7 @@ export function BusinessDataPanel({ chatId, ver, busy, send, mayRewrite, onEdit 
     foundNoPlaces || (!biz && Object.values(form.biz).some((value) => value.trim()));
 
   return (
-    <LoadView loaded={loaded}>
+    <LoadView loaded={loaded} icon={<IconPencil />}>
       {({ slots }) => (
         <>
           <Section title="Контакты и реквизиты">

@@ -1,5 +1,6 @@
 import { toast } from "@/shared/events";
 import { useAction } from "@/shared/hooks";
+import { IconSparkle } from "@/shared/icons";
 import { Button, LoadView } from "@/shared/ui";
 import { AskButton, Hint, Note, Section } from "../panel/parts";
 import type { Look } from "../settings/api";
@@ -83,5 +84,9 @@ export function SiteDesignPanel({
     </>
   );
 
-  return <LoadView loaded={loaded}>{({ slots }) => (slots.theme ? form : prepare)}</LoadView>;
+  return (
+    <LoadView loaded={loaded} icon={<IconSparkle />}>
+      {({ slots }) => (slots.theme ? form : prepare)}
+    </LoadView>
+  );
 }

@@ -19,7 +19,7 @@ interface Props {
   onBack: () => void;
 }
 
-/** Gives way before the site's name does; cut, it still tells its whole self. */
+/** Cut, it still tells its whole self. */
 function SiteAddress({ url, host }: { url: string; host: string | undefined }) {
   const address = host ?? url.replace(/^\w+:\/\//, "");
   return (
@@ -58,9 +58,13 @@ export function EditorHeader({ editor, tab, onTab, onBack }: Props) {
         <IconChevronLeft size={14} />
         Сайты
       </button>
+      {/* The address takes a line of its own under the name, as wide as the name's room: beside the name and the
+          tabs it kept a few letters. */}
       <div className="sb-name" data-drag-region>
-        <SiteTitle title={chat.title} disabled={!chat.chatId} onRename={chat.rename} />
-        {publication.loaded && <StatusPill site={site} />}
+        <div className="sb-name-row" data-drag-region>
+          <SiteTitle title={chat.title} disabled={!chat.chatId} onRename={chat.rename} />
+          {publication.loaded && <StatusPill site={site} />}
+        </div>
         {site?.url && isPublished(site) && <SiteAddress url={site.url} host={freeHostOf(site)?.host} />}
       </div>
       <div className={cx("sb-manage", editor.siteChatId && "full")} data-drag-region>
