@@ -29,3 +29,19 @@ test("in the narrowest window the director's narrator voice is read whole", asyn
     { text: "Adeline - женский, разговорный", fits: true },
   ]);
 });
+
+test("in the narrowest window a song's meta line is not cut beside a long title", async ({ page }) => {
+  await showAt(page, 720, 480);
+  await page.bySelector("nav.rail").byButton("Студия").click();
+  await page.bySelector("header.bar button", "Музыка").click();
+  await page.byLabel("О чём песня").type("Песня о море, о долгих проводах, о том как ждут на берегу и не дожидаются");
+  await page.bySelector(".st-cta button").click();
+  const metas = page.bySelector(".st-track .ap-head small");
+  await expect.poll(() => metas.count()).toBe(2);
+  const cut = await page.evaluate(() =>
+    [...document.querySelectorAll<HTMLElement>(".st-track .ap-head small")]
+      .filter((line) => line.scrollWidth > line.clientWidth + 1)
+      .map((line) => line.textContent),
+  );
+  expect(cut).toEqual([]);
+});
