@@ -11,14 +11,18 @@ function overflowOf(row: HTMLElement): Overflow {
   return { before: row.scrollLeft > 1, after: row.scrollWidth - row.clientWidth - row.scrollLeft > 1 };
 }
 
-/** Brings the chosen item into the row's view, whole, with the least scrolling. */
-function keepChosenInView(row: HTMLElement): void {
+/** Beyond the fade under each side's arrow (`--fade-start`, `--fade-end`), so that the chosen item is seen clear of both. */
+const CLEAR_OF_ARROW = 40;
+
+/** Brings the chosen item into the row's view, whole and clear of the arrows, with the least scrolling. */
+export function keepChosenInView(row: HTMLElement): void {
   const chosen = row.querySelector<HTMLElement>('[aria-selected="true"], [aria-pressed="true"], [aria-current], .on');
   if (!chosen) return;
   const start = chosen.offsetLeft - row.offsetLeft;
   const end = start + chosen.offsetWidth;
-  if (start < row.scrollLeft) row.scrollLeft = start - 24;
-  else if (end > row.scrollLeft + row.clientWidth) row.scrollLeft = end - row.clientWidth + 24;
+  if (start < row.scrollLeft + CLEAR_OF_ARROW) row.scrollLeft = start - CLEAR_OF_ARROW;
+  else if (end > row.scrollLeft + row.clientWidth - CLEAR_OF_ARROW)
+    row.scrollLeft = end - row.clientWidth + CLEAR_OF_ARROW;
 }
 
 interface StripProps extends ComponentProps<"div"> {

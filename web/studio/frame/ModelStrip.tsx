@@ -6,11 +6,17 @@ import { formatCredits, startingPrice } from "./credits";
 
 const REVEAL_MARGIN = 40;
 
+/** Of each side that has more to scroll to: an arrow and its fade lie over it there. */
+const UNDER_ARROW = 36;
+
 function reveal(button: HTMLElement) {
   const strip = button.parentElement;
   if (!strip) return;
+  const { scrollLeft, scrollWidth, clientWidth } = strip;
+  const shownFrom = scrollLeft + (scrollLeft > 1 ? UNDER_ARROW : 0);
+  const shownTo = scrollLeft + clientWidth - (scrollWidth - clientWidth - scrollLeft > 1 ? UNDER_ARROW : 0);
   const left = button.offsetLeft - strip.offsetLeft;
-  const isInView = left >= strip.scrollLeft && left + button.offsetWidth <= strip.scrollLeft + strip.clientWidth;
+  const isInView = left >= shownFrom && left + button.offsetWidth <= shownTo;
   if (!isInView) strip.scrollLeft = Math.max(0, left - REVEAL_MARGIN);
 }
 

@@ -1,14 +1,17 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { beforeEach, describe, expect, test, vi } from "vitest";
+import { modelsOfKind } from "@/shared/catalog";
 import type { Quota } from "@/shared/service";
 import { setStore } from "@/shared/store";
 import { aChat, aMessage, fakeService, fakeStream } from "@/shared/testing";
 import { AspectPicker, aspectLabel } from "../controls/aspects";
 import { ElapsedTimer } from "../feed/ElapsedTimer";
 import { modelOfKind } from "../session/models";
+import type { StudioState } from "../session/useStudio";
 import { useStudio } from "../session/useStudio";
 import { modelCapabilities } from "./capabilities";
+import { ModelStrip } from "./ModelStrip";
 import { StudioGoButton } from "./StudioGoButton";
 import { StudioTopBar } from "./StudioTopBar";
 
@@ -131,4 +134,21 @@ test("a voice model names its voices and its longest text", () => {
   expect(modelCapabilities(voice)).toEqual(["12 голосов", "До 5\u00a0000 символов"]);
   const fewer = { ...voice, media: { voices: voices.slice(0, 2), maxChars: 1001 } };
   expect(modelCapabilities(fewer)).toEqual(["2 голоса", "До 1\u00a0001 символа"]);
+});
+
+test("a model whose button lies under the strip's arrow is brought out, its left edge 40 px in", () => {
+  const list = modelsOfKind("image").slice(0, 4);
+  const st = (modelId = list[0]?.id) => ({ modelId, setModelId: () => {} }) as unknown as StudioState;
+  const { rerender } = render(<ModelStrip st={st()} list={list} />);
+  // Four buttons 100 px apart in a row 300 px wide with more to its right: the third ends under the arrow's fade.
+  const row = screen.getByRole("radiogroup");
+  Object.defineProperties(row, { clientWidth: { value: 300 }, scrollWidth: { value: 400 }, offsetLeft: { value: 0 } });
+  screen.getAllByRole("radio").forEach((button, index) => {
+    Object.defineProperties(button, { offsetLeft: { value: index * 100 }, offsetWidth: { value: 90 } });
+  });
+  row.scrollLeft = 0;
+  rerender(<ModelStrip st={st(list[1]?.id)} list={list} />);
+  expect(row.scrollLeft).toBe(0);
+  rerender(<ModelStrip st={st(list[2]?.id)} list={list} />);
+  expect(row.scrollLeft).toBe(160);
 });

@@ -1,5 +1,6 @@
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { expect, test, vi } from "vitest";
+import { IconUser } from "@/shared/icons";
 import type { HeroSeed } from "@/shared/navigation";
 import { collectEvents, fakeService, reply, type SentRequest } from "@/shared/testing";
 import { HeroesView } from "./HeroesView";
@@ -139,6 +140,9 @@ test("a refused load shows the service's words in place of the heroes, and the r
   render(<HeroesView onImage={vi.fn()} onVideo={vi.fn()} />);
   await screen.findByText("Сервис на обслуживании");
   expect(screen.queryByText(/Пока ни одного героя/)).toBeNull();
+  // Under the section's own sign, as every other section's failure.
+  const person = render(<IconUser />).container.innerHTML;
+  expect(document.querySelector(".st-empty-ic")?.innerHTML).toBe(person);
   service.on("GET /api/heroes", { heroes: [aHero({ name: "Рыжик" })], max: 2, styles: [], sheetCredits: 21 });
   fireEvent.click(screen.getByRole("button", { name: "Повторить" }));
   await screen.findByText("Рыжик");

@@ -45,6 +45,7 @@ export function HeroesView({ seed, onImage, onVideo }: HeroesViewProps) {
         <LoadView
           loaded={page.loaded}
           placeholder={<Placeholder shape="tiles" count={3} className="heroes-grid" />}
+          icon={<IconUser />}
           failureText={(error) => (errorText(error).trim() ? friendlyError(error) : "Не удалось загрузить героев")}
         >
           {(reply) =>

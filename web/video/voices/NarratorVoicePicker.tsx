@@ -4,6 +4,7 @@ import { Field, Select } from "@/shared/ui";
 import { ChoiceField, VoiceSelect } from "../kit";
 import { firstVoiceOf, type NarratorVoice, narratorVoiceModels } from "./narrator";
 import { OwnVoices } from "./OwnVoices";
+import "./voices.css";
 
 const MODES = [
   ["stock", "Готовые голоса"],
@@ -36,7 +37,7 @@ export function NarratorVoicePicker({ v, onChange, locked = false }: NarratorVoi
       {mode === "my" ? (
         <OwnVoices value={v.myVoice} locked={locked} onPick={(myVoice) => onChange({ myVoice })} />
       ) : (
-        <div className="vt-row">
+        <div className="vt-row vt-narrator-row">
           <Field label="Озвучка">
             <Select
               items={models.map(({ id, name }) => [id, name])}
