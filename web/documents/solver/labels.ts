@@ -1,5 +1,5 @@
 import { findModel } from "@/shared/catalog";
-import { formatDay, formatDecimal, pluralRu } from "@/shared/text";
+import { clipText, formatDay, formatDecimal, pluralRu } from "@/shared/text";
 import { dotted } from "../dotted";
 import type { SolveRun, Spent } from "./types";
 
@@ -44,11 +44,14 @@ const BASE_LENGTH = 200;
 export const baseLine = ({ problem }: SolveRun): string =>
   excerpt(problem, BASE_LENGTH) + (problem.length > BASE_LENGTH ? "…" : "");
 
+/** One plain line of at most `most` characters, cut at a word with an ellipsis, so a cut never reads as the whole. */
+const shortLine = (markdown: string, most: number) => clipText(markdown.replaceAll("$", ""), most);
+
 export const recentLines = (run: SolveRun) => ({
-  title: excerpt(run.problem, 120) || "Задача",
+  title: shortLine(run.problem, 120) || "Задача",
   about: dotted(
     run.mode === "check" ? "Проверка" : subjectLabel(run),
-    run.answer && `ответ: ${excerpt(run.answer, 60)}`,
+    run.answer && `ответ: ${shortLine(run.answer, 60)}`,
     formatDay(run.created_at),
   ),
 });

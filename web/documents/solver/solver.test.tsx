@@ -50,9 +50,18 @@ test.each([
 test("a run is cut into plain lines", () => {
   const long = { ...RUN, problem: `$$${"x".repeat(199)}$$`, answer: "$5$" };
   expect(baseLine(long)).toBe(`${"x".repeat(199)}…`);
-  expect(recentLines(long)).toEqual({ title: "x".repeat(120), about: "Задача · ответ: 5 · 5 мар." });
+  expect(recentLines(long)).toEqual({ title: `${"x".repeat(119)}…`, about: "Задача · ответ: 5 · 5 мар." });
   expect(recentLines({ ...RUN, mode: "check" })).toEqual({ title: "Задача", about: "Проверка · 5 мар." });
   expect(copiedText(RUN)).toBe("Решение");
+});
+
+test("a recent run's long problem and answer are cut at a word, with an ellipsis", () => {
+  const problem = `Найдите $x$, если ${"корень уравнения равен ".repeat(8)}`;
+  const answer = `$x = 2$ или ${"ещё один корень ".repeat(6)}`;
+  const { title, about } = recentLines({ ...RUN, subject: "math", problem, answer });
+  expect(title).toBe(`Найдите x, если ${"корень уравнения равен ".repeat(4)}корень…`);
+  expect(title.length).toBeLessThanOrEqual(120);
+  expect(about).toBe("Математика · ответ: x = 2 или ещё один корень ещё один корень ещё один корень… · 5 мар.");
 });
 
 test.each([
