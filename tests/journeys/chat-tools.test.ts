@@ -194,3 +194,32 @@ test("a task's schedule keeps one row in a small window, a long model name givin
     });
   await expect.poll(layout).toEqual({ sameRow: true, inside: true });
 });
+
+test("a catalogue entry's meta line breaks only between its parts in a small window", async ({ page }) => {
+  const window = await page.window();
+  const bar = (await window.geometry()).height - (await page.evaluate(() => innerHeight));
+  await window.resize(720, 480 + bar);
+  await until("the page to be 720 px wide", () => page.evaluate(() => innerWidth === 720));
+  await runCommand(page, "Ассистенты: каталог и свои");
+  await page.byText("Формулы для Excel").waitFor();
+  // The lines on which each model's name in a meta line lies.
+  const linesOfNames = () =>
+    page.evaluate(() =>
+      [...document.querySelectorAll(".as-meta")].flatMap((meta) => {
+        const walker = document.createTreeWalker(meta, NodeFilter.SHOW_TEXT);
+        const found: number[] = [];
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+          const at = node.textContent?.indexOf("GPT-6.1") ?? -1;
+          if (at < 0) continue;
+          const range = document.createRange();
+          range.setStart(node, at);
+          range.setEnd(node, at + "GPT-6.1".length);
+          found.push(new Set([...range.getClientRects()].map(({ top }) => Math.round(top))).size);
+        }
+        return found;
+      }),
+    );
+  const lines = await linesOfNames();
+  expect(lines.length).toBeGreaterThan(0);
+  expect(lines.filter((count) => count > 1)).toEqual([]);
+});
