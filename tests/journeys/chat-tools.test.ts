@@ -166,3 +166,60 @@ test("a dictated template, a task, a recording and a spoken conversation each en
   await expect.poll(listeners).toBe(listenersAtRest);
   await expect.poll(() => historyOf(page)).toEqual(["Сегодня", "Голосовой разговор", "Итоги: созвон.MP3", "Сводка"]);
 });
+
+test("a task's schedule keeps one row in a small window, a long model name giving way", async ({ page, standin }) => {
+  standin.service.store.collection<{ id: string; [field: string]: unknown }>("tasks").add({
+    accountId: standin.user.account.id,
+    title: "Сводка",
+    prompt: "Собери новости",
+    days: "1234567",
+    time: "07:05",
+    model_id: "sonar-reasoning-pro",
+    to_tg: 0,
+    active: true,
+  });
+  const window = await page.window();
+  const bar = (await window.geometry()).height - (await page.evaluate(() => innerHeight));
+  await window.resize(720, 480 + bar);
+  await until("the page to be 720 px wide", () => page.evaluate(() => innerWidth === 720));
+  await runCommand(page, "Задачи по расписанию");
+  await page.byButton("Изменить").click();
+  const model = page.bySelector(".task-model .btn", "Sonar Reasoning Pro");
+  const layout = () =>
+    model.evaluate((button) => {
+      const row = button.closest(".task-schedule")?.getBoundingClientRect();
+      const days = button.closest(".task-schedule")?.querySelector(".task-days")?.getBoundingClientRect();
+      const { top, right } = button.getBoundingClientRect();
+      return { sameRow: top === days?.top, inside: right <= (row?.right ?? 0) };
+    });
+  await expect.poll(layout).toEqual({ sameRow: true, inside: true });
+});
+
+test("a catalogue entry's meta line breaks only between its parts in a small window", async ({ page }) => {
+  const window = await page.window();
+  const bar = (await window.geometry()).height - (await page.evaluate(() => innerHeight));
+  await window.resize(720, 480 + bar);
+  await until("the page to be 720 px wide", () => page.evaluate(() => innerWidth === 720));
+  await runCommand(page, "Ассистенты: каталог и свои");
+  await page.byText("Формулы для Excel").waitFor();
+  // The lines on which each model's name in a meta line lies.
+  const linesOfNames = () =>
+    page.evaluate(() =>
+      [...document.querySelectorAll(".as-meta")].flatMap((meta) => {
+        const walker = document.createTreeWalker(meta, NodeFilter.SHOW_TEXT);
+        const found: number[] = [];
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+          const at = node.textContent?.indexOf("GPT-6.1") ?? -1;
+          if (at < 0) continue;
+          const range = document.createRange();
+          range.setStart(node, at);
+          range.setEnd(node, at + "GPT-6.1".length);
+          found.push(new Set([...range.getClientRects()].map(({ top }) => Math.round(top))).size);
+        }
+        return found;
+      }),
+    );
+  const lines = await linesOfNames();
+  expect(lines.length).toBeGreaterThan(0);
+  expect(lines.filter((count) => count > 1)).toEqual([]);
+});

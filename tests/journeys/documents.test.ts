@@ -154,6 +154,28 @@ test("the documents' switch leaves every tool tab in sight, taking a row under t
   }
 });
 
+test("a long name of saved requisites leaves the documents form no wider than a small window", async ({
+  page,
+  standin,
+}) => {
+  const name = "Северо-Западная торговая компания по оптовым поставкам строительных материалов и оборудования";
+  standin.service.store
+    .collection<{ id: string; accountId: string; [field: string]: unknown }>("requisites")
+    .add({ accountId: standin.user.account.id, kind: "ooo", name, inn: "1234567894", updated_at: Date.now() });
+  await openTool(page, "Документы");
+  await page.byButton("Счёт на оплату").click();
+  await page.byLabel("Сохранённые реквизиты").waitFor();
+  const window = await page.window();
+  const bar = (await window.geometry()).height - (await page.evaluate(() => innerHeight));
+  await window.resize(720, 480 + bar);
+  await until("the page to be 720 px wide", () => page.evaluate(() => innerWidth === 720));
+  const sideways = () =>
+    page.evaluate(() =>
+      [...document.querySelectorAll(".dt-view .v-scroll")].map((view) => view.scrollWidth - view.clientWidth),
+    );
+  await expect.poll(sideways).toEqual([0]);
+});
+
 test("slides are made to order and saved byte for byte", async ({ page, standin }) => {
   const order = { topic: "Кофе в офисы", details: "", count: 6, style: "sales", theme: "lime", model: "gemini-4" };
   await openTool(page, "Слайды");

@@ -7,7 +7,7 @@ export function ModelName({ id, fallback }: { id: string | undefined; fallback?:
   return (
     <span className="model-name">
       <ModelAvatar model={model} size={16} />
-      {model.name}
+      <span className="ellipsis">{model.name}</span>
     </span>
   );
 }

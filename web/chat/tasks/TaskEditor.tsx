@@ -39,7 +39,7 @@ export function TaskEditor({ task, onSaved, onCancel }: TaskEditorProps) {
         value={form.prompt}
         onChange={(prompt) => change({ prompt })}
       />
-      <div className="hstack wrap">
+      <div className="hstack task-schedule">
         <div className="task-days">
           {Object.entries(WEEKDAYS).map(([day, name]) => (
             <Chip key={day} on={form.days.includes(day)} onClick={() => change({ days: toggleDay(form.days, day) })}>

@@ -1,3 +1,4 @@
+import { Fragment } from "react";
 import { Button } from "@/shared/ui";
 import { AssistantBadge } from "../../AssistantBadge";
 import { ModelName } from "../../ModelName";
@@ -22,7 +23,7 @@ export function CatalogRow({ entry, modelId, onOpen, onChat }: CatalogRowProps) 
           <span className="ellipsis">{entry.description}</span>
           <small className="as-meta">
             <ModelName id={modelId} />
-            {metaOf(entry).join(" · ")}
+            <MetaParts parts={metaOf(entry)} />
           </small>
         </span>
       </button>
@@ -30,5 +31,19 @@ export function CatalogRow({ entry, modelId, onOpen, onChat }: CatalogRowProps) 
         Начать чат
       </Button>
     </div>
+  );
+}
+
+/** The line breaks only between its parts, so that no part, such as "GPT-6.1", is split at its hyphen. */
+function MetaParts({ parts }: { parts: string[] }) {
+  return (
+    <span>
+      {parts.map((part, index) => (
+        <Fragment key={part}>
+          {index > 0 && " · "}
+          <span className="as-meta-part">{part}</span>
+        </Fragment>
+      ))}
+    </span>
   );
 }
