@@ -3,8 +3,12 @@ import { keepChosenInView } from "./Strip";
 
 /** A row 300 px wide scrolled to `scrollLeft`, whose chosen item spans `from` to `to` of its content. */
 function rowWith(from: number, to: number, scrollLeft: number) {
-  const chosen = { offsetLeft: from, offsetWidth: to - from };
-  return { offsetLeft: 0, clientWidth: 300, scrollLeft, querySelector: () => chosen } as unknown as HTMLElement;
+  const row = { clientWidth: 300, scrollLeft } as { clientWidth: number; scrollLeft: number };
+  const chosen = { getBoundingClientRect: () => ({ left: from - row.scrollLeft, right: to - row.scrollLeft }) };
+  return Object.assign(row, {
+    getBoundingClientRect: () => ({ left: 0, right: 300 }),
+    querySelector: () => chosen,
+  }) as unknown as HTMLElement;
 }
 
 test.each([

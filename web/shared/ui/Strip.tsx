@@ -14,15 +14,20 @@ function overflowOf(row: HTMLElement): Overflow {
 /** Beyond the fade under each side's arrow (`--fade-start`, `--fade-end`), so that the chosen item is seen clear of both. */
 const CLEAR_OF_ARROW = 40;
 
-/** Brings the chosen item into the row's view, whole and clear of the arrows, with the least scrolling. */
-export function keepChosenInView(row: HTMLElement): void {
-  const chosen = row.querySelector<HTMLElement>('[aria-selected="true"], [aria-pressed="true"], [aria-current], .on');
-  if (!chosen) return;
-  const start = chosen.offsetLeft - row.offsetLeft;
-  const end = start + chosen.offsetWidth;
+/** Brings an item of the row into its view, whole and clear of the arrows, with the least scrolling. */
+function bringIntoView(row: HTMLElement, item: Element): void {
+  const box = row.getBoundingClientRect();
+  const { left, right } = item.getBoundingClientRect();
+  const start = left - box.left + row.scrollLeft;
+  const end = right - box.left + row.scrollLeft;
   if (start < row.scrollLeft + CLEAR_OF_ARROW) row.scrollLeft = start - CLEAR_OF_ARROW;
   else if (end > row.scrollLeft + row.clientWidth - CLEAR_OF_ARROW)
     row.scrollLeft = end - row.clientWidth + CLEAR_OF_ARROW;
+}
+
+export function keepChosenInView(row: HTMLElement): void {
+  const chosen = row.querySelector('[aria-selected="true"], [aria-pressed="true"], [aria-current], .on');
+  if (chosen) bringIntoView(row, chosen);
 }
 
 interface StripProps extends ComponentProps<"div"> {
@@ -84,7 +89,7 @@ export function Strip({ chosen, className, rowClassName, children, ...row }: Str
         onWheel={({ currentTarget, deltaX, deltaY }) => {
           if (Math.abs(deltaY) > Math.abs(deltaX)) currentTarget.scrollBy(deltaY, 0);
         }}
-        onFocus={(event) => event.target.scrollIntoView?.({ block: "nearest", inline: "nearest" })}
+        onFocus={(event) => bringIntoView(event.currentTarget, event.target)}
         {...row}
       >
         {children}
