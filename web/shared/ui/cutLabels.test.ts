@@ -2,12 +2,14 @@ import { afterEach, expect, test } from "vitest";
 import { showCutLabelsWhole } from "./cutLabels";
 
 /** A label of this many pixels of text in that many of room. jsdom lays nothing out, so the two are given. */
-function label(html: string, { text, room }: { text: number; room: number }) {
+function label(html: string, { text, room, lines = [0, 0] }: { text: number; room: number; lines?: number[] }) {
   document.body.innerHTML = html;
   const cut = document.querySelector<HTMLElement>("[data-label]");
   if (!cut) throw new Error("no label");
   Object.defineProperty(cut, "scrollWidth", { configurable: true, get: () => text });
   Object.defineProperty(cut, "clientWidth", { configurable: true, get: () => room });
+  Object.defineProperty(cut, "scrollHeight", { configurable: true, get: () => lines[0] });
+  Object.defineProperty(cut, "clientHeight", { configurable: true, get: () => lines[1] });
   return {
     cut,
     widen: (wider: number) => Object.defineProperty(cut, "clientWidth", { configurable: true, get: () => wider }),
@@ -42,4 +44,16 @@ test.each([
   const { cut, point } = label(html, { text: 200, room: 80 });
   point();
   expect(cut.getAttribute("title")).toBe(title);
+});
+
+test("a text cut after its lines tells its whole text too", () => {
+  stop = showCutLabelsWhole();
+  const clamped = 'style="display: -webkit-box; -webkit-line-clamp: 2; overflow: hidden"';
+  const { cut, point } = label(`<p data-label ${clamped}>Длинное описание героя в несколько строк</p>`, {
+    text: 200,
+    room: 200,
+    lines: [60, 40],
+  });
+  point();
+  expect(cut.title).toBe("Длинное описание героя в несколько строк");
 });
