@@ -3,6 +3,7 @@ import { chatsOf } from "../../standin/chat/index.ts";
 import { mp3, picture, wav } from "../../standin/samples/index.ts";
 import { expect, Key, type Page, test, until } from "./harness/index.ts";
 import { ask, composerOf } from "./support/chat.ts";
+import { showAt } from "./support/window.ts";
 
 const historyOf = async (page: Page) =>
   (await page.bySelector(".hist-list h3, .hist-row").texts()).map((text) => text.trim());
@@ -178,10 +179,7 @@ test("a task's schedule keeps one row in a small window, a long model name givin
     to_tg: 0,
     active: true,
   });
-  const window = await page.window();
-  const bar = (await window.geometry()).height - (await page.evaluate(() => innerHeight));
-  await window.resize(720, 480 + bar);
-  await until("the page to be 720 px wide", () => page.evaluate(() => innerWidth === 720));
+  await showAt(page, 720, 480);
   await runCommand(page, "Задачи по расписанию");
   await page.byButton("Изменить").click();
   const model = page.bySelector(".task-model .btn", "Sonar Reasoning Pro");
@@ -196,10 +194,7 @@ test("a task's schedule keeps one row in a small window, a long model name givin
 });
 
 test("a catalogue entry's meta line breaks only between its parts in a small window", async ({ page }) => {
-  const window = await page.window();
-  const bar = (await window.geometry()).height - (await page.evaluate(() => innerHeight));
-  await window.resize(720, 480 + bar);
-  await until("the page to be 720 px wide", () => page.evaluate(() => innerWidth === 720));
+  await showAt(page, 720, 480);
   await runCommand(page, "Ассистенты: каталог и свои");
   await page.byText("Формулы для Excel").waitFor();
   // The lines on which each model's name in a meta line lies.

@@ -1,7 +1,8 @@
 import { readFileSync } from "node:fs";
 import { presentationFor } from "../../standin/documents/slides.ts";
 import { picture } from "../../standin/samples/index.ts";
-import { expect, type Locator, type Page, test, until } from "./harness/index.ts";
+import { expect, type Locator, type Page, test } from "./harness/index.ts";
+import { showAt } from "./support/window.ts";
 
 async function openTool(page: Page, tool: string): Promise<void> {
   await page.bySelector("nav.rail").byButton("Ещё").click();
@@ -140,14 +141,11 @@ test("the documents' switch leaves every tool tab in sight, taking a row under t
 }) => {
   await openTool(page, "Документы");
   await page.bySelector(".dt-view > .bar").waitFor();
-  const window = await page.window();
-  const { height } = await window.geometry();
   for (const { width, rows } of [
     { width: 1600, rows: 1 },
     { width: 1280, rows: 2 },
   ]) {
-    await window.resize(width, height);
-    await until("the page to take its width", () => page.evaluate((wanted) => innerWidth === wanted, width));
+    await showAt(page, width);
     await expect
       .poll(() => headerLayout(page), { message: `${width} px` })
       .toEqual({ hiddenTabs: 0, rows, switchInHeader: true });
@@ -165,10 +163,7 @@ test("a long name of saved requisites leaves the documents form no wider than a 
   await openTool(page, "Документы");
   await page.byButton("Счёт на оплату").click();
   await page.byLabel("Сохранённые реквизиты").waitFor();
-  const window = await page.window();
-  const bar = (await window.geometry()).height - (await page.evaluate(() => innerHeight));
-  await window.resize(720, 480 + bar);
-  await until("the page to be 720 px wide", () => page.evaluate(() => innerWidth === 720));
+  await showAt(page, 720, 480);
   const sideways = () =>
     page.evaluate(() =>
       [...document.querySelectorAll(".dt-view .v-scroll")].map((view) => view.scrollWidth - view.clientWidth),

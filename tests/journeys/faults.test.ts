@@ -4,12 +4,13 @@ import { chatsOf } from "../../standin/chat/index.ts";
 import { clip } from "../../standin/samples/index.ts";
 import { sitesOf } from "../../standin/sites/hosts.ts";
 import { allJobs } from "../../standin/video/jobs.ts";
-import { type App, expect, type Locator, type Page, type Standin, test, until } from "./harness/index.ts";
+import { type App, expect, type Locator, type Page, type Standin, test } from "./harness/index.ts";
 import { processTree } from "./harness/processes.ts";
 import { transfer } from "./harness/transfer.ts";
 import { ask, composerOf, newChat, openChat, pendingPicture } from "./support/chat.ts";
 import { openSite, storeSite } from "./support/sites.ts";
 import { openTab } from "./support/video.ts";
+import { showAt } from "./support/window.ts";
 
 const ANSWER = "Сначала одно, потом другое, а в самом конце третье, и на этом ответ кончается.";
 
@@ -119,10 +120,7 @@ test("at the smallest size the offline pill and a toast take room of their own, 
   page,
   standin,
 }) => {
-  const window = await page.window();
-  const menuBar = (await window.geometry()).height - (await page.evaluate(() => innerHeight));
-  await window.resize(720, 480 + menuBar);
-  await until("the page to take its size", () => page.evaluate(() => innerWidth === 720 && innerHeight === 480));
+  await showAt(page, 720, 480);
 
   await standin.goOffline();
   await ask(page, "Есть кто?");

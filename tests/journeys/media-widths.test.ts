@@ -1,13 +1,6 @@
-import { expect, type Page, test, until } from "./harness/index.ts";
+import { expect, test } from "./harness/index.ts";
 import { openTab } from "./support/video.ts";
-
-/** Sets the size of the page in its window, whose menu bar lies above it. */
-async function showAt(page: Page, width: number, height: number): Promise<void> {
-  const window = await page.window();
-  const bar = (await window.geometry()).height - (await page.evaluate(() => innerHeight));
-  await window.resize(width, height + bar);
-  await until(`the page to be ${width} px wide`, () => page.evaluate((wanted) => innerWidth === wanted, width));
-}
+import { showAt } from "./support/window.ts";
 
 /** Runs in the page: how wide the chosen entry of each select matching the selector is drawn, and the room it has. */
 function chosenTextRoom(selector: string) {

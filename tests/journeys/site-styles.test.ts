@@ -2,15 +2,8 @@ import { chatsOf } from "../../standin/chat/index.ts";
 import { publish } from "../../standin/sites/publishing.ts";
 import { expect, Key, test } from "./harness/index.ts";
 import type { Page } from "./harness/page.ts";
-import { until } from "./harness/until.ts";
 import { openSite, storeSite } from "./support/sites.ts";
-
-async function resize(page: Page, width: number): Promise<void> {
-  const window = await page.window();
-  const { height } = await window.geometry();
-  await window.resize(width, height);
-  await until("the page to take its width", () => page.evaluate((wanted) => innerWidth === wanted, width));
-}
+import { showAt } from "./support/window.ts";
 
 const tracks = (page: Page, selector: string) =>
   page.evaluate((found) => {
@@ -48,11 +41,11 @@ test("the site builder's columns follow the window and the side panel", async ({
   storeSite(standin);
   await page.bySelector("nav.rail").byButton("Сайты").click();
   await page.bySelector(".shx-cols").waitFor();
-  await resize(page, 1000);
+  await showAt(page, 1000);
   await expect.poll(() => tracks(page, ".shx-cols")).toBe(1);
-  await resize(page, 1001);
+  await showAt(page, 1001);
   await expect.poll(() => tracks(page, ".shx-cols")).toBe(2);
-  await resize(page, 1280);
+  await showAt(page, 1280);
 
   await openSite(page);
   expect(await tracks(page, ".sb-body")).toBe(3);
@@ -84,7 +77,7 @@ test("a published site's address stays whole under a long name, in a wide window
   const cut = () => address.evaluate((button) => button.scrollWidth > button.clientWidth);
   await openSite(page, title);
   for (const width of [1280, 960, 720]) {
-    await resize(page, width);
+    await showAt(page, width);
     await expect.poll(cut, { message: `at ${width} px` }).toBe(false);
     // Under the name, not over it.
     const [name, below] = [await page.bySelector(".sb-title").box(), await address.box()];
@@ -120,7 +113,7 @@ test("the note of unpublished edits stands on one line beside the tabs on their 
   const note = page.bySelector(".sb-stale", "Есть неопубликованные правки");
   const height = () => note.evaluate((element) => element.offsetHeight);
   for (const width of [960, 720]) {
-    await resize(page, width);
+    await showAt(page, width);
     await expect.poll(height, { message: `at ${width} px` }).toBeLessThan(20);
   }
 });
@@ -130,7 +123,7 @@ test("an older version's bar keeps its buttons inside it in a narrow preview col
   await openSite(page);
   await page.byLabel(/^Что поправить/).type("Добавь отзывы", Key.ENTER);
   await page.byButton("Отправить").waitFor();
-  await resize(page, 720);
+  await showAt(page, 720);
   await page.byButton("История").click();
   await page.byButton("Посмотреть").click();
   await page.bySelector(".sb-verbar").waitFor();

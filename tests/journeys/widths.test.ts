@@ -4,14 +4,7 @@ import { expect, Key, type Page, test, until } from "./harness/index.ts";
 import { AgentBrowser } from "./support/agentBrowser.ts";
 import { openCodePage } from "./support/code.ts";
 import { openSite, storeSite } from "./support/sites.ts";
-
-/** Sets the size of the page in its window, whose menu bar lies above it. */
-async function showAt(page: Page, width: number, height: number): Promise<void> {
-  const window = await page.window();
-  const bar = (await window.geometry()).height - (await page.evaluate(() => innerHeight));
-  await window.resize(width, height + bar);
-  await until(`the page to be ${width} px wide`, () => page.evaluate((wanted) => innerWidth === wanted, width));
-}
+import { showAt } from "./support/window.ts";
 
 /** How much of the chat is seen beside its side panel, and whether the history stands beside the chat. */
 const chatRoom = (page: Page) =>
