@@ -42,7 +42,7 @@ export function LeadNotifications({ stored: { settings, post }, lacksBot, botLin
     <>
       <div className="sp-row">
         <span className="grow">В Telegram{lacksBot && <span className="muted"> - сначала подключите бота</span>}</span>
-        <Switch label="Присылать заявки в Telegram" checked={tg} disabled={!settings} onChange={toggleTelegram} />
+        <Switch label="В Telegram" checked={tg} disabled={!settings} onChange={toggleTelegram} />
       </div>
       {lacksBot && botLink && (
         <div className="sp-row">

@@ -33,7 +33,7 @@ it("saves where leads go only when that changes, and not before the settings hav
   const toasts = collectEvents("toast");
   // An on and off setting that takes effect at once: the shared switch, no check box.
   expect(screen.queryAllByRole("checkbox")).toEqual([]);
-  const telegram = () => screen.getByRole<HTMLButtonElement>("switch", { name: "Присылать заявки в Telegram" });
+  const telegram = () => screen.getByRole<HTMLButtonElement>("switch", { name: "В Telegram" });
   expect([telegram().disabled, telegram().getAttribute("aria-checked")]).toEqual([true, "true"]);
   expect(screen.getByPlaceholderText<HTMLInputElement>("zayavki@example.ru").disabled).toBe(true);
   const email = await screen.findByDisplayValue("owner@example.com");
