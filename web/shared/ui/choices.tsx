@@ -107,10 +107,8 @@ export function Segmented<Value extends string | number | boolean | null>(props:
       </div>
     );
   return (
+    // The list comes first: a field's label names the first control within it, and the unseen row holds buttons.
     <div ref={ref} className={cx("seg-listed", className)}>
-      <div className="seg" aria-hidden inert>
-        {buttons}
-      </div>
       <select
         aria-label={label}
         value={items.findIndex(([item]) => item === value)}
@@ -126,6 +124,9 @@ export function Segmented<Value extends string | number | boolean | null>(props:
           </option>
         ))}
       </select>
+      <div className="seg" aria-hidden inert>
+        {buttons}
+      </div>
     </div>
   );
 }

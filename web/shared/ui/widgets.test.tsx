@@ -7,6 +7,7 @@ import { setOnline } from "@/shared/service";
 import {
   ErrorBoundary,
   FallbackMenu,
+  Field,
   Modal,
   OfflineBanner,
   promptDialog,
@@ -177,6 +178,22 @@ test("a row of choices too wide for its room becomes a list of the same choices,
   view.rerender(<Segmented<boolean> label="Инструмент" value={true} items={items} onChange={onChange} />);
   expect(screen.queryByRole("combobox")).toBeNull();
   expect(screen.getByRole("radio", { checked: true }).textContent).toBe("⌫");
+  vi.restoreAllMocks();
+});
+
+test("a list that stands in for a row of choices in a field is named by the field's label", () => {
+  vi.spyOn(HTMLElement.prototype, "scrollWidth", "get").mockReturnValue(300);
+  vi.spyOn(HTMLElement.prototype, "clientWidth", "get").mockReturnValue(200);
+  const items = [
+    ["a", "Физлицо"],
+    ["b", "Организация"],
+  ] as const;
+  render(
+    <Field label="Владелец">
+      <Segmented value="a" items={items} onChange={() => {}} />
+    </Field>,
+  );
+  expect(screen.getByRole("combobox", { name: "Владелец" })).toBeTruthy();
   vi.restoreAllMocks();
 });
 
