@@ -105,6 +105,7 @@ test("the model list takes the focus from the keyboard; Escape closes it, then t
       return `${element.getAttribute("role") ?? element.tagName}: ${element.getAttribute("title") ?? element.textContent}`;
     });
   const window = await callQuickWindow(desktop);
+  await until("the caret in the question", async () => (await holder()) === "TEXTAREA: ");
   await desktop.keyboard.press("Tab", "Tab");
   const button = await holder();
   expect(button).toBe("BUTTON: Модель для быстрого вопроса - запомнится");

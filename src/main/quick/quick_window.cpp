@@ -26,7 +26,8 @@ void show_quick_window(App& app)
         window->move_frame(quick_window_position(monitor->bounds));
     window->show();
     window->focus();
-    app.runtime.emit("quick-show");
+    // Held for a page that does not listen yet, just after the start: it puts the caret in the field.
+    app.runtime.emit_held_to(quick_label, "quick-show", nullptr);
 }
 
 void on_quick_window_event(platform::Window& window, bool focused)

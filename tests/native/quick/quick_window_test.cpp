@@ -59,6 +59,15 @@ TEST_F(QuickWindow, ThePressAndTheMenuToggleIt)
     EXPECT_EQ(shown().size(), 0);
 }
 
+TEST_F(QuickWindow, APageThatListensOnlyOnceItIsShownIsToldSo)
+{
+    launch();
+    use(ShortcutAction::Quick);
+    use(ShortcutAction::Quick, KeyState::Released);
+    auto const shown = page("quick").listen("quick-show");
+    EXPECT_EQ(shown().size(), 1);
+}
+
 TEST_F(QuickWindow, HidesWhenItLosesTheFocusExceptToItsOwnDialog)
 {
     launch();
