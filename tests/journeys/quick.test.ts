@@ -107,8 +107,9 @@ test("the model list takes the focus from the keyboard; Escape closes it, then t
   const window = await callQuickWindow(desktop);
   await until("the caret in the question", async () => (await holder()) === "TEXTAREA: ");
   await desktop.keyboard.press("Tab", "Tab");
-  const button = await holder();
-  expect(button).toBe("BUTTON: Модель для быстрого вопроса - запомнится");
+  // The keys are sent, not yet handled: a busy page takes the second a moment later.
+  const button = "BUTTON: Модель для быстрого вопроса - запомнится";
+  await expect.poll(holder).toBe(button);
   await desktop.keyboard.press("Return");
   await until("the chosen model to take the focus", async () => /^option: .*Авто/.test(await holder()));
   await desktop.keyboard.press("Escape");
