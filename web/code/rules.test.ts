@@ -1,8 +1,9 @@
 import { EditorState } from "@codemirror/state";
 import { expect, test } from "vitest";
 import { aMessage } from "@/shared/testing";
+import { linesText } from "@/shared/text";
 import { quoteSelection } from "./editor/quoteSelection";
-import { chatsText, filesText, importedText, linesText } from "./files/counts";
+import { chatsText, filesText, importedText } from "./files/counts";
 import { searchFiles } from "./files/search";
 import { treeRows } from "./files/tree";
 import { archiveEntries, archiveName } from "./page/archive";

@@ -47,25 +47,20 @@ interface Screen {
   refresh: () => Promise<void>;
 }
 
+/** A tab of the document builder, whose lists come in one answer. */
+const builderTab = (tab: RegExp, empty: RegExp, own: string): Screen => ({
+  show: () => render(<DocBuilder />),
+  route: DOCS,
+  loaded: LISTS,
+  open: () => choose(tab),
+  empty,
+  own,
+  refresh: () => press("Удалить"),
+});
+
 const SCREENS: Record<string, Screen> = {
-  "the history of documents": {
-    show: () => render(<DocBuilder />),
-    route: DOCS,
-    loaded: LISTS,
-    open: () => choose(/^История/),
-    empty: /Документов пока нет/,
-    own: "Договор с Ромашкой",
-    refresh: () => press("Удалить"),
-  },
-  "the saved requisites": {
-    show: () => render(<DocBuilder />),
-    route: DOCS,
-    loaded: LISTS,
-    open: () => choose(/^Мои реквизиты/),
-    empty: /Добавить реквизиты/,
-    own: "ООО «Ромашка»",
-    refresh: () => press("Удалить"),
-  },
+  "the history of documents": builderTab(/^История/, /Документов пока нет/, "Договор с Ромашкой"),
+  "the saved requisites": builderTab(/^Мои реквизиты/, /Добавить реквизиты/, "ООО «Ромашка»"),
   "the recent solutions": {
     show: () => render(<HomeworkSolver />),
     route: RUNS,

@@ -1,8 +1,8 @@
 import { iconHtml } from "@/shared/icons";
 import { type CodeBlockHook, escapeHtml } from "@/shared/markdown";
+import { linesText } from "@/shared/text";
 import { classifyBlock } from "./blocks";
 import { RESULT_KINDS } from "./kinds";
-import { linesText } from "./text";
 import type { FoundResult, ResultVersion } from "./types";
 
 type Described = Pick<FoundResult, "kind" | "title" | "type" | "lines">;

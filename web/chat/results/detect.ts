@@ -1,9 +1,10 @@
 import type { Message } from "@/shared/service";
+import { linesText } from "@/shared/text";
 import { classifyBlock, DOCUMENT } from "./blocks";
 import { detectDocument } from "./document";
 import { parseFences } from "./fences";
 import { cellsOf, findTables, type Table } from "./tables";
-import { countLines, linesText, shorten } from "./text";
+import { countLines, shorten } from "./text";
 import type { FoundResult } from "./types";
 
 type Unnumbered = Omit<FoundResult, "idx">;

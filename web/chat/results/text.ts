@@ -1,4 +1,4 @@
-import { clipText, pluralRu } from "@/shared/text";
+import { clipText } from "@/shared/text";
 
 const TITLE_LENGTH = 60;
 
@@ -25,5 +25,3 @@ export function countLines(text: string): number {
   for (let at = text.indexOf("\n"); at >= 0; at = text.indexOf("\n", at + 1)) count++;
   return count;
 }
-
-export const linesText = (count: number): string => `${count} ${pluralRu(count, "строка", "строки", "строк")}`;

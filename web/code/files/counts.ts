@@ -2,8 +2,6 @@ import { countText } from "@/shared/text";
 
 export const filesText = (n: number) => countText(n, "файл", "файла", "файлов");
 
-export const linesText = (n: number) => countText(n, "строка", "строки", "строк");
-
 export const chatsText = (n: number) => countText(n, "чат", "чата", "чатов");
 
 /** What an import brought, and what the service left out of it. */

@@ -1,4 +1,4 @@
-import { pluralRu } from "@/shared/text";
+import { linesText } from "@/shared/text";
 import { COPY_LABEL } from "./clicks";
 import { escapeHtml } from "./escapeHtml";
 import { highlightCode } from "./highlight";
@@ -16,7 +16,7 @@ function fileCard(path: string, code: string): string {
   return (
     `<button type="button" class="file-card" data-open="${escapeHtml(path.replace(/^\.\//, ""))}">` +
     `<span class="fc-ic">&lt;/&gt;</span>` +
-    `<span class="fc-t"><b>${escapeHtml(path)}</b><small>${lines} ${pluralRu(lines, "строка", "строки", "строк")}</small></span>` +
+    `<span class="fc-t"><b>${escapeHtml(path)}</b><small>${linesText(lines)}</small></span>` +
     `<span class="fc-go">Открыть</span></button>`
   );
 }

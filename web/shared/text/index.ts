@@ -16,6 +16,7 @@ export {
   creditsText,
   formatCount,
   formatDecimal,
+  linesText,
   pluralRu,
 } from "./numbers";
 export { formatFileSize, formatSize } from "./sizes";

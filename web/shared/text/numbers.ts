@@ -21,3 +21,5 @@ export const countText = (n: number, one: string, few: string, many: string): st
   `${formatCount(n)} ${pluralRu(n, one, few, many)}`;
 
 export const creditsText = (n: number): string => countText(n, "кредит", "кредита", "кредитов");
+
+export const linesText = (n: number): string => countText(n, "строка", "строки", "строк");
